@@ -1,0 +1,1 @@
+# One kesh_add_fuzz_target line per target.
