@@ -1,0 +1,72 @@
+// The main window's layouts as data: each family is a table of item rows in
+// fill order, and one routine fills the 149 item slots from it.
+#pragma once
+
+#include "app/mainwindow/KeyItem.h"
+
+#include <array>
+#include <span>
+
+constexpr int kMainWindowSlots = 149;
+using MainItems = std::array<KeyItem, kMainWindowSlots>;
+
+// Which of a family's variants an item belongs to: the RGB variants (first
+// and fourth of a family's four DeviceTypes) or the "(S)" variants (second
+// and third), which have no backlight.
+enum class Show : unsigned char { Always, RgbOnly, SOnly };
+
+// A non-key item. Whether it is a text item, and its texts, format and
+// colours, come from the layout's text table by id.
+struct ItemRow {
+    int id;
+    RECT rect;
+    Show show = Show::Always;
+};
+
+// A key. Key numbers run 1..N in row order; a row with a null label is a
+// slot the layout leaves at the defaults without using a key number.
+struct KeyRow {
+    const char* label; // UTF-8, the same in both languages
+    RECT rect;
+};
+
+// What a text item is apart from its rectangle. Texts are UTF-8.
+struct TextStyle {
+    int id;
+    const char* zh;
+    const char* en;
+    unsigned format = DT_CENTER;
+    COLORREF textColor = 0xC8C8C8;
+    COLORREF selectedTextColor = 0xC8C8C8;
+};
+
+struct InitialSelection {
+    int id;
+    bool selected;
+};
+
+enum class MissingSlot : unsigned char {
+    Shift, // a left-out item takes no slot: later items move one slot down
+    Keep,  // a left-out item leaves its slot at the defaults
+};
+
+struct MainLayoutSpec {
+    std::span<const ItemRow> head;           // before the keys
+    std::span<const KeyRow> keys;
+    std::span<const ItemRow> tail;           // after the keys
+    std::span<const TextStyle> texts;        // every text item of the layout
+    std::span<const InitialSelection> selection;
+    MissingSlot missing = MissingSlot::Shift;
+    int fontSize = 13;                       // of every text item, and F of the info panel
+    RECT infoPanel;                          // constants L, T, R, B
+};
+
+// True for the second and third DeviceType of a family's group of four.
+bool IsSVariant(int deviceType);
+
+// Fills items (which must hold the KeyItem defaults) from spec for
+// deviceType and applies the initial selection. Returns the number of keys.
+int FillMainLayout(const MainLayoutSpec& spec, int deviceType, MainItems& items);
+
+// Converts UTF-8 layout text to the program's wide strings.
+std::wstring WideFromUtf8(const char* text);
