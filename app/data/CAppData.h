@@ -1,0 +1,109 @@
+// The one application data object: everything the program knows about the
+// connected keyboard and the current run.
+#pragma once
+
+#include "app/data/CPagedList.h"
+#include "device/KeshKBHWI.h"
+
+#include <map>
+#include <string>
+
+enum KeyMode {
+    KEYMODE_NONE = 0,
+    KEYMODE_KEY = 1,
+    KEYMODE_COMBO = 2,
+    KEYMODE_MACRO = 3,
+    KEYMODE_EMULATE = 4,
+    KEYMODE_MEDIA = 5,
+    KEYMODE_MOUSE = 6,
+    KEYMODE_FUNCTION = 7,
+    KEYMODE_POWER = 8,
+};
+
+constexpr int kKeySlots = 109;  // key numbers 1..108, entry 0 unused
+constexpr int kLevels = 9;
+constexpr int kCodeTableSize = 1024;
+
+struct KeyTrigger {
+    int TriggerUp = 0;
+    int TriggerDown = 0;
+    int TriggerThreshold = 0;
+};
+
+struct MultiKeyExchangeRecord {
+    unsigned char SelectedKeys[112] = {};
+    int Colours[kKeySlots][3] = {};
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
+};
+
+class CAppData {
+public:
+    CAppData();
+    ~CAppData();
+    CAppData(const CAppData&) = delete;
+    CAppData& operator=(const CAppData&) = delete;
+
+    std::string Language;
+    int DeviceType = 0;
+    int Modified = 0;
+    int Busy = 0;
+    int FirstPaint = 0;
+    float Scale = 0.0f;
+    float DialogScale = 0.0f;
+
+    // Key-code catalogue.
+    std::map<int, std::wstring> KeyNames;
+    int KeyToDeviceCode[kCodeTableSize] = {};
+    int DeviceToKeyCode[kCodeTableSize] = {};
+    std::wstring ModeNames[2][9];
+    std::wstring ProgramNames[2][5];
+    std::wstring KeyTips[2][256];
+
+    int CurrentKey = 0;
+    int CurrentLevel = 0;
+    int ProgramPage = 0;
+
+    CPagedList PredefinedMacro;
+    CPagedList PredefinedCombo;
+    CPagedList PredefinedEmu;
+
+    int KeyLightTable[kKeySlots][3] = {};
+    int Mode[kKeySlots][kLevels] = {};
+    int HWCode[kKeySlots][kLevels] = {};
+    CPagedList ComboKey[kKeySlots][kLevels];
+    int KeyCounter[kKeySlots] = {};
+    int MostPressedKey = -1;
+    int LeastPressedKey = -1;
+    KeyTrigger KeyTriggerTable[kKeySlots] = {};
+    int TrackedKey = 0;
+    MultiKeyExchangeRecord MultiKeyExchange;
+    int PickedKey = 0;
+    int PickedCombo[6] = {};
+    int PickedComboCount = 0;
+    KeyTrigger EditedTrigger;
+    CQerlHWI Device;
+    HWND ProgressWindow = nullptr;
+    std::wstring FirmwarePath;
+
+    // Catalogue.
+    void InitKeyTables();
+    std::wstring KeyCodeName(int code, bool withDirection) const;
+    std::wstring DeviceKeyName(int deviceCode) const;
+    std::wstring AssignmentText(int key, int level) const;
+    int StepCode(const std::wstring& text) const;
+
+    // Factory state of the connected model.
+    void ResetToDefaults();
+
+    // Profile file; both report whether they succeeded.
+    bool LoadProfile(const std::wstring& path);
+    bool SaveProfile(const std::wstring& path) const;
+};
+
+// The program's one instance.
+CAppData& TheAppData();
+
+// Factory default device code of key on level for the one instance's DeviceType.
+int DefaultKeyCode(int level, int key);

@@ -1,0 +1,60 @@
+// Public interface of libKeshKBHWI.so: the keyboard device object and the
+// keyboard hook.
+#pragma once
+
+#include "platform/base/PlatformBase.h"
+
+#include <mutex>
+
+class CQerlUtil;
+class CDeviceData;
+
+class CQerlHWI {
+public:
+    CQerlHWI();
+    ~CQerlHWI();
+    // One object stands for one open keyboard; sharing it would make two
+    // owners of one handle, so copying is not allowed.
+    CQerlHWI(const CQerlHWI&) = delete;
+    CQerlHWI& operator=(const CQerlHWI&) = delete;
+
+    bool __createDev();
+    bool __closeDev();
+
+    int DetectDeviceType();
+    bool DetectDevice();
+    int DetectDeviceForMac();
+
+    wchar_t* getHardwareVersion();
+    bool ReadKeyboardVersion(wchar_t* text);
+    bool ReadKeyTrack(wchar_t* values, int key);
+
+    bool prepare();
+    bool setKeyConfiguration(int level, int key, int* def, int length);
+    bool getKeyConfiguration(int level, int key, int* def, int size);
+    bool writeKeyConfigurationToDev(HWND progress, int keyCount, int layerCount);
+    bool readKeyDefinationFromDev(HWND progress);
+
+    bool setKeyboardLightArea(int* values, int keyCount);
+    bool getKeyboardLightArea(int* values);
+    bool readKeyLightFromDev();
+
+    bool writeKeyTriggerToDev(int* values, int keyCount);
+    bool readKeyTriggerFromDev();
+    bool getKeyTriggerValue(int* values);
+
+    bool getPressCounterFromDev(int* counters);
+
+    bool WriteFirmwareToKeyboard(char* hexText, int length, HWND progress);
+
+private:
+    CQerlUtil* device = nullptr;
+    CDeviceData* data = nullptr;
+    wchar_t version[64] = {};
+    // One exchange at a time: workers wait for it, the GUI thread only tries.
+    std::timed_mutex exchange;
+};
+
+void InstallHook(HWND target);
+void UninstallHook();
+LRESULT KeyBoardProc(int nCode, WPARAM message, LPARAM event);
