@@ -1,5 +1,7 @@
 #include "app/mainwindow/layouts/MainLayoutTable.h"
 
+#include "app/mainwindow/layouts/MainWindowTexts.h"
+
 namespace {
 
 // First DeviceType of each family, in DeviceType order.
@@ -69,7 +71,10 @@ int FillMainLayout(const MainLayoutSpec& spec, int deviceType, MainItems& items)
         KeyItem& item = items[slot++];
         item.Id = row.id;
         item.Rect = row.rect;
-        if (const TextStyle* text = FindText(spec.texts, row.id)) {
+        const TextStyle* text = FindText(spec.texts, row.id);
+        if (!text)
+            text = FindText(CommonMainTexts(), row.id);
+        if (text) {
             item.TextOnly = true;
             item.Label["zh-CN"] = WideFromUtf8(text->zh);
             item.Label["en-US"] = WideFromUtf8(text->en);

@@ -54,7 +54,8 @@ struct MainLayoutSpec {
     std::span<const ItemRow> head;           // before the keys
     std::span<const KeyRow> keys;
     std::span<const ItemRow> tail;           // after the keys
-    std::span<const TextStyle> texts;        // every text item of the layout
+    std::span<const TextStyle> texts;        // the layout's own text items (tabs, rapid-trigger caption);
+                                             // captions and legend come from CommonMainTexts()
     std::span<const InitialSelection> selection;
     MissingSlot missing = MissingSlot::Shift;
     int fontSize = 13;                       // of every text item, and F of the info panel

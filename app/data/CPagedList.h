@@ -1,0 +1,54 @@
+// A list of texts, each with a child list of the same kind, plus the view a
+// window shows it in and the macro play settings. Used for the preset lists
+// and for every key's step list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CXmlDocument;
+
+class CPagedList {
+public:
+    CPagedList();
+    ~CPagedList();
+    CPagedList(const CPagedList& other);
+    CPagedList& operator=(const CPagedList& other);
+
+    int SizeOfView = 0;
+    int ViewStartAt = 0;
+    int CursorPos = 0;
+    std::vector<std::wstring> Texts;
+    std::vector<CPagedList> Children;
+    int Cycles = 1;
+    bool IsAutoInterval = false;
+    int Delay = 30;
+    int PlayMode = 0;
+
+    void Clear();
+    CPagedList& CopyFrom(const CPagedList& src);
+
+    int Count() const { return static_cast<int>(Texts.size()); }
+
+    // A row is a position within the view: the item it designates is
+    // ViewStartAt + row.
+    std::wstring GetRowText(int row) const;
+    CPagedList GetRowChild(int row) const;
+    void SetRowText(int row, const std::wstring& text);
+    void SetRowChild(int row, const CPagedList& child);
+    void InsertRow(int row, const std::wstring& text);
+    void DeleteRow(int row);
+    void SelectIndex(int index);
+    int IndexOfText(const std::wstring& text) const;
+    bool IsSameContent(const CPagedList& other) const;
+    void SelectOrAddPreset(const CPagedList& steps);
+
+    void SaveXml(CXmlDocument& doc) const;
+    void LoadXml(CXmlDocument& doc);
+
+private:
+    void Append(const std::wstring& text);
+    CPagedList NewChild() const;
+    // Item index of row, or -1 when it designates no item.
+    int ItemIndex(int row) const;
+};
