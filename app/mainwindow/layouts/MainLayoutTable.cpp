@@ -2,6 +2,8 @@
 
 #include "app/mainwindow/layouts/MainWindowTexts.h"
 
+#include <cmath>
+
 namespace {
 
 // First DeviceType of each family, in DeviceType order.
@@ -105,8 +107,51 @@ int FillMainLayout(const MainLayoutSpec& spec, int deviceType, MainItems& items)
     for (const auto& row : spec.tail)
         place(row);
 
+    if (sVariant)
+        for (const auto& row : spec.sVariantMoves)
+            if (KeyItem* item = FindItem(items, row.id))
+                item->Rect = row.rect;
+
     for (const auto& step : spec.selection)
         if (KeyItem* item = FindItem(items, step.id))
             item->Selected = step.selected;
     return keyNumber;
+}
+
+namespace {
+
+// Truncation toward zero that stays defined for any scale the screen
+// arithmetic may produce: NaN counts as 0, and results are held far inside
+// int so that the one-pixel offsets cannot overflow.
+int Trunc(double value)
+{
+    constexpr double kLimit = 1e9;
+    if (std::isnan(value))
+        return 0;
+    if (value > kLimit)
+        return static_cast<int>(kLimit);
+    if (value < -kLimit)
+        return static_cast<int>(-kLimit);
+    return static_cast<int>(value);
+}
+
+int Scaled(int constant, float scale)
+{
+    return Trunc(static_cast<double>(constant) * static_cast<double>(scale));
+}
+
+} // namespace
+
+RECT InfoPanelRect(const RECT& constants, float scale)
+{
+    return {Scaled(constants.left, scale), Scaled(constants.top, scale) + 1,
+            Scaled(constants.right, scale), Scaled(constants.bottom, scale) + 1};
+}
+
+int InfoPanelFontIndex(int fontConstant, float scale)
+{
+    const int index = Scaled(fontConstant, scale);
+    if (index < 0)
+        return 0;
+    return index > kLargestFontIndex ? kLargestFontIndex : index;
 }

@@ -60,7 +60,22 @@ struct MainLayoutSpec {
     MissingSlot missing = MissingSlot::Shift;
     int fontSize = 13;                       // of every text item, and F of the info panel
     RECT infoPanel;                          // constants L, T, R, B
+    // Rectangles that items take on the "(S)" variants, where the toolbar
+    // closes the gap of the missing backlight button.
+    std::span<const ItemRow> sVariantMoves = {};
 };
+
+// The last of the application's 50 fonts.
+inline constexpr int kLargestFontIndex = 49;
+
+// The InfoPanel's client rectangle for a layout's constants (L, T, R, B) at
+// scale: each product in double precision, truncated toward zero; top and
+// bottom lie one pixel below the products.
+RECT InfoPanelRect(const RECT& constants, float scale);
+
+// Index into the application's 50 fonts for the InfoPanel: trunc(F·scale),
+// held to the table so that large scales take the largest font.
+int InfoPanelFontIndex(int fontConstant, float scale);
 
 // True for the second and third DeviceType of a family's group of four.
 bool IsSVariant(int deviceType);

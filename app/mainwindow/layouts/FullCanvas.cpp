@@ -1,0 +1,4 @@
+#include "app/mainwindow/layouts/FullCanvas.h"
+
+#include <cmath>
+
