@@ -97,9 +97,24 @@ public:
     // Factory state of the connected model.
     void ResetToDefaults();
 
-    // Profile file; both report whether they succeeded.
+    // Profile file; both report whether they succeeded. A failed load changes
+    // nothing; a failed save leaves the previous file as it was.
     bool LoadProfile(const std::wstring& path);
     bool SaveProfile(const std::wstring& path) const;
+
+    // MostPressedKey and LeastPressedKey from KeyCounter keys 1..108: ties keep
+    // the lower key number, -1 when no counter is positive.
+    void UpdatePressedKeys();
+
+    // Keyboard transfers, each run to its end on the calling thread; true when
+    // every exchange succeeded. A failed read changes no table.
+    bool WriteKeysToDevice(HWND progress, int keyCount, int levelCount);
+    bool ReadKeysFromDevice(HWND progress);
+    bool WriteLightToDevice(int keyCount);
+    bool ReadLightFromDevice();
+    bool WriteTriggersToDevice(int keyCount);
+    bool ReadTriggersFromDevice();
+    bool ReadPressCounters();
 };
 
 // The program's one instance.

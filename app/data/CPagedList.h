@@ -14,6 +14,8 @@ public:
     ~CPagedList();
     CPagedList(const CPagedList& other);
     CPagedList& operator=(const CPagedList& other);
+    CPagedList(CPagedList&& other) noexcept = default;
+    CPagedList& operator=(CPagedList&& other) noexcept = default;
 
     int SizeOfView = 0;
     int ViewStartAt = 0;
@@ -38,17 +40,31 @@ public:
     void SetRowChild(int row, const CPagedList& child);
     void InsertRow(int row, const std::wstring& text);
     void DeleteRow(int row);
-    void SelectIndex(int index);
+    // Returns the new CursorPos when the item was in view, else the index.
+    int SelectIndex(int index);
     int IndexOfText(const std::wstring& text) const;
     bool IsSameContent(const CPagedList& other) const;
     void SelectOrAddPreset(const CPagedList& steps);
 
     void SaveXml(CXmlDocument& doc) const;
     void LoadXml(CXmlDocument& doc);
+    // As LoadXml, drawing every item it creates from itemBudget, which one
+    // reader shares among all the lists of a file: item IDs in a file make a
+    // list grow, and a few bytes must not claim gigabytes.
+    void LoadXml(CXmlDocument& doc, long long& itemBudget);
+
+    // Highest item ID read from a file; larger ones are skipped.
+    static constexpr int kMaxItemId = 65535;
+    // Nesting read from a file; deeper lists stay empty. Stored lists nest
+    // two levels (preset, steps).
+    static constexpr int kMaxDepth = 8;
+    // Items one LoadXml without a budget may create.
+    static constexpr long long kDefaultItemBudget = 1LL << 20;
 
 private:
     void Append(const std::wstring& text);
     CPagedList NewChild() const;
     // Item index of row, or -1 when it designates no item.
     int ItemIndex(int row) const;
+    void LoadXmlAt(CXmlDocument& doc, int depth, long long& itemBudget);
 };

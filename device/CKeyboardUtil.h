@@ -1,0 +1,36 @@
+// The open interface's handle with one write and one read of a report.
+// Virtual so a test or fuzz harness can stand in for the keyboard.
+#pragma once
+
+#include "platform/hid/HidDevice.h"
+
+#include <cstdint>
+
+class CKeyboardUtil {
+public:
+    CKeyboardUtil() = default;
+    virtual ~CKeyboardUtil() = default;
+    CKeyboardUtil(const CKeyboardUtil&) = delete;
+    CKeyboardUtil& operator=(const CKeyboardUtil&) = delete;
+
+    // One report of length bytes (65: report id 0 and the payload).
+    virtual bool write(const std::uint8_t* report, int length);
+    // One input report: min(*length, 64) payload bytes into payload and 64
+    // in *length. timeout is in milliseconds, capped by the transport's own.
+    virtual bool read(std::uint8_t* payload, int* length, int timeout);
+    // Drops input a timed-out exchange left behind, so a new request meets
+    // only its own replies.
+    virtual void drainInput();
+
+    // A request: payload byte 1 the command, byte 2 the argument, rest 0.
+    bool sendRequest(std::uint8_t command, std::uint8_t argument = 0);
+    // A report whose 64-byte payload is given.
+    bool sendPayload(const std::uint8_t* payload);
+    // Reads one 64-byte payload with the callers' time-out.
+    bool readPayload(std::uint8_t* payload);
+
+    void close() { handle.close(); }
+
+protected:
+    platform::hid::HidDevice handle;
+};

@@ -1,0 +1,283 @@
+#include "platform/xml/CXmlDocument.h"
+
+#include "platform/xml/XmlText.h"
+
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Stored attribute texts must come back exactly as written, so no whitespace
+// or line-end conversion.
+constexpr unsigned kParseFlags = pugi::parse_escapes | pugi::parse_cdata | pugi::parse_declaration;
+
+// A profile of every key with long macros is a few megabytes; anything far
+// beyond that is not a profile.
+constexpr std::streamoff kMaxFileBytes = 64LL * 1024 * 1024;
+
+void WriteStartTag(std::string& out, const pugi::xml_node& node, const char* open, const char* close)
+{
+    out += open;
+    out += node.name();
+    for (const pugi::xml_attribute& attr : node.attributes()) {
+        out += ' ';
+        out += attr.name();
+        out += "=\"";
+        AppendEscapedXmlAttribute(out, attr.value());
+        out += '"';
+    }
+    out += close;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+struct CXmlDocument::Impl {
+    pugi::xml_document doc;
+    pugi::xml_node parent;
+    pugi::xml_node current;
+    pugi::xml_node child;  // where IntoElem resumes after an OutOfElem
+
+    void Reset()
+    {
+        parent = doc;
+        current = pugi::xml_node();
+        child = pugi::xml_node();
+    }
+};
+
+CXmlDocument::CXmlDocument() : impl_(std::make_unique<Impl>())
+{
+    impl_->Reset();
+}
+
+CXmlDocument::~CXmlDocument() = default;
+
+bool CXmlDocument::SetDoc(std::string_view text)
+{
+    const pugi::xml_parse_result result =
+        impl_->doc.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_utf8);
+    // A document being built may hold nothing but its declaration yet.
+    const bool ok = result || result.status == pugi::status_no_document_element;
+    if (!ok)
+        impl_->doc.reset();
+    impl_->Reset();
+    return ok;
+}
+
+bool CXmlDocument::Load(const std::wstring& path)
+{
+    impl_->doc.reset();
+    impl_->Reset();
+    const std::string file = WideToUtf8(path);
+    // Only regular files: a FIFO or a device would block or never end.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes)
+        return false;
+    in.seekg(0, std::ios::beg);
+    std::vector<char> bytes(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(bytes.data(), size))
+        return false;
+    const pugi::xml_parse_result result =
+        impl_->doc.load_buffer(bytes.data(), bytes.size(), kParseFlags, pugi::encoding_auto);
+    if (!result) {
+        impl_->doc.reset();
+        return false;
+    }
+    return true;
+}
+
+std::string CXmlDocument::GetDoc() const
+{
+    std::string out;
+    // Walk without recursion: a deep tree must not exhaust the stack.
+    std::vector<pugi::xml_node> open;
+    pugi::xml_node node = impl_->doc.first_child();
+    while (node) {
+        pugi::xml_node firstElement;
+        if (node.type() == pugi::node_declaration) {
+            WriteStartTag(out, node, "<?", "?>\r\n");
+        } else if (node.type() == pugi::node_element) {
+            firstElement = node.first_child();
+            while (firstElement && firstElement.type() != pugi::node_element)
+                firstElement = firstElement.next_sibling();
+            WriteStartTag(out, node, "<", firstElement ? ">\r\n" : "/>\r\n");
+        }
+        if (firstElement) {
+            open.push_back(node);
+            node = firstElement;
+            continue;
+        }
+        node = node.next_sibling();
+        while (!node && !open.empty()) {
+            out += "</";
+            out += open.back().name();
+            out += ">\r\n";
+            node = open.back().next_sibling();
+            open.pop_back();
+        }
+    }
+    return out;
+}
+
+bool CXmlDocument::Save(const std::wstring& path) const
+{
+    const std::string target = WideToUtf8(path);
+    if (target.empty())
+        return false;
+    const std::string bytes = GetDoc();
+
+    std::random_device entropy;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(entropy());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    // A replaced file keeps its permissions.
+    struct stat old {};
+    bool ok = true;
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+void CXmlDocument::ResetPos()
+{
+    impl_->Reset();
+}
+
+void CXmlDocument::ResetMainPos()
+{
+    impl_->current = pugi::xml_node();
+    impl_->child = pugi::xml_node();
+}
+
+bool CXmlDocument::FindElem(std::string_view name)
+{
+    pugi::xml_node n = impl_->current ? impl_->current.next_sibling() : impl_->parent.first_child();
+    for (; n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_element && (name.empty() || name == n.name())) {
+            impl_->current = n;
+            impl_->child = pugi::xml_node();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CXmlDocument::IntoElem()
+{
+    if (!impl_->current)
+        return false;
+    impl_->parent = impl_->current;
+    impl_->current = impl_->child;
+    impl_->child = pugi::xml_node();
+    return true;
+}
+
+bool CXmlDocument::OutOfElem()
+{
+    if (impl_->parent == impl_->doc)
+        return false;
+    impl_->child = impl_->current;
+    impl_->current = impl_->parent;
+    impl_->parent = impl_->parent.parent();
+    return true;
+}
+
+bool CXmlDocument::AddElem(std::string_view name)
+{
+    const std::string tag(name);
+    pugi::xml_node n = impl_->current ? impl_->parent.insert_child_after(pugi::node_element, impl_->current)
+                                      : impl_->parent.append_child(pugi::node_element);
+    if (!n)
+        return false;
+    n.set_name(tag.c_str());
+    impl_->current = n;
+    impl_->child = pugi::xml_node();
+    return true;
+}
+
+bool CXmlDocument::AddAttrib(std::string_view name, std::wstring_view value)
+{
+    if (!impl_->current)
+        return false;
+    const std::string attrName(name);
+    pugi::xml_attribute attr = impl_->current.append_attribute(attrName.c_str());
+    return attr && attr.set_value(WideToUtf8(value).c_str());
+}
+
+bool CXmlDocument::AddAttrib(std::string_view name, int value)
+{
+    if (!impl_->current)
+        return false;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof(digits) - 1, value).ptr;
+    *end = '\0';
+    const std::string attrName(name);
+    pugi::xml_attribute attr = impl_->current.append_attribute(attrName.c_str());
+    return attr && attr.set_value(digits);
+}
+
+std::wstring CXmlDocument::GetAttrib(std::string_view name) const
+{
+    if (!impl_->current)
+        return {};
+    const std::string attrName(name);
+    return Utf8ToWide(impl_->current.attribute(attrName.c_str()).value());
+}
+
+int CXmlDocument::GetAttribInt(std::string_view name) const
+{
+    if (!impl_->current)
+        return 0;
+    const std::string attrName(name);
+    return ParseDecimal(impl_->current.attribute(attrName.c_str()).value());
+}
+
+std::string CXmlDocument::GetTagName() const
+{
+    return impl_->current ? std::string(impl_->current.name()) : std::string();
+}

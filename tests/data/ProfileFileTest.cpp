@@ -1,0 +1,341 @@
+#include "app/data/CAppData.h"
+
+#include "platform/xml/XmlText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ExpectSameList(const CPagedList& a, const CPagedList& b, const std::string& where)
+{
+    EXPECT_TRUE(a.IsSameContent(b)) << where;
+    EXPECT_EQ(a.SizeOfView, b.SizeOfView) << where;
+    EXPECT_EQ(a.ViewStartAt, b.ViewStartAt) << where;
+    EXPECT_EQ(a.CursorPos, b.CursorPos) << where;
+    ASSERT_EQ(a.Children.size(), b.Children.size()) << where;
+    for (std::size_t i = 0; i < a.Children.size(); ++i)
+        ExpectSameList(a.Children[i], b.Children[i], where + "/" + std::to_string(i));
+}
+
+CPagedList Steps(int sizeOfView, std::initializer_list<std::wstring> texts)
+{
+    CPagedList list;
+    list.SizeOfView = sizeOfView;
+    for (const std::wstring& t : texts)
+        list.SetRowText(20000, t);
+    return list;
+}
+
+// A state that touches every field the profile holds.
+void FillRich(CAppData& d)
+{
+    d.PredefinedCombo = Steps(6, {L"default", L"Copy & paste"});
+    d.PredefinedCombo.Children[0] = Steps(6, {L"Left CTRL", L"C"});
+    d.PredefinedMacro = Steps(9, {L"\u5b8f <1>"});
+    d.PredefinedMacro.Children[0] = Steps(9, {L"A Down", L"<50 ms>", L"A UP"});
+    d.PredefinedMacro.Children[0].PlayMode = 1;
+    d.PredefinedEmu = Steps(9, {});
+    d.PredefinedEmu.Delay = 15;
+
+    for (int key = 0; key < kKeySlots; ++key) {
+        d.KeyLightTable[key][0] = key * 2 % 256;
+        d.KeyLightTable[key][1] = 255 - key;
+        d.KeyLightTable[key][2] = key == 7 ? -1 : key;
+        d.KeyCounter[key] = key * 37 % 101;
+        d.KeyTriggerTable[key] = {key % 40, 40 - key % 40, key % 5};
+        for (int level = 0; level < kLevels; ++level) {
+            const int mode = (key + level) % 9;
+            d.Mode[key][level] = mode;
+            d.HWCode[key][level] = key * 9 + level;
+            CPagedList& steps = d.ComboKey[key][level];
+            steps.Clear();
+            steps.SizeOfView = mode == KEYMODE_COMBO ? 6 : 9;
+            if (mode == KEYMODE_MACRO) {
+                for (int i = 0; i < 120; ++i)
+                    steps.SetRowText(20000, i % 3 == 1 ? L"<" + std::to_wstring(i) + L" ms>" : L"` (> Europe2) Down");
+                steps.Cycles = level;
+                steps.IsAutoInterval = level % 2 == 1;
+                steps.PlayMode = level % 3;
+                steps.SelectIndex(level * 7);
+            } else if (mode == KEYMODE_COMBO || mode == KEYMODE_EMULATE) {
+                steps.SetRowText(20000, L"\"quoted\" 'single' \u4e2d\u6587");
+                steps.SetRowText(20000, L"tab\tline\nreturn\r&amp;");
+                steps.Delay = key;
+            }
+        }
+    }
+    d.KeyCounter[1] = INT_MAX;
+    d.KeyCounter[2] = INT_MIN;
+    d.HWCode[108][8] = -5;
+}
+
+void ExpectSameProfile(const CAppData& a, const CAppData& b)
+{
+    ExpectSameList(a.PredefinedCombo, b.PredefinedCombo, "combo");
+    ExpectSameList(a.PredefinedMacro, b.PredefinedMacro, "macro");
+    ExpectSameList(a.PredefinedEmu, b.PredefinedEmu, "emu");
+    for (int key = 1; key < kKeySlots; ++key) {
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(a.KeyLightTable[key][c], b.KeyLightTable[key][c]) << key;
+        ASSERT_EQ(a.KeyCounter[key], b.KeyCounter[key]) << key;
+        ASSERT_EQ(a.KeyTriggerTable[key].TriggerUp, b.KeyTriggerTable[key].TriggerUp) << key;
+        ASSERT_EQ(a.KeyTriggerTable[key].TriggerDown, b.KeyTriggerTable[key].TriggerDown) << key;
+        ASSERT_EQ(a.KeyTriggerTable[key].TriggerThreshold, b.KeyTriggerTable[key].TriggerThreshold) << key;
+        for (int level = 0; level < kLevels; ++level) {
+            const std::string where = std::to_string(key) + ":" + std::to_string(level);
+            ASSERT_EQ(a.Mode[key][level], b.Mode[key][level]) << where;
+            ASSERT_EQ(a.HWCode[key][level], b.HWCode[key][level]) << where;
+            ExpectSameList(a.ComboKey[key][level], b.ComboKey[key][level], where);
+        }
+    }
+    EXPECT_EQ(a.MostPressedKey, b.MostPressedKey);
+    EXPECT_EQ(a.LeastPressedKey, b.LeastPressedKey);
+}
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("kesh_profile_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::wstring PathOf(const std::string& name) const { return Utf8ToWide((dir_ / name).string()); }
+    std::string Read(const std::string& name) const { return ReadBytes(dir_ / name); }
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    static std::string ReadBytes(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Everything a profile holds, as bytes, to tell whether a load changed it.
+    std::string Snapshot(const CAppData& d)
+    {
+        EXPECT_TRUE(d.SaveProfile(PathOf("snapshot.pro")));
+        return Read("snapshot.pro") + std::to_string(d.MostPressedKey) + "/" + std::to_string(d.LeastPressedKey);
+    }
+
+    fs::path dir_;
+};
+
+constexpr char kHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KeshVuzuvuvudorSoftware>\r\n";
+constexpr char kTail[] = "</KeshVuzuvuvudorSoftware>\r\n";
+
+}  // namespace
+
+TEST_F(ProfileFileTest, SmallStateMatchesTheGoldenFile)
+{
+    auto d = std::make_unique<CAppData>();
+    std::fill(&d->KeyCounter[0], &d->KeyCounter[0] + kKeySlots, 0);
+    d->PredefinedCombo.SizeOfView = 6;
+    d->PredefinedMacro.SizeOfView = 9;
+    d->PredefinedEmu.SizeOfView = 9;
+    d->PredefinedCombo.SetRowText(20000, L"default");
+    d->PredefinedCombo.Children[0] = Steps(6, {L"Left CTRL", L"A"});
+    d->KeyLightTable[1][0] = 255;
+    d->KeyTriggerTable[1] = {10, 35, 2};
+    d->Mode[1][0] = KEYMODE_KEY;
+    d->HWCode[1][0] = 1;
+    d->Mode[1][1] = KEYMODE_MACRO;
+    d->HWCode[1][1] = 1;
+    d->ComboKey[1][1] = Steps(9, {L"A Down", L"<50 ms>", L"A UP"});
+
+    ASSERT_TRUE(d->SaveProfile(PathOf("small.pro")));
+    const std::string bytes = Read("small.pro");
+    // KESH_UPDATE_GOLDEN=1 rewrites the golden file after a deliberate change.
+    const fs::path golden = fs::path(__FILE__).parent_path() / "golden" / "profile_small.pro";
+    if (std::getenv("KESH_UPDATE_GOLDEN"))
+        std::ofstream(golden, std::ios::binary) << bytes;
+    const std::string expected = ReadBytes(golden);
+    const auto diff = std::mismatch(bytes.begin(), bytes.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(bytes == expected) << "differs from " << golden << " at byte " << (diff.first - bytes.begin());
+
+    EXPECT_EQ(bytes.rfind(kHead, 0), 0u);
+    EXPECT_EQ(bytes.substr(bytes.size() - sizeof(kTail) + 1), kTail);
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ++lines;
+            ASSERT_EQ(bytes[i - 1], '\r') << "at byte " << i;
+            ASSERT_NE(bytes[i + 1 < bytes.size() ? i + 1 : i], ' ') << "indented at byte " << i;
+        }
+    }
+    // Declaration, root, the combo presets (one preset of two steps, an item
+    // taking 3 lines), the two empty presets, 3 sections of 108 entries, 972
+    // keys of 5 lines, and the macro's list opened up for its 3 items.
+    EXPECT_EQ(lines, 1u + 2 + (2 + 2 + 2 + 2 + 2 * 3) + 3 + 3 + 3 * (2 + 108) + 2 + 972 * 5 + (1 + 3 * 3));
+}
+
+TEST_F(ProfileFileTest, RichStateRoundTrips)
+{
+    auto saved = std::make_unique<CAppData>();
+    FillRich(*saved);
+    saved->UpdatePressedKeys();
+    ASSERT_TRUE(saved->SaveProfile(PathOf("rich.pro")));
+
+    auto loaded = std::make_unique<CAppData>();
+    ASSERT_TRUE(loaded->LoadProfile(PathOf("rich.pro")));
+    ExpectSameProfile(*saved, *loaded);
+    EXPECT_EQ(loaded->MostPressedKey, 1);
+    EXPECT_EQ(loaded->ComboKey[1][2].Count(), 120);  // key 1 level 2 is a macro
+    EXPECT_EQ(loaded->ComboKey[1][2].GetRowText(-loaded->ComboKey[1][2].ViewStartAt + 1), L"<1 ms>");
+
+    ASSERT_TRUE(loaded->SaveProfile(PathOf("again.pro")));
+    EXPECT_EQ(Read("again.pro"), Read("rich.pro"));
+}
+
+TEST_F(ProfileFileTest, ControlCharactersAreDroppedNotWritten)
+{
+    auto d = std::make_unique<CAppData>();
+    d->ComboKey[5][0] = Steps(6, {std::wstring(L"a\x01z\x1b\x7f", 5), L"\t\r\n"});
+    ASSERT_TRUE(d->SaveProfile(PathOf("ctl.pro")));
+    auto back = std::make_unique<CAppData>();
+    ASSERT_TRUE(back->LoadProfile(PathOf("ctl.pro")));
+    EXPECT_EQ(back->ComboKey[5][0].Texts, (std::vector<std::wstring>{L"az\x7f", L"\t\r\n"}));
+}
+
+TEST_F(ProfileFileTest, EntriesLoadInAnyOrderAndSectionsAnywhere)
+{
+    Write("order.pro",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KeshVuzuvuvudorSoftware>\r\n"
+          "<CurrentSettings>"
+          "<KEY ID=\"3\" Level=\"8\" Mode=\"2\" HWCode=\"0\"><ComboKey><List SizeOfView=\"6\" ViewStartAt=\"0\" "
+          "CursorPos=\"0\" Cycles=\"1\" IsAutoInterval=\"0\" Delay=\"30\" PlayMode=\"0\"/></ComboKey></KEY>"
+          "<KEY ID=\"2\" Level=\"0\" Mode=\"1\" HWCode=\"43\"><ComboKey/></KEY>"
+          "</CurrentSettings>"
+          "<KeyCounter><KEY ID=\"4\" Counter=\"2\"/><KEY ID=\"3\" Counter=\"9\"/><KEY ID=\"2\" Counter=\"9\"/>"
+          "<KEY ID=\"1\" Counter=\"5\"/></KeyCounter>"
+          "<PredefinedEmu><List SizeOfView=\"9\"><x ID=\"0\" t1=\"e\"/></List></PredefinedEmu>"
+          "<BackgroundLightSettings><AREA ID=\"108\" Red=\"1\" Green=\"2\" Blue=\"3\"/>"
+          "<AREA ID=\"1\" Red=\"4\"/></BackgroundLightSettings>"
+          "</KeshVuzuvuvudorSoftware>\r\n");
+    auto d = std::make_unique<CAppData>();
+    std::fill(&d->KeyCounter[0], &d->KeyCounter[0] + kKeySlots, 0);
+    d->KeyLightTable[1][1] = 77;
+    d->ComboKey[3][8] = Steps(9, {L"old"});
+    d->ComboKey[2][0] = Steps(9, {L"old"});
+    d->PredefinedMacro = Steps(9, {L"kept"});
+    d->KeyTriggerTable[9] = {1, 2, 3};
+    ASSERT_TRUE(d->LoadProfile(PathOf("order.pro")));
+
+    EXPECT_EQ(d->Mode[3][8], 2);
+    EXPECT_EQ(d->ComboKey[3][8].Count(), 0);
+    EXPECT_EQ(d->ComboKey[3][8].SizeOfView, 6);
+    EXPECT_EQ(d->Mode[2][0], 1);
+    EXPECT_EQ(d->HWCode[2][0], 43);
+    EXPECT_EQ(d->ComboKey[2][0].Count(), 0);  // an entry replaces its step list too
+    EXPECT_EQ(d->MostPressedKey, 2);
+    EXPECT_EQ(d->LeastPressedKey, 4);
+    EXPECT_EQ(d->PredefinedEmu.Texts, std::vector<std::wstring>{L"e"});
+    EXPECT_EQ(d->KeyLightTable[108][2], 3);
+    EXPECT_EQ(d->KeyLightTable[1][0], 4);
+    EXPECT_EQ(d->KeyLightTable[1][1], 0);  // absent attribute reads as 0
+    // Sections the file lacks keep their values.
+    EXPECT_EQ(d->PredefinedMacro.Texts, std::vector<std::wstring>{L"kept"});
+    EXPECT_EQ(d->KeyTriggerTable[9].TriggerThreshold, 3);
+}
+
+TEST_F(ProfileFileTest, OutOfRangeEntriesAreSkippedAndNumbersSaturate)
+{
+    Write("range.pro",
+          "<KeshVuzuvuvudorSoftware><CurrentSettings>"
+          "<KEY ID=\"0\" Level=\"0\" Mode=\"1\" HWCode=\"1\"/>"
+          "<KEY ID=\"109\" Level=\"0\" Mode=\"1\" HWCode=\"1\"/>"
+          "<KEY ID=\"-1\" Level=\"0\" Mode=\"1\" HWCode=\"1\"/>"
+          "<KEY ID=\"4294967297\" Level=\"0\" Mode=\"1\" HWCode=\"1\"/>"
+          "<KEY ID=\"5\" Level=\"9\" Mode=\"1\" HWCode=\"1\"/>"
+          "<KEY ID=\"5\" Level=\"-1\" Mode=\"1\" HWCode=\"1\"/>"
+          "<KEY ID=\"6\" Level=\"2\" Mode=\"99999999999\" HWCode=\"-99999999999\"/>"
+          "</CurrentSettings><KeyCounter><KEY ID=\"109\" Counter=\"5\"/><KEY ID=\"0\" Counter=\"5\"/>"
+          "</KeyCounter><KeyDrtSettings><KEY ID=\"200\" TriggerUp=\"1\"/></KeyDrtSettings>"
+          "<BackgroundLightSettings><AREA ID=\"-5\" Red=\"1\"/></BackgroundLightSettings>"
+          "</KeshVuzuvuvudorSoftware>");
+    auto d = std::make_unique<CAppData>();
+    ASSERT_TRUE(d->LoadProfile(PathOf("range.pro")));
+    for (int key = 0; key < kKeySlots; ++key) {
+        for (int level = 0; level < kLevels; ++level) {
+            if (key == 6 && level == 2)
+                continue;
+            ASSERT_EQ(d->Mode[key][level], 0) << key << ":" << level;
+        }
+        ASSERT_EQ(d->KeyLightTable[key][0], 0);
+        ASSERT_EQ(d->KeyTriggerTable[key].TriggerUp, 0);
+    }
+    EXPECT_EQ(d->Mode[6][2], INT_MAX);
+    EXPECT_EQ(d->HWCode[6][2], INT_MIN);
+    EXPECT_EQ(static_cast<unsigned>(d->KeyCounter[0]), 0xC8C8C8C8u);
+}
+
+TEST_F(ProfileFileTest, FilesThatAreNoProfileChangeNothing)
+{
+    Write("broken.pro", "<?xml version=\"1.0\"?>\r\n<KeshVuzuvuvudorSoftware><KeyCounter>");
+    Write("other.pro", "<?xml version=\"1.0\"?>\r\n<Other><KeyCounter><KEY ID=\"1\" Counter=\"5\"/></KeyCounter></Other>");
+    Write("empty.pro", "");
+    Write("binary.pro", std::string("\x00\xff\xfe<", 4));
+
+    auto d = std::make_unique<CAppData>();
+    FillRich(*d);
+    d->UpdatePressedKeys();
+    const std::string before = Snapshot(*d);
+    for (const char* name : {"broken.pro", "other.pro", "empty.pro", "binary.pro", "absent.pro"}) {
+        EXPECT_FALSE(d->LoadProfile(PathOf(name))) << name;
+        EXPECT_EQ(Snapshot(*d), before) << name;
+    }
+    EXPECT_FALSE(d->LoadProfile(Utf8ToWide(dir_.string())));
+    EXPECT_EQ(Snapshot(*d), before);
+}
+
+TEST_F(ProfileFileTest, FailedSaveReportsAndKeepsThePreviousFile)
+{
+    auto d = std::make_unique<CAppData>();
+    ASSERT_TRUE(d->SaveProfile(PathOf("keep.pro")));
+    const std::string before = Read("keep.pro");
+    d->Mode[1][0] = 5;
+    EXPECT_FALSE(d->SaveProfile(PathOf("missing/keep.pro")));
+    fs::create_directories(dir_ / "dir.pro" / "x");
+    EXPECT_FALSE(d->SaveProfile(PathOf("dir.pro")));
+    EXPECT_EQ(Read("keep.pro"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST(PressedKeysTest, MostAndLeastFollowTheCounterRule)
+{
+    struct Case {
+        std::vector<int> counters;  // keys 1.., the rest 0
+        int most, least;
+    };
+    const Case cases[] = {
+        {{}, -1, -1},
+        {{5, 9, 9, 2}, 2, 4},
+        {{0, 3, 1}, 2, 3},
+        {{-4, 0, -1}, -1, -1},
+        {{7}, 1, 1},
+    };
+    auto d = std::make_unique<CAppData>();
+    for (const Case& c : cases) {
+        std::fill(&d->KeyCounter[0], &d->KeyCounter[0] + kKeySlots, 0);
+        d->KeyCounter[0] = 1000;  // entry 0 never counts
+        for (std::size_t i = 0; i < c.counters.size(); ++i)
+            d->KeyCounter[i + 1] = c.counters[i];
+        d->UpdatePressedKeys();
+        EXPECT_EQ(d->MostPressedKey, c.most);
+        EXPECT_EQ(d->LeastPressedKey, c.least);
+    }
+}

@@ -1,0 +1,129 @@
+#include "device/CKeyDefine.h"
+#include "device/CMacroKeyDefine.h"
+#include "device/KeshKBHWI.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kSentinel = -7777;
+
+std::vector<int> RoundTrip(std::vector<int> in, int size = 65536)
+{
+    auto define = MakeKeyDefine(1, 5, in.data(), static_cast<int>(in.size()));
+    EXPECT_TRUE(define);
+    std::vector<int> out(static_cast<size_t>(size), kSentinel);
+    if (define)
+        define->toConfigArray(out.data(), size);
+    return out;
+}
+
+TEST(KeyConfigArray, EachKindComesBackAsStored)
+{
+    struct Case {
+        std::vector<int> array;
+        size_t written;
+    };
+    const Case cases[] = {
+        {{0, 3, 0x04, 0x05, 0x06}, 5},
+        {{0, 0}, 2},
+        {{1, 300, 2, 0x0B, 0x0C}, 5},
+        {{2, 0, 3, 0, 0, 4, 10, 11, 12, 13}, 10},
+        {{2, 2, 0, 1, 0, 3, 10, 500, 11, 600, 12, 0}, 11}, // last delay not given back
+        {{2, 1, 0, 7, 0, 3}, 6},                           // other formats carry no steps
+    };
+    for (const auto& c : cases) {
+        auto out = RoundTrip(c.array);
+        for (size_t i = 0; i < c.written; ++i)
+            EXPECT_EQ(out[i], c.array[i]) << "index " << i << " of kind " << c.array[0];
+        EXPECT_EQ(out[c.written], kSentinel) << "kind " << c.array[0];
+    }
+}
+
+TEST(KeyConfigArray, UnknownKindAndPlayModeOutOfRange)
+{
+    const int three[] = {3, 1, 2};
+    EXPECT_EQ(MakeKeyDefine(1, 1, three, 3), nullptr);
+    const int mode9[] = {2, 9, 0, 0, 0, 1, 5};
+    auto define = MakeKeyDefine(1, 1, mode9, 7);
+    ASSERT_TRUE(define);
+    EXPECT_EQ(define->kind, 2);
+}
+
+TEST(KeyConfigArray, CountsBeyondLengthReadNothingOutside)
+{
+    // Counts claim more than the array holds: cut to the ints present.
+    auto out = RoundTrip({0, 100, 1, 2});
+    EXPECT_EQ(out[1], 2);
+    out = RoundTrip({1, 5, 100, 9});
+    EXPECT_EQ(out[2], 1);
+    out = RoundTrip({2, 0, 0, 0, 0, 100, 1, 2, 3});
+    EXPECT_EQ(out[5], 3);
+    // Format 1 without the delay after the last step: that delay reads 0.
+    int exact[] = {2, 0, 0, 1, 0, 2, 10, 500, 11};
+    auto define = MakeKeyDefine(1, 1, exact, 9);
+    auto* macro = dynamic_cast<CMacroKeyDefine*>(define.get());
+    ASSERT_TRUE(macro);
+    EXPECT_EQ(macro->stepCount(), 2);
+    EXPECT_EQ(macro->delays[1], 0);
+    // Negative counts hold nothing.
+    out = RoundTrip({0, -4});
+    EXPECT_EQ(out[1], 0);
+    EXPECT_EQ(MakeKeyDefine(1, 1, nullptr, 5), nullptr);
+}
+
+TEST(KeyConfigArray, GetNeverWritesPastSize)
+{
+    CMacroKeyDefine macro(1, 1);
+    macro.kind = 2;
+    macro.stepFormat = 1;
+    macro.setStepCount(100);
+    std::vector<int> out(20 + 1, kSentinel);
+    macro.toConfigArray(out.data(), 20);
+    // Cut to whole steps: code and delay pairs with the count telling how many.
+    EXPECT_EQ(out[5], 7);
+    EXPECT_EQ(out[20], kSentinel);
+
+    macro.stepFormat = 0;
+    macro.toConfigArray(out.data(), 20);
+    EXPECT_EQ(out[5], 14);
+    EXPECT_EQ(out[20], kSentinel);
+
+    // No room for the header: the empty form as far as it fits.
+    std::vector<int> tiny(3, kSentinel);
+    macro.toConfigArray(tiny.data(), 1);
+    EXPECT_EQ(tiny[0], 0);
+    EXPECT_EQ(tiny[1], kSentinel);
+}
+
+TEST(KeyConfigArray, ClosedObjectFailsWithoutTouchingADevice)
+{
+    CQerlHWI device;
+    int def[8] = {0, 1, 4};
+    int values[324] = {};
+    wchar_t text[64] = {};
+    EXPECT_FALSE(device.setKeyConfiguration(0, 1, def, 3));
+    EXPECT_FALSE(device.getKeyConfiguration(0, 1, def, 8));
+    EXPECT_EQ(def[0], 0);
+    EXPECT_EQ(def[1], 0);
+    EXPECT_FALSE(device.prepare());
+    EXPECT_FALSE(device.writeKeyConfigurationToDev(nullptr, 108, 9));
+    EXPECT_FALSE(device.readKeyDefinationFromDev(nullptr));
+    EXPECT_FALSE(device.setKeyboardLightArea(values, 108));
+    EXPECT_FALSE(device.getKeyboardLightArea(values));
+    EXPECT_FALSE(device.readKeyLightFromDev());
+    EXPECT_FALSE(device.writeKeyTriggerToDev(values, 108));
+    EXPECT_FALSE(device.readKeyTriggerFromDev());
+    EXPECT_FALSE(device.getKeyTriggerValue(values));
+    EXPECT_FALSE(device.getPressCounterFromDev(values));
+    EXPECT_FALSE(device.ReadKeyboardVersion(text));
+    EXPECT_FALSE(device.ReadKeyTrack(text, 30));
+    char hex[] = ":00000001FF\r\n";
+    EXPECT_FALSE(device.WriteFirmwareToKeyboard(hex, sizeof hex, nullptr));
+    EXPECT_EQ(device.getHardwareVersion()[0], 0);
+    EXPECT_TRUE(device.__closeDev());
+}
+
+} // namespace
