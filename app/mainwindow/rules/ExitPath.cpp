@@ -1,0 +1,25 @@
+#include "app/mainwindow/rules/ExitPath.h"
+
+#include "app/mainwindow/rules/MainMessages.h"
+
+namespace mainrules {
+
+ExitOutcome RunExitQuestions(bool modified, const std::string& language, const ExitServices& services)
+{
+    auto ask = [&](MainMessage question) {
+        return services.askYesNo && services.askYesNo(MessageText(question, language));
+    };
+    if (modified && !ask(MainMessage::LeaveUnwritten))
+        return ExitOutcome::Stay;
+    if (ask(MainMessage::SaveOnExit)) {
+        const std::optional<std::wstring> path = services.chooseSavePath ? services.chooseSavePath() : std::nullopt;
+        if (path && !(services.saveProfile && services.saveProfile(*path))) {
+            if (services.report)
+                services.report(MessageText(MainMessage::SaveFailed, language));
+            return ExitOutcome::Stay;
+        }
+    }
+    return ExitOutcome::Close;
+}
+
+} // namespace mainrules

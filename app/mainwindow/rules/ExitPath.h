@@ -1,0 +1,32 @@
+// The questions of the exit item and what their answers lead to. The window
+// supplies the message boxes, the file dialog and the profile writer.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace mainrules {
+
+struct ExitServices {
+    // A Yes/No question with the exit caption; true for Yes.
+    std::function<bool(const std::wstring& text)> askYesNo;
+    // The save-file dialog; none when cancelled.
+    std::function<std::optional<std::wstring>()> chooseSavePath;
+    // CAppData::SaveProfile; false when the file could not be written.
+    std::function<bool(const std::wstring& path)> saveProfile;
+    // A notice with an OK button.
+    std::function<void(const std::wstring& text)> report;
+};
+
+enum class ExitOutcome {
+    Stay,  // the window stays open
+    Close, // remove the tray icon and close
+};
+
+// Asks whether to leave unwritten changes (only when modified), then whether
+// to save a profile. A cancelled file dialog saves nothing and the exit goes
+// on; a save that fails is reported and the window stays, so nothing is lost.
+ExitOutcome RunExitQuestions(bool modified, const std::string& language, const ExitServices& services);
+
+} // namespace mainrules

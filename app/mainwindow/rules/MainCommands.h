@@ -1,0 +1,76 @@
+// The main window's click dispatch: which item a click hits and which
+// command that item runs. The window carries the commands out.
+#pragma once
+
+#include "app/mainwindow/KeyItem.h"
+
+#include <span>
+#include <string>
+
+namespace mainrules {
+
+// Timer that ends the quiet period after a profile was opened.
+inline constexpr unsigned kBusyTimerId = 1;
+inline constexpr unsigned kBusyPeriodMs = 500;
+
+enum class MainCommand {
+    None,           // nothing hit
+    RapidTrigger,   // 83
+    NextPage,       // 84
+    Language,       // 85
+    ReadCounters,   // 86
+    Help,           // 87
+    ToTray,         // 88
+    Exit,           // 89
+    SaveProfile,    // 90
+    OpenProfile,    // 91
+    Defaults,       // 92
+    WriteKeys,      // 93
+    Backlight,      // 94
+    ReadAll,        // 95
+    Firmware,       // 96
+    LayerButton,    // 97
+    ShowLayer0,     // 98, compact canvas
+    ShowLayer1,     // 99, compact canvas
+    Key,            // any other clickable item
+};
+
+// The id of the item a click at point (client pixels) hits: the lowest live
+// slot that is not a text and contains the point, right and bottom edges
+// excluded; -1 when none does.
+int ClickedItemId(std::span<const KeyItem> items, POINT point);
+
+// The command of an item id; -1 and ids 0 and below run nothing.
+MainCommand CommandOf(int itemId);
+
+struct ClickDecision {
+    MainCommand command = MainCommand::None;
+    int itemId = -1;
+    int keyNumber = -1;       // for MainCommand::Key: the new CurrentKey
+    bool passToDefault = true; // false while busy: the click is dropped whole
+};
+
+// What a left-button release at point does; while busy nothing at all.
+ClickDecision DecideClick(std::span<const KeyItem> items, POINT point, bool busy);
+
+// The tray icon's callback: the icon id and the mouse message.
+enum class TrayAction {
+    NotOurs,  // another icon: the handler answers 1
+    Restore,  // double click: show the window, remove the icon
+    ShowMenu, // right button up: the menu with its one exit item
+    Nothing,
+};
+inline constexpr unsigned kTrayIconId = 128;
+TrayAction TrayActionFor(unsigned iconId, unsigned mouseMessage);
+
+// The language the language item switches to.
+std::string ToggledLanguage(const std::string& language);
+
+// Modified after the write-keys item: cleared only by a write that succeeded.
+int ModifiedAfterWrite(int modified, bool writeSucceeded);
+
+// The help file "Kesh.chm" beside the program, from the program's absolute
+// path; empty when the path names no folder.
+std::string HelpFilePath(const std::string& programPath);
+
+} // namespace mainrules

@@ -1,0 +1,60 @@
+#include "app/mainwindow/rules/MainMessages.h"
+
+namespace mainrules {
+
+namespace {
+
+struct MessageRow {
+    MainMessage message;
+    const wchar_t* zh;
+    const wchar_t* en;
+};
+
+constexpr MessageRow kMessages[] = {
+    {MainMessage::NotConnected, L"未检测到键盘连接", L"Keyboard is not connected!"},
+    {MainMessage::MacMode,
+     L"未找到键盘连接；键盘可能处于Mac系统模式，请切换到Win系统模式再重新打开编程软件（切换操作：Win/Mac(Fn+LeftAlt)长按3秒，"
+     L"Windows/指示灯闪1次,Mac/指示灯闪2次）",
+     L"Keyboard is not connected;Keyboard may be in Mac system mode, please switch to Win system mode and reopen the "
+     L"programming software (Switching operation:Fn+LAlt long pressed for 3 seconds,Windows/indicator flashes once, "
+     L"Mac/indicator flashes twice)"},
+    {MainMessage::Occupied, L"键盘被其他软件占用,请先关闭其他软件再重新打开",
+     L"The keyboard is occupied by other software. Please close other software first and then open it again."},
+    {MainMessage::NoPermission,
+     L"没有打开键盘的权限。请安装udev规则：sudo cp udev/70-kesh-keyboard.rules /etc/udev/rules.d/ && sudo udevadm "
+     L"control --reload && sudo udevadm trigger，然后重新插入键盘并重新打开编程软件",
+     L"No permission to open the keyboard. Please install the udev rule: sudo cp udev/70-kesh-keyboard.rules "
+     L"/etc/udev/rules.d/ && sudo udevadm control --reload && sudo udevadm trigger, then plug the keyboard in again "
+     L"and reopen the programming software."},
+    {MainMessage::ReadConfiguration, L"是否读取键盘配置??", L"Whether to read keyboard configuration??"},
+    {MainMessage::LeaveUnwritten, L"配置未写入，是否继续退出??", L"Configuration don't be writted,continue to exit??"},
+    {MainMessage::SaveOnExit, L"是否保存按键配置文件??", L"Save configuration file of key??"},
+    {MainMessage::SaveFailed, L"配置文件保存失败", L"The configuration file could not be saved."},
+    {MainMessage::LoadFailed, L"配置文件无法读取，配置未改变", L"The configuration file could not be read; nothing was changed."},
+    {MainMessage::WriteFailed, L"按键写入失败", L"The keys could not be written to the keyboard."},
+    {MainMessage::Disconnected, L"键盘已断开", L"Keyboard is not connected!"},
+    {MainMessage::TrayExit, L"关闭", L"Exit"},
+};
+
+bool Chinese(const std::string& language)
+{
+    return language == "zh-CN";
+}
+
+} // namespace
+
+std::wstring MessageText(MainMessage message, const std::string& language)
+{
+    for (const MessageRow& row : kMessages) {
+        if (row.message == message)
+            return Chinese(language) ? row.zh : row.en;
+    }
+    return {};
+}
+
+std::wstring ReadQuestionCaption(const std::string& language)
+{
+    return Chinese(language) ? L"Kesh编程软件" : L"Kesh Vuzuvuvudor Software";
+}
+
+} // namespace mainrules

@@ -1,0 +1,74 @@
+// A device context: drawing state (font, colours, pen, brush, modes) over a
+// target picture. A memory DC draws into the bitmap selected into it; a
+// window's DC (CPaintDC, CClientDC) into the window's frame. Each call paints
+// and finishes, so no painter outlives the picture it drew on.
+#pragma once
+
+#include "platform/gui/CBitmap.h"
+#include "platform/gui/CBrush.h"
+#include "platform/gui/CFont.h"
+#include "platform/gui/CPen.h"
+#include "platform/gui/WinTypes.h"
+
+#include <string>
+
+class QPainter;
+
+class CDC {
+public:
+    CDC() = default;
+    virtual ~CDC() = default;
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // A memory DC; it draws once a bitmap is selected into it.
+    BOOL CreateCompatibleDC(CDC* /*reference*/) { return TRUE; }
+    void DeleteDC() { bitmap_ = nullptr; target_ = nullptr; }
+
+    CBitmap* SelectObject(CBitmap* bitmap);
+    const CFont* SelectObject(const CFont* font);
+    const CBrush* SelectObject(const CBrush* brush);
+    const CPen* SelectObject(const CPen* pen);
+
+    COLORREF SetTextColor(COLORREF colour);
+    COLORREF SetBkColor(COLORREF colour);
+    int SetBkMode(int mode);
+    int SetStretchBltMode(int mode);
+    COLORREF GetTextColor() const { return textColour_; }
+    COLORREF GetBkColor() const { return bkColour_; }
+    int GetBkMode() const { return bkMode_; }
+
+    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop = SRCCOPY);
+    // HALFTONE scales smoothly (area-averaged when shrinking); any other mode
+    // takes the nearest pixel.
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh,
+                    DWORD rop = SRCCOPY);
+    void FillSolidRect(const RECT& rect, COLORREF colour);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour);
+    // Outline in the pen, inside in the brush; right and bottom edges excluded.
+    BOOL Rectangle(int left, int top, int right, int bottom);
+    BOOL Rectangle(const RECT& rect) { return Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
+    // Draws text in rect with the DrawText formats; returns the text height.
+    int DrawText(const std::wstring& text, RECT* rect, UINT format);
+    COLORREF GetPixel(int x, int y) const;
+
+    QImage* Target() const { return target_; }
+
+protected:
+    void SetTarget(QImage* target) { target_ = target; }
+    // Called after every drawing call; window DCs schedule the screen update.
+    virtual void Drawn(const QRect& area) {}
+
+private:
+    bool Prepare(QPainter& painter) const;
+
+    CBitmap* bitmap_ = nullptr;
+    QImage* target_ = nullptr;
+    const CFont* font_ = nullptr;
+    const CBrush* brush_ = nullptr;
+    const CPen* pen_ = nullptr;
+    COLORREF textColour_ = RGB(0, 0, 0);
+    COLORREF bkColour_ = RGB(255, 255, 255);
+    int bkMode_ = OPAQUE;
+    int stretchMode_ = COLORONCOLOR;
+};

@@ -1,0 +1,177 @@
+#include "platform/gui/CDialog.h"
+
+#include "platform/gui/CEdit.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<CDialog*>& ModalStack()
+{
+    static std::vector<CDialog*> stack;
+    return stack;
+}
+
+bool quitRequested = false;
+
+} // namespace
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : CWnd(nullptr), templateId_(templateId)
+{
+    // Every dialog of the program is a top-level, borderless window; the
+    // owner only places it.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    owner_ = dynamic_cast<CDialog*>(parent);
+}
+
+CDialog::~CDialog()
+{
+    auto& stack = ModalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+}
+
+CDialog* CDialog::ActiveModal()
+{
+    return ModalStack().empty() ? nullptr : ModalStack().back();
+}
+
+int CDialog::ModalDepth()
+{
+    return static_cast<int>(ModalStack().size());
+}
+
+bool CDialog::QuitRequested()
+{
+    return quitRequested;
+}
+
+void CDialog::ClearQuitForTests()
+{
+    quitRequested = false;
+}
+
+void CDialog::EndAllModalLoops()
+{
+    quitRequested = true;
+    // Every loop is told at once; the nested execs unwind innermost first.
+    for (CDialog* dialog : ModalStack()) {
+        dialog->endedByQuit_ = true;
+        dialog->ended_ = true;
+        if (dialog->loop_)
+            dialog->loop_->exit(-1);
+    }
+}
+
+INT_PTR CDialog::DoModal()
+{
+    if (quitRequested || running_)
+        return -1;
+    running_ = true;
+    ended_ = false;
+    endedByQuit_ = false;
+    result_ = IDCANCEL;
+    if (!owner_)
+        owner_ = ActiveModal();
+    AcquireHandle();
+    ModalStack().push_back(this);
+
+    OnInitDialog();
+    if (!ended_ && !quitRequested) {
+        RefreshControlColours();
+        CWnd::ShowPaintsInProgress();
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        raise();
+        activateWindow();
+        QEventLoop loop;
+        loop_ = &loop;
+        if (!ended_)
+            loop.exec(QEventLoop::DialogExec);
+        loop_ = nullptr;
+        hide();
+    }
+    if (quitRequested)
+        endedByQuit_ = true;
+
+    auto& stack = ModalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    DestroyWindow();
+    running_ = false;
+    return endedByQuit_ ? -1 : result_;
+}
+
+void CDialog::EndDialog(int result)
+{
+    if (!running_ || ended_)
+        return;
+    result_ = result;
+    ended_ = true;
+    if (loop_)
+        loop_->exit(0);
+}
+
+void CDialog::DestroyWindow()
+{
+    KillAllTimers();
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+    ReleaseHandle();
+}
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM)
+{
+    switch (static_cast<int>(wParam & 0xFFFF)) {
+    case IDOK:
+        OnOK();
+        return TRUE;
+    case IDCANCEL:
+        OnCancel();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CDialog::closeEvent(QCloseEvent* event)
+{
+    // The window stays until the dialog ends itself.
+    event->ignore();
+    if (running_ && !ended_)
+        OnClose();
+}
+
+bool CDialog::RouteKeyEvent(QObject* receiver, QKeyEvent* event, BYTE vk, bool extended)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget)
+        return false;
+    auto* dialog = dynamic_cast<CDialog*>(widget->window());
+    if (!dialog || !dialog->running_)
+        return false;
+    const bool press = event->type() == QEvent::KeyPress;
+    CEdit* control = CEdit::FromWidget(widget);
+    MSG msg;
+    msg.hwnd = control ? control->GetSafeHwnd() : dialog->GetSafeHwnd();
+    msg.message = press ? WM_KEYDOWN : WM_KEYUP;
+    msg.wParam = vk;
+    msg.lParam = (extended ? (1 << 24) : 0) | (press ? 0 : (3 << 30));
+    if (dialog->PreTranslateMessage(&msg))
+        return true;
+    if (!press)
+        return false;
+    if (vk == VK_ESCAPE) {
+        dialog->OnCancel();
+        return true;
+    }
+    if (vk == VK_RETURN && !qobject_cast<QPlainTextEdit*>(widget)) {
+        dialog->OnOK();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,64 @@
+// A top-level dialog, borderless, run modally: DoModal shows it and runs a
+// nested event loop until EndDialog. The windows derive from it as from the
+// dialog class of their design (CDialogEx is the same class).
+#pragma once
+
+#include "platform/gui/CWnd.h"
+
+class QEventLoop;
+class QKeyEvent;
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // OnInitDialog, then (unless it already ended the dialog) show and run
+    // until EndDialog. Returns EndDialog's result, or -1 when a quit message
+    // ended the loop or had already been posted.
+    virtual INT_PTR DoModal();
+    void EndDialog(int result);
+
+    virtual BOOL OnInitDialog() { return TRUE; }
+    virtual void OnOK() { EndDialog(IDOK); }
+    virtual void OnCancel() { EndDialog(IDCANCEL); }
+    // The close command of the window manager (Alt+F4, the taskbar).
+    virtual void OnClose() { OnCancel(); }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    bool IsModalRunning() const { return running_; }
+    // The dialog given as parent, else the modal dialog running when this
+    // one started.
+    CWnd* Owner() const override { return owner_; }
+    UINT TemplateId() const { return templateId_; }
+
+    // The innermost running modal dialog, or null.
+    static CDialog* ActiveModal();
+    static int ModalDepth();
+    // The quit message: ends every running modal loop, innermost first;
+    // later DoModal calls return -1 at once.
+    static void EndAllModalLoops();
+    static bool QuitRequested();
+    static void ClearQuitForTests();
+
+    // Key events for a widget inside a dialog: PreTranslateMessage first,
+    // then Esc cancels and Enter (outside multi-line edits) confirms.
+    // Returns true when the event was used up.
+    static bool RouteKeyEvent(QObject* receiver, QKeyEvent* event, BYTE vk, bool extended);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void DestroyWindow();
+
+    UINT templateId_;
+    QEventLoop* loop_ = nullptr;
+    CDialog* owner_ = nullptr;
+    bool running_ = false;
+    bool ended_ = false;
+    bool endedByQuit_ = false;
+    int result_ = IDCANCEL;
+};
+
+using CDialogEx = CDialog;

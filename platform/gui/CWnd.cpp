@@ -1,0 +1,543 @@
+#include "platform/gui/CWnd.h"
+
+#include "platform/gui/CBitmap.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/Clock.h"
+#include "platform/gui/ColorConvert.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/GuiPlatform.h"
+
+#include <QBitmap>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Handle to window, touched on the GUI thread only.
+std::unordered_map<HWND, CWnd*>& Windows()
+{
+    static std::unordered_map<HWND, CWnd*> windows;
+    return windows;
+}
+
+std::vector<CWnd*>& PaintingWindows()
+{
+    static std::vector<CWnd*> painting;
+    return painting;
+}
+
+} // namespace
+
+CWnd::CWnd(CWnd* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+CWnd::~CWnd()
+{
+    KillAllTimers();
+    ReleaseHandle();
+    auto& painting = PaintingWindows();
+    painting.erase(std::remove(painting.begin(), painting.end(), this), painting.end());
+    for (CEdit* control : controls_)
+        control->ParentGone();
+}
+
+CWnd* CWnd::FromHandle(HWND window)
+{
+    auto it = Windows().find(window);
+    return it == Windows().end() ? nullptr : it->second;
+}
+
+HWND CWnd::AcquireHandle()
+{
+    if (!m_hWnd) {
+        m_hWnd = platform::NewWindowHandle();
+        Windows()[m_hWnd] = this;
+    }
+    return m_hWnd;
+}
+
+void CWnd::ReleaseHandle()
+{
+    if (m_hWnd)
+        Windows().erase(m_hWnd);
+    m_hWnd = nullptr;
+}
+
+BOOL CWnd::Create(CWnd* parent, const RECT& rect, UINT id)
+{
+    if (!parent)
+        return FALSE;
+    setParent(parent);
+    controlId_ = id;
+    AcquireHandle();
+    MoveWindow(rect);
+    show();
+    return TRUE;
+}
+
+CWnd* CWnd::GetParent() const
+{
+    return dynamic_cast<CWnd*>(parentWidget());
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
+{
+    setGeometry(x, y, std::max(0, width), std::max(0, height));
+    if (repaint)
+        Invalidate(FALSE);
+}
+
+void CWnd::MoveWindow(const RECT& rect, BOOL repaint)
+{
+    MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
+}
+
+void CWnd::GetClientRect(RECT* rect) const
+{
+    if (rect)
+        *rect = RECT{0, 0, width(), height()};
+}
+
+void CWnd::GetWindowRect(RECT* rect) const
+{
+    if (!rect)
+        return;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    *rect = RECT{origin.x(), origin.y(), origin.x() + width(), origin.y() + height()};
+}
+
+void CWnd::ClientToScreen(POINT* point) const
+{
+    if (!point)
+        return;
+    const QPoint p = mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ScreenToClient(POINT* point) const
+{
+    if (!point)
+        return;
+    const QPoint p = mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    if (!rect)
+        return;
+    POINT topLeft{rect->left, rect->top};
+    POINT bottomRight{rect->right, rect->bottom};
+    ScreenToClient(&topLeft);
+    ScreenToClient(&bottomRight);
+    *rect = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner)
+{
+    QRect area;
+    CWnd* owner = alternateOwner ? alternateOwner : Owner();
+    if (owner && owner->isVisible()) {
+        RECT r;
+        owner->GetWindowRect(&r);
+        area = QRect(r.left, r.top, r.Width(), r.Height());
+    } else {
+        area = QRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    }
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+BOOL CWnd::ShowWindow(int command)
+{
+    const BOOL wasVisible = IsWindowVisible();
+    if (command == SW_HIDE) {
+        hide();
+    } else {
+        if (isMinimized())
+            showNormal();
+        else
+            show();
+        if (isWindow()) {
+            raise();
+            activateWindow();
+        }
+    }
+    return wasVisible;
+}
+
+void CWnd::Invalidate(BOOL)
+{
+    dirty_ = true;
+    SchedulePaint();
+}
+
+void CWnd::InvalidateRect(const RECT*, BOOL erase)
+{
+    // Every paint composes the whole frame, so a part invalidates it all.
+    Invalidate(erase);
+}
+
+void CWnd::SchedulePaint()
+{
+    if (paintScheduled_)
+        return;
+    paintScheduled_ = true;
+    QMetaObject::invokeMethod(this, [this] { RunPaintPass(); }, Qt::QueuedConnection);
+}
+
+void CWnd::UpdateWindow()
+{
+    if (dirty_)
+        RunPaintPass();
+}
+
+void CWnd::RunPaintPass()
+{
+    paintScheduled_ = false;
+    if (!isVisible() || paintTarget_) {
+        // Hidden windows paint when shown; a paint waiting on its own modal
+        // prompt paints again once it returns.
+        return;
+    }
+    dirty_ = false;
+    QImage next = frame_.size() == size() ? frame_ : QImage(size(), QImage::Format_RGB32);
+    if (next.size() != frame_.size())
+        next.fill(Qt::black);
+    next.detach();
+    paintTarget_ = &next;
+    PaintingWindows().push_back(this);
+    OnPaint();
+    auto& painting = PaintingWindows();
+    painting.erase(std::remove(painting.begin(), painting.end(), this), painting.end());
+    paintTarget_ = nullptr;
+    frame_ = std::move(next);
+    update();
+    if (dirty_)
+        SchedulePaint();
+}
+
+QImage CWnd::Render()
+{
+    if (frame_.size() != size()) {
+        frame_ = QImage(size(), QImage::Format_RGB32);
+        frame_.fill(Qt::black);
+    }
+    QImage next = frame_;
+    next.detach();
+    paintTarget_ = &next;
+    OnPaint();
+    paintTarget_ = nullptr;
+    frame_ = std::move(next);
+    dirty_ = false;
+    return frame_;
+}
+
+QImage* CWnd::DrawingSurface()
+{
+    if (paintTarget_)
+        return paintTarget_;
+    if (frame_.size() != size()) {
+        frame_ = QImage(size(), QImage::Format_RGB32);
+        frame_.fill(Qt::black);
+    }
+    return &frame_;
+}
+
+void CWnd::SurfaceChanged(const QRect& area)
+{
+    if (!paintTarget_)
+        update(area);
+}
+
+void CWnd::ShowPaintsInProgress()
+{
+    for (CWnd* window : PaintingWindows()) {
+        if (window->paintTarget_) {
+            window->frame_ = window->paintTarget_->copy();
+            window->repaint();
+        }
+    }
+}
+
+void CWnd::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!frame_.isNull())
+        painter.drawImage(0, 0, frame_);
+    if (frame_.size() != size()) {
+        painter.fillRect(QRect(frame_.width(), 0, std::max(0, width() - frame_.width()), height()), Qt::black);
+        painter.fillRect(QRect(0, frame_.height(), width(), std::max(0, height() - frame_.height())), Qt::black);
+        Invalidate(FALSE);
+    }
+}
+
+void CWnd::resizeEvent(QResizeEvent*)
+{
+    UpdateShape();
+    OnSize(0, width(), height());
+    Invalidate(FALSE);
+}
+
+void CWnd::showEvent(QShowEvent*)
+{
+    Invalidate(FALSE);
+}
+
+BOOL CWnd::SetLayeredWindowAttributes(COLORREF key, BYTE, DWORD flags)
+{
+    if (flags & LWA_COLORKEY)
+        colourKey_ = key;
+    else
+        colourKey_.reset();
+    UpdateShape();
+    return TRUE;
+}
+
+void CWnd::SetWindowShape(const CBitmap& art)
+{
+    shapeArt_ = art.Image();
+    UpdateShape();
+}
+
+void CWnd::UpdateShape()
+{
+    if (!colourKey_ || shapeArt_.isNull() || width() <= 0 || height() <= 0) {
+        clearMask();
+        return;
+    }
+    // Built from the art, not the stretched frame: smoothing blends the key
+    // colour into the edge pixels, so the frame no longer holds it exactly.
+    const QImage holes = shapeArt_.convertToFormat(QImage::Format_RGB32)
+                             .createMaskFromColor(ToQRgb(*colourKey_) | 0xFF000000u, Qt::MaskInColor);
+    const QImage scaled = holes.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    setMask(QBitmap::fromImage(scaled));
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs)
+{
+    KillTimer(id);
+    Clock& clock = CurrentClock();
+    const auto clockId = clock.StartTimer(elapseMs, [this, id] { OnTimer(id); });
+    timers_[id] = Timer{&clock, clockId};
+    return id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id)
+{
+    auto it = timers_.find(id);
+    if (it == timers_.end())
+        return FALSE;
+    it->second.clock->StopTimer(it->second.id);
+    timers_.erase(it);
+    return TRUE;
+}
+
+void CWnd::KillAllTimers()
+{
+    for (auto& [id, timer] : timers_)
+        timer.clock->StopTimer(timer.id);
+    timers_.clear();
+}
+
+void CWnd::SetCapture()
+{
+    grabMouse();
+}
+
+void CWnd::ReleaseCapture()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+}
+
+BOOL CWnd::GetCursorPos(POINT* point)
+{
+    if (!point)
+        return FALSE;
+    const QPoint p = QCursor::pos();
+    *point = POINT{p.x(), p.y()};
+    return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
+}
+
+void CWnd::OnMessage(UINT message, MessageHandler handler)
+{
+    handlers_[message] = std::move(handler);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (auto it = handlers_.find(message); it != handlers_.end())
+        return it->second(wParam, lParam);
+    switch (message) {
+    case WM_COMMAND:
+        return OnCommand(wParam, lParam);
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int CWnd::MessageBox(const std::wstring& text, const std::wstring& caption, UINT type)
+{
+    return AfxMessageBox(this, text, caption, type);
+}
+
+LRESULT CWnd::OnNcHitTest(POINT)
+{
+    return HTCLIENT;
+}
+
+void CWnd::AttachControl(CEdit* control)
+{
+    if (std::find(controls_.begin(), controls_.end(), control) == controls_.end())
+        controls_.push_back(control);
+}
+
+void CWnd::DetachControl(CEdit* control)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
+void CWnd::RefreshControlColours()
+{
+    for (CEdit* control : controls_)
+        control->RefreshColours();
+}
+
+UINT CWnd::MouseFlags(const QMouseEvent* event)
+{
+    UINT flags = 0;
+    if (event->buttons() & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (event->buttons() & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    return flags;
+}
+
+POINT CWnd::ScreenPoint(const QMouseEvent* event)
+{
+    const QPoint p = event->globalPosition().toPoint();
+    return POINT{p.x(), p.y()};
+}
+
+POINT CWnd::ClientPoint(const QMouseEvent* event) const
+{
+    const QPoint p = event->position().toPoint();
+    return POINT{p.x(), p.y()};
+}
+
+void CWnd::ApplyHitCursor(LRESULT code)
+{
+    switch (code) {
+    case HTRIGHT:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case HTBOTTOM:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case HTBOTTOMRIGHT:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
+    }
+}
+
+void CWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    // A captured mouse (or a held client press) reports to this window
+    // without a hit test, as a captured window is told.
+    if (QWidget::mouseGrabber() == this || clientPress_) {
+        OnMouseMove(MouseFlags(event), ClientPoint(event));
+        return;
+    }
+    const LRESULT code = OnNcHitTest(ScreenPoint(event));
+    ApplyHitCursor(code);
+    if (code == HTCLIENT)
+        OnMouseMove(MouseFlags(event), ClientPoint(event));
+}
+
+void CWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const LRESULT code = OnNcHitTest(ScreenPoint(event));
+    QWindow* handle = window()->windowHandle();
+    switch (code) {
+    case HTCLIENT:
+        clientPress_ = true;
+        OnLButtonDown(MouseFlags(event), ClientPoint(event));
+        break;
+    case HTCAPTION:
+        if (handle && isWindow())
+            handle->startSystemMove();
+        break;
+    case HTRIGHT:
+        if (handle && isWindow())
+            handle->startSystemResize(Qt::RightEdge);
+        break;
+    case HTBOTTOM:
+        if (handle && isWindow())
+            handle->startSystemResize(Qt::BottomEdge);
+        break;
+    case HTBOTTOMRIGHT:
+        if (handle && isWindow())
+            handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+        break;
+    default:
+        break;
+    }
+}
+
+void CWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool captured = QWidget::mouseGrabber() == this || clientPress_;
+    if (event->button() == Qt::LeftButton)
+        clientPress_ = false;
+    if (!captured && OnNcHitTest(ScreenPoint(event)) != HTCLIENT)
+        return;
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(MouseFlags(event), ClientPoint(event));
+    else if (event->button() == Qt::RightButton)
+        OnRButtonUp(MouseFlags(event), ClientPoint(event));
+}
+
+void CWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (OnNcHitTest(ScreenPoint(event)) != HTCLIENT)
+        return;
+    clientPress_ = true;
+    OnLButtonDblClk(MouseFlags(event), ClientPoint(event));
+}
+
+void CWnd::leaveEvent(QEvent*)
+{
+    OnMouseLeave();
+}

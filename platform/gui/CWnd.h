@@ -1,0 +1,171 @@
+// A window of the program: a QWidget with the handlers the windows' code
+// overrides, a handle that posted messages find it by, timers on the
+// installed clock and a frame picture that OnPaint draws into.
+//
+// OnPaint never runs inside Qt's paint event: Invalidate schedules a paint
+// pass (a posted call) that runs OnPaint into the frame, and Qt's paint event
+// only copies the frame to the screen. A handler may therefore open a modal
+// dialog or message box from OnPaint (the first-paint prompt does); what was
+// painted so far is put on screen before that dialog appears.
+#pragma once
+
+#include "platform/gui/WinTypes.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+class CBitmap;
+class CDC;
+class CEdit;
+class CBrush;
+using HBRUSH = const CBrush*;
+
+class CWnd : public QWidget {
+public:
+    using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
+
+    explicit CWnd(CWnd* parent = nullptr);
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // The handle is valid while the window exists: from Create (children) or
+    // DoModal (dialogs) until it is destroyed. Null otherwise.
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    // The live window with this handle, or null when it has gone.
+    static CWnd* FromHandle(HWND window);
+
+    // Makes this a child window of parent at rect (parent's client pixels).
+    BOOL Create(CWnd* parent, const RECT& rect, UINT id);
+    UINT GetDlgCtrlID() const { return controlId_; }
+    CWnd* GetParent() const;
+
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(const RECT& rect, BOOL repaint = TRUE);
+    void GetClientRect(RECT* rect) const;
+    void GetWindowRect(RECT* rect) const;
+    void ClientToScreen(POINT* point) const;
+    void ScreenToClient(POINT* point) const;
+    void ScreenToClient(RECT* rect) const;
+    // Centres over alternateOwner, else the owner, else the primary screen.
+    void CenterWindow(CWnd* alternateOwner = nullptr);
+    // The window this one is placed over: the parent, or a dialog's owner.
+    virtual CWnd* Owner() const { return GetParent(); }
+    BOOL ShowWindow(int command);
+    BOOL IsWindowVisible() const { return isVisible() ? TRUE : FALSE; }
+    BOOL IsIconic() const { return isMinimized() ? TRUE : FALSE; }
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+    void Invalidate(BOOL erase = TRUE);
+    void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
+    // Runs a pending paint pass now.
+    void UpdateWindow();
+    // Runs OnPaint into a frame of the client size and returns the frame,
+    // whether or not the window is shown (tests and benchmarks).
+    QImage Render();
+    const QImage& Frame() const { return frame_; }
+
+    // Pixels of the colour key become holes in the window. Without a
+    // compositor alpha is not available, so the shape is a window mask built
+    // from the unscaled art given to SetWindowShape and scaled to the window.
+    BOOL SetLayeredWindowAttributes(COLORREF key, BYTE alpha, DWORD flags);
+    void SetWindowShape(const CBitmap& art);
+    std::optional<COLORREF> ColourKey() const { return colourKey_; }
+
+    // A repeating timer on the installed clock; the same id restarts it.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs);
+    BOOL KillTimer(UINT_PTR id);
+
+    void SetCapture();
+    static void ReleaseCapture();
+    static BOOL GetCursorPos(POINT* point);
+
+    // Handles a message now, on the calling (GUI) thread.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Queues a message to this window (any thread); dropped if it has gone.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The program's own messages, by id: the windows register their handlers
+    // (WM_TRANSFER_DONE, WM_HOOK_KEY, WM_TRAY_NOTIFY ...) here.
+    void OnMessage(UINT message, MessageHandler handler);
+
+    // A message box owned by this window, through the installed services.
+    int MessageBox(const std::wstring& text, const std::wstring& caption = L"", UINT type = MB_OK);
+
+    // Handlers. Points are client pixels except for OnNcHitTest (screen).
+    virtual void OnPaint() {}
+    virtual LRESULT OnNcHitTest(POINT screenPoint);
+    virtual void OnLButtonDown(UINT flags, POINT point) {}
+    virtual void OnLButtonUp(UINT flags, POINT point) {}
+    virtual void OnLButtonDblClk(UINT flags, POINT point) {}
+    virtual void OnRButtonUp(UINT flags, POINT point) {}
+    virtual void OnMouseMove(UINT flags, POINT point) {}
+    virtual void OnMouseLeave() {}
+    virtual void OnTimer(UINT_PTR id) {}
+    virtual void OnSize(UINT type, int cx, int cy) {}
+    // Colours of a child edit control: set the text and background colours
+    // on dc and return a brush, or return null for the platform's colours.
+    virtual HBRUSH OnCtlColor(CDC* dc, CEdit* control, UINT kind) { return nullptr; }
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam) { return FALSE; }
+    // Key messages for this window or its controls before they are handled;
+    // TRUE drops the message.
+    virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Edit controls register with their parent so their colours follow
+    // OnCtlColor.
+    void AttachControl(CEdit* control);
+    void DetachControl(CEdit* control);
+    void RefreshControlColours();
+
+    // The picture a window DC draws into, and the notice that it changed.
+    QImage* DrawingSurface();
+    void SurfaceChanged(const QRect& area);
+    // Puts the partial frames of paints still running on screen; called
+    // before a modal loop starts.
+    static void ShowPaintsInProgress();
+
+protected:
+    HWND AcquireHandle();
+    void ReleaseHandle();
+    void KillAllTimers();
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void SchedulePaint();
+    void RunPaintPass();
+    void UpdateShape();
+    void ApplyHitCursor(LRESULT code);
+    static UINT MouseFlags(const QMouseEvent* event);
+    static POINT ScreenPoint(const QMouseEvent* event);
+    POINT ClientPoint(const QMouseEvent* event) const;
+
+    UINT controlId_ = 0;
+    QImage frame_;
+    QImage* paintTarget_ = nullptr;
+    bool dirty_ = false;
+    bool paintScheduled_ = false;
+    std::optional<COLORREF> colourKey_;
+    QImage shapeArt_;
+    struct Timer {
+        class Clock* clock;
+        std::uint64_t id;
+    };
+    std::map<UINT_PTR, Timer> timers_;
+    std::map<UINT, MessageHandler> handlers_;
+    std::vector<CEdit*> controls_;
+    bool clientPress_ = false;
+};

@@ -1,0 +1,102 @@
+#include "platform/gui/GuiPlatform.h"
+
+#include "platform/gui/CDialog.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/KeyboardHookHost.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+int exitCode = 0;
+int screenWidth = 0;
+int screenHeight = 0;
+
+void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Looked up now, not when posted: a window that has gone meanwhile
+    // never sees the message.
+    if (CWnd* target = CWnd::FromHandle(window))
+        target->SendMessage(message, wParam, lParam);
+}
+
+} // namespace
+
+GuiPlatform::GuiPlatform()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::SetMessageSink([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return false;
+        QMetaObject::invokeMethod(app, [=] { Deliver(window, message, wParam, lParam); }, Qt::QueuedConnection);
+        return true;
+    });
+    platform::SetQuitSink([](int code) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        // Queued like any message, so what was posted before still arrives.
+        QMetaObject::invokeMethod(app, [code] {
+            exitCode = code;
+            // Qt's own exit would also stop every event loop started later,
+            // so it is used only when no modal loop runs.
+            if (CDialog::ModalDepth() == 0)
+                QCoreApplication::exit(code);
+            CDialog::EndAllModalLoops();
+        }, Qt::QueuedConnection);
+    });
+    hookHost_ = std::make_unique<KeyboardHookHost>();
+}
+
+GuiPlatform::~GuiPlatform()
+{
+    platform::SetMessageSink(nullptr);
+    platform::SetQuitSink(nullptr);
+    hookHost_.reset();
+}
+
+void GuiPlatform::DeliverPosted()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+int GuiPlatform::ExitCode()
+{
+    return exitCode;
+}
+
+int GetSystemMetrics(int index)
+{
+    QSize size(screenWidth, screenHeight);
+    if (size.isEmpty()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        size = screen ? screen->geometry().size() : QSize(1920, 1080);
+    }
+    switch (index) {
+    case SM_CXSCREEN:
+        return size.width();
+    case SM_CYSCREEN:
+        return size.height();
+    default:
+        return 0;
+    }
+}
+
+void OverrideScreenSize(int width, int height)
+{
+    screenWidth = width;
+    screenHeight = height;
+}
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool OpenDocument(const std::wstring& absolutePath)
+{
+    IHelp* help = Services().help;
+    return help && help->Open(absolutePath);
+}

@@ -1,0 +1,40 @@
+// Wires the platform base to Qt once a QApplication exists: posted messages
+// and the quit message reach the GUI thread, the keyboard hook gets its
+// host, and the application stays alive while its windows are hidden (the
+// tray). Services are installed separately (InstallServices).
+#pragma once
+
+#include "platform/gui/WinTypes.h"
+
+#include <QString>
+
+#include <memory>
+
+class KeyboardHookHost;
+
+class GuiPlatform {
+public:
+    // Needs a QApplication. Messages posted before it are lost.
+    GuiPlatform();
+    ~GuiPlatform();
+    GuiPlatform(const GuiPlatform&) = delete;
+    GuiPlatform& operator=(const GuiPlatform&) = delete;
+
+    // Delivers every message posted so far (tests; the program's event
+    // loops do this by themselves).
+    static void DeliverPosted();
+    // The exit code of the quit message, once one arrived.
+    static int ExitCode();
+
+private:
+    std::unique_ptr<KeyboardHookHost> hookHost_;
+};
+
+// The primary screen, or the size a test set.
+int GetSystemMetrics(int index);
+void OverrideScreenSize(int width, int height); // 0, 0 goes back to the screen
+
+// The folder of the running program, for the bundle and the help file.
+QString ProgramFolder();
+// Opens a document (the help file) by absolute path through the services.
+bool OpenDocument(const std::wstring& absolutePath);

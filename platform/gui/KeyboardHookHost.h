@@ -1,0 +1,51 @@
+// Stands in for the system's low-level keyboard hook. While the device
+// library has a hook installed, every key press and release in the program
+// goes to it (platform::FeedKeyEvent) and is swallowed, so no dialog sees
+// Esc or Enter, and the active window grabs the keyboard so keys typed while
+// the pointer is elsewhere still arrive. Without a hook, key events go to
+// the dialogs' PreTranslateMessage. It also keeps the key state that
+// GetKeyState and GetAsyncKeyState answer from.
+#pragma once
+
+#include "platform/gui/WinTypes.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class QKeyEvent;
+class QWidget;
+
+class KeyboardHookHost : public QObject {
+public:
+    KeyboardHookHost();
+    ~KeyboardHookHost() override;
+
+    // The one host, or null before one exists.
+    static KeyboardHookHost* Instance();
+
+    bool Hooked() const { return hooked_; }
+    QWidget* GrabbedWindow() const { return grabbed_.data(); }
+
+    // Pressed state (bit 15) and toggle state (bit 0) per virtual key; the
+    // generic Shift, Ctrl and Alt codes answer for either side.
+    SHORT KeyState(BYTE vk) const;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    void HookChanged(bool installed);
+    void Record(BYTE vk, bool down);
+
+    bool hooked_ = false;
+    QPointer<QWidget> grabbed_;
+    std::array<BYTE, 256> down_{};
+    std::array<BYTE, 256> toggled_{};
+    const QEvent* lastEvent_ = nullptr;
+    QPointer<QObject> lastReceiver_;
+};
+
+SHORT GetKeyState(int vk);
+SHORT GetAsyncKeyState(int vk);

@@ -1,0 +1,192 @@
+#include "platform/gui/QtServices.h"
+
+#include "platform/gui/CWnd.h"
+#include "platform/gui/ColorConvert.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <QToolTip>
+
+#include <functional>
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+GuiServices QtServices::All()
+{
+    return GuiServices{this, this, this, this, this, this, this};
+}
+
+int QtServices::Show(CWnd* owner, const std::wstring& text, const std::wstring& caption, UINT type)
+{
+    QMessageBox box(owner && owner->isVisible() ? owner : nullptr);
+    box.setWindowTitle(caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdWString(caption));
+    box.setText(QString::fromStdWString(text));
+    switch (type & 0xF0) {
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONWARNING:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONERROR:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    switch (type & 0x0F) {
+    case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MB_OKCANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Ok:
+        return IDOK;
+    default:
+        // Closing a Yes/No box counts as No, as its system menu has no close.
+        return (type & 0x0F) == MB_YESNO ? IDNO : IDCANCEL;
+    }
+}
+
+std::wstring QtServices::QtFilter(const std::wstring& filter)
+{
+    QStringList parts = QString::fromStdWString(filter).split(QChar('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        const QString patterns = parts[i + 1].split(QChar(';'), Qt::SkipEmptyParts).join(QChar(' '));
+        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return entries.join(QStringLiteral(";;")).toStdWString();
+}
+
+std::optional<std::wstring> QtServices::Choose(const FileDialogRequest& request)
+{
+    QFileDialog dialog(nullptr, QString(), QDir::homePath(), QString::fromStdWString(QtFilter(request.filter)));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromStdWString(request.defaultExtension));
+    if (!request.fileName.empty())
+        dialog.selectFile(QString::fromStdWString(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdWString();
+}
+
+std::optional<COLORREF> QtServices::Choose(COLORREF initial)
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), nullptr);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return FromQColor(chosen);
+}
+
+UINT QtServices::Track(const std::vector<MenuEntry>& entries, POINT screenPoint)
+{
+    QMenu menu;
+    std::function<void(QMenu&, const std::vector<MenuEntry>&)> fill = [&](QMenu& into, const std::vector<MenuEntry>& list) {
+        for (const MenuEntry& entry : list) {
+            if (!entry.children.empty()) {
+                QMenu* sub = into.addMenu(QString::fromStdWString(entry.text));
+                fill(*sub, entry.children);
+            } else {
+                QAction* action = into.addAction(QString::fromStdWString(entry.text));
+                action->setData(entry.id);
+            }
+        }
+    };
+    fill(menu, entries);
+    QAction* chosen = menu.exec(QPoint(screenPoint.x, screenPoint.y));
+    return chosen ? chosen->data().toUInt() : 0;
+}
+
+bool QtServices::HasTray()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool QtServices::Add(const TrayIconData& data)
+{
+    if (!HasTray())
+        return false;
+    tray_ = std::make_unique<QSystemTrayIcon>();
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(QColor(20, 20, 20));
+        QPainter painter(&pixmap);
+        painter.setPen(QColor(255, 111, 0));
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("K"));
+        icon = QIcon(pixmap);
+    }
+    tray_->setIcon(icon);
+    tray_->setToolTip(QString::fromStdWString(data.tip));
+    const TrayIconData copy = data;
+    QObject::connect(tray_.get(), &QSystemTrayIcon::activated, tray_.get(), [copy](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            ::PostMessage(copy.window, copy.callbackMessage, copy.id, WM_LBUTTONDBLCLK);
+        else if (reason == QSystemTrayIcon::Context)
+            ::PostMessage(copy.window, copy.callbackMessage, copy.id, WM_RBUTTONUP);
+    });
+    tray_->show();
+    return true;
+}
+
+bool QtServices::Remove(const TrayIconData&)
+{
+    if (!tray_)
+        return false;
+    tray_->hide();
+    tray_.reset();
+    return true;
+}
+
+void QtServices::Show(CWnd* owner, POINT screenPoint, const std::wstring& text, COLORREF textColour,
+                      COLORREF backColour)
+{
+    if (text.empty()) {
+        QToolTip::hideText();
+        return;
+    }
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::ToolTipText, ToQColor(textColour));
+    palette.setColor(QPalette::ToolTipBase, ToQColor(backColour));
+    QToolTip::setPalette(palette);
+    QToolTip::showText(QPoint(screenPoint.x, screenPoint.y + 20), QString::fromStdWString(text), owner);
+}
+
+void QtServices::Hide()
+{
+    QToolTip::hideText();
+}
+
+bool QtServices::Open(const std::wstring& absolutePath)
+{
+    const QString path = QString::fromStdWString(absolutePath);
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    // An argument list, never a shell line: the path may hold any character.
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+}

@@ -1,0 +1,149 @@
+#include "platform/gui/CDialog.h"
+#include "platform/gui/CPaintDC.h"
+#include "platform/gui/ScriptedServices.h"
+#include "tests/gui/GuiTestEnvironment.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class ScriptDialog : public CDialog {
+public:
+    std::function<void(ScriptDialog&)> init;
+    std::function<void(ScriptDialog&)> paint;
+    bool shown = false;
+
+    BOOL OnInitDialog() override
+    {
+        if (init)
+            init(*this);
+        return TRUE;
+    }
+    void OnPaint() override
+    {
+        if (paint)
+            paint(*this);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        shown = true;
+        CDialog::showEvent(event);
+    }
+};
+
+TEST(Modal, EndDialogInsideInitReturnsWithoutShowing)
+{
+    ScriptDialog dialog;
+    dialog.init = [](ScriptDialog& d) { d.EndDialog(IDCANCEL); };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_FALSE(dialog.shown);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+}
+
+TEST(Modal, WorkerMessageEndsDialogAndLaterMessagesAreDropped)
+{
+    ScriptDialog dialog;
+    int done = 0;
+    HWND handle = nullptr;
+    dialog.OnMessage(WM_TRANSFER_DONE, [&](WPARAM result, LPARAM) {
+        ++done;
+        dialog.EndDialog(static_cast<int>(result));
+        return LRESULT{0};
+    });
+    std::thread worker;
+    dialog.init = [&](ScriptDialog& d) {
+        handle = d.GetSafeHwnd();
+        worker = std::thread([handle] { PostMessage(handle, WM_TRANSFER_DONE, IDOK, 0); });
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    worker.join();
+    EXPECT_TRUE(dialog.shown);
+
+    // The same handle after the dialog ended, from another thread.
+    std::thread late([handle] { PostMessage(handle, WM_TRANSFER_DONE, IDOK, 0); });
+    late.join();
+    ProcessPending();
+    EXPECT_EQ(done, 1);
+}
+
+TEST(Modal, MessageToDestroyedWindowIsDropped)
+{
+    auto* parent = new ScriptDialog;
+    auto* child = new CWnd;
+    int seen = 0;
+    child->OnMessage(WM_USER + 7, [&](WPARAM, LPARAM) { return LRESULT(++seen); });
+    ASSERT_TRUE(child->Create(parent, RECT{0, 0, 10, 10}, 5));
+    const HWND handle = child->GetSafeHwnd();
+    EXPECT_TRUE(PostMessage(handle, WM_USER + 7, 0, 0));
+    ProcessPending();
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(PostMessage(handle, WM_USER + 7, 0, 0));
+    delete parent; // takes the child with it before delivery
+    ProcessPending();
+    EXPECT_EQ(CWnd::FromHandle(handle), nullptr);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST(Modal, QuitEndsEveryLoopInnermostFirst)
+{
+    std::vector<std::string> order;
+    ScriptDialog outer;
+    ScriptDialog inner;
+    outer.OnMessage(WM_USER + 1, [&](WPARAM, LPARAM) {
+        EXPECT_EQ(CDialog::ModalDepth(), 1);
+        const INT_PTR result = inner.DoModal();
+        order.push_back("inner " + std::to_string(result));
+        return LRESULT{0};
+    });
+    outer.init = [](ScriptDialog& d) { d.PostMessage(WM_USER + 1); };
+    inner.init = [](ScriptDialog&) { PostQuitMessage(3); };
+    const INT_PTR result = outer.DoModal();
+    order.push_back("outer " + std::to_string(result));
+    EXPECT_EQ(order, (std::vector<std::string>{"inner -1", "outer -1"}));
+    EXPECT_EQ(GuiPlatform::ExitCode(), 3);
+    EXPECT_EQ(CDialog::ModalDepth(), 0);
+
+    ScriptDialog later;
+    EXPECT_EQ(later.DoModal(), -1);
+    EXPECT_FALSE(later.shown);
+    CDialog::ClearQuitForTests();
+}
+
+TEST(Modal, DialogFromPaintRunsWithThePaintedPictureOnScreen)
+{
+    ScriptedServices services;
+    ScriptDialog main;
+    ScriptDialog prompt;
+    bool firstPaint = true;
+    QRgb onScreen = 0;
+    main.paint = [&](ScriptDialog& d) {
+        CPaintDC dc(&d);
+        dc.FillSolidRect(RECT{0, 0, 40, 30}, RGB(200, 0, 0));
+        if (!firstPaint)
+            return;
+        firstPaint = false;
+        EXPECT_EQ(d.MessageBox(L"Read?", L"", MB_YESNO), IDNO);
+        prompt.DoModal();
+        d.EndDialog(IDOK);
+    };
+    main.init = [](ScriptDialog& d) { d.MoveWindow(0, 0, 40, 30); };
+    prompt.init = [&](ScriptDialog& d) {
+        onScreen = main.Frame().pixel(5, 5);
+        d.EndDialog(IDOK);
+    };
+    EXPECT_EQ(main.DoModal(), IDOK);
+    EXPECT_EQ(onScreen, qRgb(200, 0, 0));
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_EQ(services.messageBoxes[0].text, L"Read?");
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "platform/gui/CColorDialog.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/CFileDialog.h"
+#include "platform/gui/CMenu.h"
+#include "platform/gui/CToolTipCtrl.h"
+#include "platform/gui/QtServices.h"
+#include "platform/gui/ScriptedServices.h"
+#include "tests/gui/GuiTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Services, DialogsAnswerFromTheScript)
+{
+    ScriptedServices services;
+    services.fileAnswers.push_back(L"/home/u/keys.pro");
+    services.colourAnswers.push_back(RGB(1, 2, 3));
+
+    CFileDialog save(FALSE, L"pro", L"", 6, L"pro(*.pro)|*.pro|All Files(*.*)|*.*||");
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), L"/home/u/keys.pro");
+    EXPECT_TRUE(services.fileDialogs[0].save);
+    CFileDialog open(TRUE, L"pro", L"", 6, L"");
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+
+    CColorDialog colour(RGB(9, 9, 9), CC_RGBINIT | CC_FULLOPEN);
+    ASSERT_EQ(colour.DoModal(), IDOK);
+    EXPECT_EQ(colour.GetColor(), RGB(1, 2, 3));
+    EXPECT_EQ(services.colourDialogs[0], RGB(9, 9, 9));
+    EXPECT_EQ(CColorDialog().DoModal(), IDCANCEL);
+
+    EXPECT_TRUE(OpenDocument(L"/opt/kesh/Kesh.chm"));
+    EXPECT_FALSE(OpenDocument(L"Kesh.chm"));
+}
+
+TEST(Services, MenuCommandReachesTheOwnerAsCommand)
+{
+    ScriptedServices services;
+    services.menuAnswers.push_back(IDCANCEL);
+    class TrayDialog : public CDialog {
+    public:
+        BOOL OnInitDialog() override
+        {
+            CMenu menu;
+            menu.CreatePopupMenu();
+            menu.AppendMenu(MF_STRING, IDCANCEL, L"Exit");
+            menu.TrackPopupMenu(TPM_LEFTALIGN, 10, 10, this);
+            return TRUE;
+        }
+    } dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(services.menus.size(), 1u);
+    EXPECT_EQ(services.menus[0][0].text, L"Exit");
+}
+
+TEST(Services, ToolTipShowsOnlyChangesAndHidesWhenInactive)
+{
+    ScriptedServices services;
+    CDialog owner;
+    CToolTipCtrl tip;
+    tip.Create(&owner);
+    tip.UpdateTipText(L"Volume Up");
+    EXPECT_TRUE(services.toolTips.empty());
+    tip.Activate(TRUE);
+    tip.Activate(TRUE);
+    EXPECT_EQ(services.toolTips, std::vector<std::wstring>{L"Volume Up"});
+    tip.Activate(FALSE);
+    EXPECT_FALSE(services.toolTipShown);
+}
+
+TEST(Services, QtFileFilterAndHelpPath)
+{
+    EXPECT_EQ(QtServices::QtFilter(L"pro(*.pro)|*.pro|All Files(*.*)|*.*||"),
+              L"pro(*.pro) (*.pro);;All Files(*.*) (*.*)");
+    EXPECT_EQ(QtServices::QtFilter(L"Firmware|*.bin;*.hex||"), L"Firmware (*.bin *.hex)");
+    QtServices qt;
+    EXPECT_FALSE(qt.Open(L"relative/Kesh.chm"));
+}
+
+} // namespace
