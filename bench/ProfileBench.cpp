@@ -1,12 +1,15 @@
 // Save and load of a full profile: every key entry a 100-step macro and full
-// preset lists. Users expect either to feel instant.
+// preset lists. Users expect either to feel instant. Also the preparation of a
+// key write of such a keyboard, which names every step's device code.
 #include "app/data/CAppData.h"
+#include "app/data/DeviceOperations.h"
 
 #include "platform/xml/XmlText.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -78,9 +81,38 @@ void BM_LoadProfile(benchmark::State& state)
     std::filesystem::remove(BenchPath());
 }
 
+// Step names spread over the catalogue, so lookups are not all alike.
+constexpr const wchar_t* kStepNames[] = {L"Left CTRL", L"A", L"ENTER", L"F13", L"VolumeDown", L"Sleep", L"Reserved"};
+
+void BM_BuildKeyWrite(benchmark::State& state)
+{
+    auto d = std::make_unique<CAppData>();
+    d->DeviceType = 1;  // Tullo: 108 keys on 9 levels
+    d->InitKeyTables();
+    d->ResetToDefaults();
+    for (int key = 1; key < kKeySlots; ++key) {
+        for (int level = 0; level < kLevels; ++level) {
+            CPagedList steps;
+            steps.SizeOfView = 9;
+            for (int i = 0; i < kSteps; ++i) {
+                const std::wstring name = kStepNames[(key + level + i / 2) % std::size(kStepNames)];
+                steps.SetRowText(20000, i % 3 == 1 ? L"<" + std::to_wstring(key + i) + L" ms>"
+                                                   : name + (i % 2 == 0 ? L" Down" : L" UP"));
+            }
+            d->Mode[key][level] = KEYMODE_MACRO;
+            d->ComboKey[key][level] = std::move(steps);
+        }
+    }
+    for (auto _ : state) {
+        DeviceOperationJob job(*d, OP_WRITE_KEYS);
+        benchmark::DoNotOptimize(&job);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildKeyWrite)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

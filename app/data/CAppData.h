@@ -5,8 +5,10 @@
 #include "app/data/CPagedList.h"
 #include "device/KeshKBHWI.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 enum KeyMode {
     KEYMODE_NONE = 0,
@@ -115,6 +117,11 @@ public:
     bool WriteTriggersToDevice(int keyCount);
     bool ReadTriggersFromDevice();
     bool ReadPressCounters();
+
+    // The catalogue's own, for StepCode alone, rebuilt by InitKeyTables: each
+    // name of KeyNames with the lowest key code of that name that has a device
+    // code, and that device code.
+    std::map<std::wstring, std::pair<int, int>, std::less<>> StepCodeIndex_;
 };
 
 // The program's one instance.

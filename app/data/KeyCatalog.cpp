@@ -139,6 +139,17 @@ void CAppData::InitKeyTables()
     for (int i = 0; i < kCodeTableSize; ++i)
         DeviceToKeyCode[KeyToDeviceCode[i]] = i;
 
+    // Names without a device code are left out: a name shared with such an
+    // entry (the Sleep virtual key and the Sleep power function) would
+    // otherwise always resolve to nothing. Ascending, so a shared name keeps
+    // its lowest key code.
+    StepCodeIndex_.clear();
+    for (const auto& [code, name] : KeyNames) {
+        const int deviceCode = code >= 0 && code < kCodeTableSize ? KeyToDeviceCode[code] : 0;
+        if (deviceCode != 0)
+            StepCodeIndex_.try_emplace(name, code, deviceCode);
+    }
+
     for (auto& column : KeyTips)
         std::fill(std::begin(column), std::end(column), std::wstring());
     ForModel(FunctionNotes(), models, [this](const FunctionNoteRow& row) {
@@ -218,15 +229,19 @@ int CAppData::StepCode(const std::wstring& text) const
 {
     if (text.find(L"ms>") != std::wstring::npos)
         return DelayOfStepText(text);
-    // Names without a device code are skipped: a name shared with such an
-    // entry (the Sleep virtual key and the Sleep power function) would
-    // otherwise always resolve to nothing.
-    for (const auto& [code, name] : KeyNames) {
-        const int deviceCode = code >= 0 && code < kCodeTableSize ? KeyToDeviceCode[code] : 0;
-        if (deviceCode == 0)
-            continue;
-        if (text == name || text == name + L" UP" || text == name + L" Down")
-            return deviceCode;
-    }
-    return 0;
+    // A step is a name, bare or with " UP" or " Down"; when both readings
+    // name something, the name with the lower key code wins.
+    std::pair<int, int> best{INT_MAX, 0};
+    const auto consider = [&](std::wstring_view name) {
+        const auto it = StepCodeIndex_.find(name);
+        if (it != StepCodeIndex_.end() && it->second.first < best.first)
+            best = it->second;
+    };
+    const std::wstring_view step = text;
+    consider(step);
+    if (step.ends_with(L" UP"))
+        consider(step.substr(0, step.size() - 3));
+    else if (step.ends_with(L" Down"))
+        consider(step.substr(0, step.size() - 5));
+    return best.second;
 }

@@ -35,6 +35,19 @@ constexpr PresetSection kPresetSections[] = {
     {"PredefinedEmu", &CAppData::PredefinedEmu},
 };
 
+// Bytes of one list item and one key entry with their empty lists, rounded
+// up, so the whole file is reserved at once.
+constexpr std::size_t kItemBytes = 160;
+constexpr std::size_t kEntryBytes = 256;
+
+std::size_t ExpectedBytes(const CPagedList& list)
+{
+    std::size_t bytes = kEntryBytes;
+    for (std::size_t i = 0; i < list.Texts.size() && i < list.Children.size(); ++i)
+        bytes += kItemBytes + 2 * list.Texts[i].size() + ExpectedBytes(list.Children[i]);
+    return bytes;
+}
+
 // Enters the named section of the root, wherever it stands among the others.
 bool EnterSection(CXmlDocument& doc, const char* name)
 {
@@ -46,8 +59,17 @@ bool EnterSection(CXmlDocument& doc, const char* name)
 
 bool CAppData::SaveProfile(const std::wstring& path) const
 {
+    std::size_t expected = 0;
+    for (const PresetSection& section : kPresetSections)
+        expected += ExpectedBytes(this->*section.list);
+    for (int key = 1; key <= kProfileKeys; ++key) {
+        expected += 3 * kEntryBytes;
+        for (int level = 0; level < kLevels; ++level)
+            expected += ExpectedBytes(ComboKey[key][level]);
+    }
+    // Written as it is built: a full profile is megabytes, a tree of it is slow.
     CXmlDocument doc;
-    doc.SetDoc("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
+    doc.StartWriting(expected);
     doc.AddElem(kRoot);
     doc.IntoElem();
 

@@ -1,17 +1,14 @@
 #include "platform/xml/CXmlDocument.h"
 
+#include "platform/xml/AtomicFile.h"
+#include "platform/xml/CXmlWriter.h"
 #include "platform/xml/XmlText.h"
 
 #include <pugixml.hpp>
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <fcntl.h>
 #include <fstream>
-#include <random>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -39,21 +36,6 @@ void WriteStartTag(std::string& out, const pugi::xml_node& node, const char* ope
     out += close;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 struct CXmlDocument::Impl {
@@ -61,6 +43,7 @@ struct CXmlDocument::Impl {
     pugi::xml_node parent;
     pugi::xml_node current;
     pugi::xml_node child;  // where IntoElem resumes after an OutOfElem
+    std::unique_ptr<CXmlWriter> writer;  // set while the document is written as built
 
     void Reset()
     {
@@ -79,6 +62,7 @@ CXmlDocument::~CXmlDocument() = default;
 
 bool CXmlDocument::SetDoc(std::string_view text)
 {
+    impl_->writer.reset();
     const pugi::xml_parse_result result =
         impl_->doc.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_utf8);
     // A document being built may hold nothing but its declaration yet.
@@ -91,6 +75,7 @@ bool CXmlDocument::SetDoc(std::string_view text)
 
 bool CXmlDocument::Load(const std::wstring& path)
 {
+    impl_->writer.reset();
     impl_->doc.reset();
     impl_->Reset();
     const std::string file = WideToUtf8(path);
@@ -120,6 +105,8 @@ bool CXmlDocument::Load(const std::wstring& path)
 
 std::string CXmlDocument::GetDoc() const
 {
+    if (impl_->writer)
+        return impl_->writer->GetDoc();
     std::string out;
     // Walk without recursion: a deep tree must not exhaust the stack.
     std::vector<pugi::xml_node> open;
@@ -153,49 +140,44 @@ std::string CXmlDocument::GetDoc() const
 
 bool CXmlDocument::Save(const std::wstring& path) const
 {
-    const std::string target = WideToUtf8(path);
-    if (target.empty())
-        return false;
-    const std::string bytes = GetDoc();
+    if (impl_->writer)
+        return impl_->writer->Save(path);
+    return SaveFileAtomically(path, {GetDoc()});
+}
 
-    std::random_device entropy;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(entropy());
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-
-    // A replaced file keeps its permissions.
-    struct stat old {};
-    bool ok = true;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+void CXmlDocument::StartWriting(std::size_t expectedBytes)
+{
+    impl_->doc.reset();
+    impl_->Reset();
+    impl_->writer = std::make_unique<CXmlWriter>(expectedBytes);
+    impl_->writer->AddDeclaration();
 }
 
 void CXmlDocument::ResetPos()
 {
+    if (impl_->writer) {
+        while (impl_->writer->OutOfElem()) {
+        }
+        impl_->writer->ResetMainPos();
+        return;
+    }
     impl_->Reset();
 }
 
 void CXmlDocument::ResetMainPos()
 {
+    if (impl_->writer) {
+        impl_->writer->ResetMainPos();
+        return;
+    }
     impl_->current = pugi::xml_node();
     impl_->child = pugi::xml_node();
 }
 
 bool CXmlDocument::FindElem(std::string_view name)
 {
+    if (impl_->writer)
+        return false;
     pugi::xml_node n = impl_->current ? impl_->current.next_sibling() : impl_->parent.first_child();
     for (; n; n = n.next_sibling()) {
         if (n.type() == pugi::node_element && (name.empty() || name == n.name())) {
@@ -209,6 +191,8 @@ bool CXmlDocument::FindElem(std::string_view name)
 
 bool CXmlDocument::IntoElem()
 {
+    if (impl_->writer)
+        return impl_->writer->IntoElem();
     if (!impl_->current)
         return false;
     impl_->parent = impl_->current;
@@ -219,6 +203,8 @@ bool CXmlDocument::IntoElem()
 
 bool CXmlDocument::OutOfElem()
 {
+    if (impl_->writer)
+        return impl_->writer->OutOfElem();
     if (impl_->parent == impl_->doc)
         return false;
     impl_->child = impl_->current;
@@ -229,6 +215,8 @@ bool CXmlDocument::OutOfElem()
 
 bool CXmlDocument::AddElem(std::string_view name)
 {
+    if (impl_->writer)
+        return impl_->writer->AddElem(name);
     const std::string tag(name);
     pugi::xml_node n = impl_->current ? impl_->parent.insert_child_after(pugi::node_element, impl_->current)
                                       : impl_->parent.append_child(pugi::node_element);
@@ -242,6 +230,8 @@ bool CXmlDocument::AddElem(std::string_view name)
 
 bool CXmlDocument::AddAttrib(std::string_view name, std::wstring_view value)
 {
+    if (impl_->writer)
+        return impl_->writer->AddAttrib(name, value);
     if (!impl_->current)
         return false;
     const std::string attrName(name);
@@ -251,6 +241,8 @@ bool CXmlDocument::AddAttrib(std::string_view name, std::wstring_view value)
 
 bool CXmlDocument::AddAttrib(std::string_view name, int value)
 {
+    if (impl_->writer)
+        return impl_->writer->AddAttrib(name, value);
     if (!impl_->current)
         return false;
     char digits[16];
@@ -279,5 +271,7 @@ int CXmlDocument::GetAttribInt(std::string_view name) const
 
 std::string CXmlDocument::GetTagName() const
 {
+    if (impl_->writer)
+        return impl_->writer->GetTagName();
     return impl_->current ? std::string(impl_->current.name()) : std::string();
 }

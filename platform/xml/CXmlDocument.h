@@ -3,11 +3,16 @@
 // byte layout stored profiles have: one element per line, CR LF after every
 // line, no indentation, "/>" without a blank, UTF-8 without byte-order mark.
 //
+// A document that is only ever built front to back (a save) can skip the tree:
+// after StartWriting it is written as it is built, by CXmlWriter, with the
+// same bytes.
+//
 // The position is a current element on a level (the children of a parent).
 // The document holds a declaration, elements and attributes; other node kinds
 // of a loaded file are kept in memory but not written.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +35,12 @@ public:
     bool Save(const std::wstring& path) const;
     // The bytes Save writes.
     std::string GetDoc() const;
+
+    // Empties the document and from now on writes it as it is built, starting
+    // with the UTF-8 declaration: each AddElem at the end of its level,
+    // attributes only on the element just added. Reading operations find
+    // nothing until SetDoc or Load. expectedBytes is reserved up front.
+    void StartWriting(std::size_t expectedBytes = 0);
 
     void ResetPos();
     // Back to before the first element of the current level.

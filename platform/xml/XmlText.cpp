@@ -127,6 +127,31 @@ void AppendEscapedXmlAttribute(std::string& out, std::string_view utf8)
     out.append(utf8, plain, utf8.size() - plain);
 }
 
+void AppendEscapedXmlAttribute(std::string& out, std::wstring_view text)
+{
+    for (wchar_t w : text) {
+        const auto c = static_cast<std::uint32_t>(w);
+        if (c >= 0x80) {
+            AppendUtf8(out, IsScalarValue(c) ? static_cast<char32_t>(c) : kReplacement);
+            continue;
+        }
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        case '\t': out += "&#9;"; break;
+        case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
+        default:
+            if (c >= 0x20)
+                out += static_cast<char>(c);
+            break;  // other control characters are never written
+        }
+    }
+}
+
 int ParseDecimal(std::string_view text)
 {
     std::size_t i = 0;

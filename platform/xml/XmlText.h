@@ -19,6 +19,8 @@ std::wstring Utf8ToWide(std::string_view text);
 std::string EscapeXmlAttribute(std::string_view utf8);
 // The same, appended to out.
 void AppendEscapedXmlAttribute(std::string& out, std::string_view utf8);
+// The same for a wide text, converted as WideToUtf8 converts it, in one pass.
+void AppendEscapedXmlAttribute(std::string& out, std::wstring_view text);
 
 // Decimal integer the way stored files are read: leading blanks and a sign
 // allowed, reading stops at the first other character, no digits give 0, and
