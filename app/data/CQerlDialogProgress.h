@@ -1,0 +1,69 @@
+// The small window that runs one device operation: the exchange runs on a
+// worker, the bar grows with the progress messages, and the window closes
+// once the worker has finished and its results are applied here, on the GUI
+// thread. While the worker runs nothing dismisses the window.
+#pragma once
+
+#include "app/data/DeviceOperations.h"
+#include "app/mainwindow/CSkinnedDialog.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class CAppData;
+
+// Bar factors of a model: A for the key transfers, whose progress the
+// library posts per key slot; B for the short operations, posted once as 150.
+struct ProgressFactors {
+    int keyTransfer;
+    int shortOperation;
+};
+ProgressFactors ProgressFactorsFor(int deviceType);
+// Bar width in art pixels for one progress value.
+int ProgressBarWidth(int deviceType, int operation, WPARAM value);
+
+class CQerlDialogProgress : public CSkinnedDialog {
+public:
+    static constexpr UINT kTemplateId = 137;
+    // DoModal's result when the operation ran and failed (IDOK: it ran and
+    // succeeded; IDCANCEL: nothing ran).
+    static constexpr int kOperationFailed = 3;
+
+    explicit CQerlDialogProgress(CAppData& app, CWnd* parent = nullptr);
+    CQerlDialogProgress();
+    ~CQerlDialogProgress() override;
+
+    std::array<KeyItem, 7> Items;
+    int Transferring = 0;
+    int ProgressWidth = 0;
+    int Operation = 0;
+    // Pause between exchanges on the worker; tests need none.
+    std::function<void(int milliseconds)> Pause;
+
+    INT_PTR DoModal() override;
+    BOOL OnInitDialog() override;
+    void OnLButtonUp(UINT flags, POINT point) override;
+    // Keys reach the dialog; Esc, Enter and close act only when idle.
+    BOOL PreTranslateMessage(MSG* msg) override { return CDialog::PreTranslateMessage(msg); }
+    void OnOK() override;
+    void OnCancel() override;
+
+    LRESULT OnTransferProgress(WPARAM value, LPARAM);
+    LRESULT OnTransferDone(WPARAM outcome, LPARAM);
+
+protected:
+    void ScaleSkinItems() override;
+    void DrawItemPicture(CDC& memory, KeyItem& item) override;
+    void AfterItems(CDC& memory) override;
+    void DrawTexts(CDC&) override {}
+
+private:
+    void FillItems();
+    void JoinWorker();
+
+    CAppData& app_;
+    std::unique_ptr<DeviceOperationJob> job_;
+    std::thread worker_;
+};

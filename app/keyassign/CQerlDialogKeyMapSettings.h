@@ -1,0 +1,118 @@
+// The key assignment dialog: gives CurrentKey on CurrentLevel a single key,
+// a combination, a macro, emulated typing or a catalogue function. Works on
+// its own copies while open; only OK writes CAppData.
+#pragma once
+
+#include "app/keyassign/CSkinScrollBar.h"
+#include "app/keyassign/rules/KeyCapture.h"
+#include "app/keyassign/rules/KeyMapItemTable.h"
+#include "app/keyassign/rules/KeyMapWorkingState.h"
+#include "app/keyassign/rules/StepListEditing.h"
+#include "app/mainwindow/CSkinnedDialog.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CToolTipCtrl.h"
+
+class CQerlDialogKeyMapSettings : public CSkinnedDialog {
+public:
+    static constexpr UINT kTemplateId = 129;
+    // The wait that tells a click from a double click.
+    static constexpr UINT_PTR kClickTimer = 1;
+    static constexpr UINT kClickWaitMs = 200;
+
+    CQerlDialogKeyMapSettings();
+    ~CQerlDialogKeyMapSettings() override;
+
+    INT_PTR DoModal() override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    void OnPaint() override;
+    LRESULT OnNcHitTest(POINT screenPoint) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    HBRUSH OnCtlColor(CDC* dc, CEdit* control, UINT kind) override;
+    // A release starts the double-click wait; the click acts when it ends.
+    void OnLButtonUp(UINT flags, POINT point) override;
+    void OnLButtonDblClk(UINT flags, POINT point) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnRButtonUp(UINT flags, POINT point) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // The click after its wait: the dispatcher.
+    void ClickAt(POINT point);
+    LRESULT OnHookKey(WPARAM wParam, LPARAM lParam);
+    void OnVScroll(int code, int thumbPos, CWnd* bar);
+    void OnEnChangeEdit1001();
+    void OnEnChangeEdit1002();
+    void OnEnKillfocusEdit1003();
+    void OnEnSetfocusEdit1005();
+
+    void SwitchPage(int index);
+    // Position of the first item with id, -1 when none.
+    int ItemIndex(int id) const { return KeyMapItemIndex(Items, id); }
+    void InvalidateItems(int first, int last = -1);
+
+    KeyMapItems Items;
+    int CurrentPage = 1;
+    HWND OwnWindow = nullptr;
+    CToolTipCtrl ToolTip;
+    KeyMapWorkingState State;
+    int MenuRow = -1;
+    CEdit NumberEdit;    // 1001
+    CEdit DelayEdit;     // 1002
+    CEdit InlineEditor;  // 1003
+    CEdit ComboKeysEdit; // 1005
+    CSkinScrollBar PresetScrollBar; // 1006
+    CSkinScrollBar StepScrollBar;   // 1007
+
+    CaptureMode Capture() const { return capture_.Mode(); }
+    bool HookInstalled() const { return hookInstalled_; }
+    bool InlineEditActive() const { return inline_.target != InlineTarget::None && inline_.target != InlineTarget::MacroDelay; }
+    bool DelayEditActive() const { return inline_.target == InlineTarget::MacroDelay; }
+    KeyItem* Item(int id);
+
+protected:
+    // Runs the on-screen keyboard in pickMode; tests answer in its place.
+    virtual INT_PTR RunPicker(int pickMode);
+
+private:
+    void CreateControls();
+    void PlaceEdits(float s);
+    void MoveStateIntoItems();
+    void DrawItemPicture(CDC& memory, KeyItem& item) override;
+    void DrawTexts(CDC& window) override;
+
+    void SetSelected(int id, bool selected);
+    void SetShown(int id, bool shown);
+    void SetSingleModeMarks(bool single);
+    void Repaint() { Invalidate(FALSE); }
+
+    // Capture: start item, idle and busy captions per mode.
+    void StartCapture(CaptureMode mode);
+    void StopCapture();
+    void EndAllCaptures();
+    void InstallCaptureHook();
+    void RemoveCaptureHook();
+    bool StopRunningCapture(int id);
+
+    void CommonClick(int id);
+    void PageOneClick(int id);
+    void PageTwoClick(int id);
+    void PageThreeClick(int id);
+    void CatalogueClick(int id);
+    void OpenPicker(int pickMode);
+
+    void OpenInlineEditor(const InlineEdit& edit, int firstRowId, int row, const std::wstring& text);
+    void NewPreset(CPagedList& presets, CPagedList& current, InlineTarget target, int firstRowId,
+                   const wchar_t* zhFormat, const wchar_t* enFormat);
+    // Both bars follow the real length of the lists they scroll.
+    void SyncScrollRanges();
+    CPagedList* PagePresets();
+    CPagedList* PageCurrent();
+
+    KeyCapture capture_;
+    bool hookInstalled_ = false;
+    InlineEdit inline_;
+    POINT pendingClick_{0, 0};
+    bool clickPending_ = false;
+};

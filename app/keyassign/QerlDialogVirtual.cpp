@@ -1,0 +1,126 @@
+#include "app/keyassign/QerlDialogVirtual.h"
+
+#include "app/data/CAppData.h"
+#include "app/mainwindow/CQerlApp.h"
+#include "app/mainwindow/rules/SkinPaint.h"
+#include "platform/gui/CDC.h"
+
+namespace {
+
+constexpr UINT kEditId = 1001;
+enum : int { kCloseBox = 88, kOkButton = 89, kCancelButton = 90 };
+
+bool Inside(const RECT& r, POINT p)
+{
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+int Trunc(float value, float s)
+{
+    return static_cast<int>(static_cast<double>(value) * static_cast<double>(s));
+}
+
+} // namespace
+
+QerlDialogVirtual::QerlDialogVirtual() : CSkinnedDialog(kTemplateId, Items) {}
+
+BOOL QerlDialogVirtual::OnInitDialog()
+{
+    CSkinnedDialog::OnInitDialog();
+    if (!PickedEdit.IsCreated()) {
+        PickedEdit.Create(this, kEditId, CEdit::Style{true, true, false});
+        PickedEdit.SetFocusHandler([this] { OnEnSetfocusEdit(); });
+    }
+    CAppData& app = TheAppData();
+    const float s = app.DialogScale > 0.0f ? app.DialogScale : 1.0f;
+    CQerlApp& art = TheApp();
+    SetUpSkin(&art.VirtualBitmaps[0], &art.VirtualBitmaps[1], &art.VirtualBitmaps[2], s);
+
+    Items = VirtualItems{};
+    FillVirtualKeyboard(Items);
+    OpenPicker(Items, PickMode, app);
+
+    const int x = Trunc(20, s), y = Trunc(305, s) + 1;
+    PickedEdit.MoveWindow(RECT{x, y, x + Trunc(500, s), y + Trunc(32, s) + 1});
+    PickedEdit.SetFont(art.Fonts.Get(Trunc(15, s)));
+    ScaleVirtualItems(Items, s);
+    return TRUE;
+}
+
+void QerlDialogVirtual::DrawItemPicture(CDC& memory, KeyItem& item)
+{
+    // The pick shows over the hover look.
+    CBitmap* source = item.Selected                                ? selected_
+                      : (!item.TextOnly && Inside(item.Rect, MousePoint)) ? hover_
+                                                                   : nullptr;
+    if (!source || source->IsNull())
+        return;
+    const RECT r = mainrules::BitmapRect(item.Rect, SkinScale());
+    CDC art;
+    art.CreateCompatibleDC(&memory);
+    art.SelectObject(source);
+    memory.BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, &art, r.left, r.top, SRCCOPY);
+}
+
+void QerlDialogVirtual::AfterPaint()
+{
+    const std::wstring text = PickerEditText(PickMode, TheAppData());
+    if (PickedEdit.IsCreated() && PickedEdit.GetWindowText() != text)
+        PickedEdit.SetWindowText(text);
+}
+
+void QerlDialogVirtual::OnLButtonUp(UINT, POINT point)
+{
+    pendingClick_ = point;
+    clickPending_ = true;
+    SetTimer(kClickTimer, kClickWaitMs);
+}
+
+void QerlDialogVirtual::OnLButtonDblClk(UINT, POINT point)
+{
+    // The first click of a double click never acts.
+    clickPending_ = false;
+    KillTimer(kClickTimer);
+    if (PickMode != kPickSingle)
+        return; // the second release toggles the key once
+    const int index = VirtualHitItem(Items, point);
+    if (index < 0 || !IsVirtualKeyId(Items[static_cast<std::size_t>(index)].Id))
+        return; // buttons act through the second release
+    TheAppData().PickedKey = Items[static_cast<std::size_t>(index)].KeyNumber;
+    OnOK();
+}
+
+void QerlDialogVirtual::OnTimer(UINT_PTR id)
+{
+    if (id != kClickTimer)
+        return;
+    KillTimer(kClickTimer);
+    if (!clickPending_)
+        return;
+    clickPending_ = false;
+    ClickAt(pendingClick_);
+}
+
+void QerlDialogVirtual::ClickAt(POINT point)
+{
+    const int index = VirtualHitItem(Items, point);
+    if (index < 0)
+        return;
+    const int id = Items[static_cast<std::size_t>(index)].Id;
+    if (IsVirtualKeyId(id)) {
+        ClickPickerKey(Items, index, PickMode, TheAppData());
+        Invalidate(FALSE);
+        return;
+    }
+    switch (id) {
+    case kOkButton: OnOK(); break;
+    case kCloseBox:
+    case kCancelButton: OnCancel(); break;
+    default: break;
+    }
+}
+
+void QerlDialogVirtual::OnEnSetfocusEdit()
+{
+    PickedEdit.HideCaret();
+}

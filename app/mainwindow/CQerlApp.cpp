@@ -1,0 +1,139 @@
+#include "app/mainwindow/CQerlApp.h"
+
+#include "app/data/CAppData.h"
+#include "app/mainwindow/CQerlDlg.h"
+#include "platform/gui/Clock.h"
+#include "platform/gui/GuiPlatform.h"
+#include "platform/gui/GuiServices.h"
+#include "resources/ResourceIds.h"
+
+#include <QDir>
+
+#include <cassert>
+
+namespace {
+
+CQerlApp* instance = nullptr;
+
+// Each field of the application object beside its ids, in the same order.
+template <typename F>
+void ForEachBitmap(CQerlApp& app, const resids::BitmapIds& ids, F f)
+{
+    auto each = [&f](CBitmap* fields, const auto& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            f(fields[i], static_cast<UINT>(list[i]));
+    };
+    each(app.MainBitmaps, ids.main);
+    for (std::size_t page = 0; page < ids.keyMap.size(); ++page)
+        each(app.KeyMapBitmaps[page], ids.keyMap[page]);
+    each(app.FirmwareBitmaps, ids.firmware);
+    each(app.BkLightBitmaps, ids.bkLight);
+    f(app.ScrollBarBitmap, static_cast<UINT>(ids.scrollBar));
+    each(app.ProgressBitmaps, ids.progress);
+    each(app.MultiSelectBitmaps, ids.multiSelect);
+    each(app.VirtualBitmaps, ids.virtualKeyboard);
+    each(app.TriggerBitmaps, ids.trigger);
+    each(app.TriggerSetBitmaps, ids.triggerSet);
+    each(app.TrackBitmaps, ids.track);
+}
+
+std::wstring Wide(const QString& text) { return text.toStdWString(); }
+
+} // namespace
+
+CQerlApp::CQerlApp()
+{
+    assert(!instance);
+    instance = this;
+    ResourceFolder = ProgramFolder() + QStringLiteral("/KeshKBRES");
+}
+
+CQerlApp::~CQerlApp()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+CQerlApp& TheApp()
+{
+    assert(instance);
+    return *instance;
+}
+
+int CQerlApp::DetectWithRetries(const std::function<int()>& detect, int& deviceType, Clock& clock)
+{
+    constexpr int kRetries = 11;
+    constexpr unsigned kWaitMs = 1000;
+    deviceType = detect();
+    for (int retry = 0; retry < kRetries && deviceType == 0; ++retry) {
+        deviceType = detect();
+        clock.Sleep(kWaitMs);
+    }
+    return deviceType;
+}
+
+std::vector<UINT> CQerlApp::BitmapIds(int deviceType)
+{
+    const std::vector<int> ids = resids::RequiredBitmapIds(deviceType);
+    return {ids.begin(), ids.end()};
+}
+
+bool CQerlApp::LoadBitmaps(const QString& folder, int deviceType, std::wstring& problem)
+{
+    ReleaseBitmaps();
+    if (!ResourceLibrary.Open(folder)) {
+        problem = L"找不到资源包 KeshKBRES：" + Wide(folder) + L"\nThe resource bundle KeshKBRES is missing: " +
+                  Wide(folder);
+        return false;
+    }
+    std::wstring missing;
+    ForEachBitmap(*this, resids::BitmapIdsFor(deviceType), [&](CBitmap& field, UINT id) {
+        if (id == 0)
+            return;
+        field = ResourceLibrary.LoadBitmap(id);
+        const std::wstring name = Wide(ResourceBundle::FileName(id));
+        if (field.IsNull() && missing.find(name) == std::wstring::npos)
+            missing += (missing.empty() ? L"" : L", ") + name;
+    });
+    if (missing.empty())
+        return true;
+    problem = L"资源包 KeshKBRES 缺少图片：" + missing + L"\nThe resource bundle KeshKBRES lacks pictures: " + missing +
+              L"\n" + Wide(QDir::toNativeSeparators(folder));
+    return false;
+}
+
+void CQerlApp::ReleaseBitmaps()
+{
+    ForEachBitmap(*this, resids::BitmapIds{}, [](CBitmap& bitmap, UINT) { bitmap.DeleteObject(); });
+}
+
+void CQerlApp::CreateDrawingResources()
+{
+    DarkBrush.CreateSolidBrush(RGB(20, 20, 20));
+    Fonts.Create();
+}
+
+BOOL CQerlApp::InitInstance()
+{
+    startFailed = false;
+    CAppData& data = TheAppData();
+    DetectWithRetries([&data] { return data.Device.DetectDeviceType(); }, data.DeviceType, CurrentClock());
+
+    // A window sized from a missing picture would be of no size at all:
+    // refuse to start and say what is missing instead.
+    std::wstring problem;
+    if (!LoadBitmaps(ResourceFolder, data.DeviceType, problem)) {
+        AfxMessageBox(nullptr, problem, L"", MB_OK | MB_ICONERROR);
+        ReleaseBitmaps();
+        startFailed = true;
+        return FALSE;
+    }
+    CreateDrawingResources();
+    data.InitKeyTables();
+    {
+        CQerlDlg mainWindow;
+        mainWindow.DoModal();
+        ReleaseBitmaps();
+    }
+    return FALSE;
+}

@@ -1,0 +1,75 @@
+// The application object: detects the keyboard, loads the art of every
+// window from the KeshKBRES bundle, makes the shared brush and fonts, builds
+// the catalogue and runs the main window. Every skinned window draws with
+// what it holds.
+#pragma once
+
+#include "platform/gui/CBitmap.h"
+#include "platform/gui/CBrush.h"
+#include "platform/gui/FontTable.h"
+#include "platform/gui/ResourceBundle.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CAppData;
+class Clock;
+
+class CQerlApp {
+public:
+    // The one instance; it lives inside main, after the Qt application and
+    // before it ends, so no picture or font outlives the GUI.
+    CQerlApp();
+    ~CQerlApp();
+    CQerlApp(const CQerlApp&) = delete;
+    CQerlApp& operator=(const CQerlApp&) = delete;
+
+    ResourceBundle ResourceLibrary;
+    CBitmap MainBitmaps[3];       // background, hover, selected
+    CBitmap KeyMapBitmaps[7][3];  // pages 1..7: background, hover, selected
+    CBitmap FirmwareBitmaps[3];
+    CBitmap BkLightBitmaps[2];    // background, hover
+    CBitmap ScrollBarBitmap;
+    CBitmap ProgressBitmaps[3];   // background, hover, bar
+    CBitmap MultiSelectBitmaps[2];
+    CBitmap VirtualBitmaps[3];
+    CBitmap TriggerBitmaps[2];
+    CBitmap TriggerSetBitmaps[3];
+    CBitmap TrackBitmaps[3];
+    CBrush DarkBrush;
+    FontTable Fonts;
+
+    // Where the bundle is looked for: "KeshKBRES" beside the program unless
+    // set otherwise before InitInstance.
+    QString ResourceFolder;
+
+    // The whole run: start-up, the main window, release. Always FALSE, as
+    // the program ends when the main window closes.
+    BOOL InitInstance();
+    // Whether the start stopped before the main window (missing art).
+    bool StartFailed() const { return startFailed; }
+
+    // Asks detect up to 12 times while it answers 0, storing every answer
+    // in deviceType and waiting a second after each retry (also the one that
+    // finds the keyboard), on clock. Returns the last answer.
+    static int DetectWithRetries(const std::function<int()>& detect, int& deviceType, Clock& clock);
+
+    // Every bitmap the tables give for deviceType (the constant ones for a
+    // type outside them), in load order.
+    static std::vector<UINT> BitmapIds(int deviceType);
+    // Opens the bundle in folder and loads the bitmaps of deviceType. On a
+    // missing folder or bitmap it returns false and says what is missing in
+    // both languages.
+    bool LoadBitmaps(const QString& folder, int deviceType, std::wstring& problem);
+    void ReleaseBitmaps();
+    // DarkBrush and the 50 fonts.
+    void CreateDrawingResources();
+
+private:
+    bool startFailed = false;
+};
+
+CQerlApp& TheApp();

@@ -1,0 +1,129 @@
+#include "app/mainwindow/CSkinnedDialog.h"
+
+#include "app/data/CAppData.h"
+#include "app/mainwindow/CQerlApp.h"
+#include "app/mainwindow/rules/MainWindowScale.h"
+#include "app/mainwindow/rules/SkinHitTest.h"
+#include "app/mainwindow/rules/SkinPaint.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CPaintDC.h"
+#include "platform/gui/GuiPlatform.h"
+
+CSkinnedDialog::CSkinnedDialog(UINT templateId, std::span<KeyItem> items, CWnd* parent)
+    : CDialog(templateId, parent), skinItems_(items)
+{
+}
+
+void CSkinnedDialog::SetUpSkin(CBitmap* background, CBitmap* hover, CBitmap* selected, float scale,
+                               COLORREF colourKey)
+{
+    background_ = background;
+    hover_ = hover;
+    selected_ = selected;
+    scale_ = scale > 0.0f ? scale : 1.0f;
+    SetLayeredWindowAttributes(colourKey, 0, LWA_COLORKEY);
+    if (!background_ || background_->IsNull())
+        return;
+    SetWindowShape(*background_);
+    const auto place = mainrules::CentredPlacement(background_->Width(), background_->Height(),
+                                                   GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                                   scale_);
+    MoveWindow(place.left, place.top, place.width, place.height, TRUE);
+}
+
+void CSkinnedDialog::ScaleSkinItems() { mainrules::ScaleItems(skinItems_, scale_); }
+
+LRESULT CSkinnedDialog::OnNcHitTest(POINT screenPoint)
+{
+    POINT point = screenPoint;
+    ScreenToClient(&point);
+    MousePoint = point;
+    RECT client{};
+    GetClientRect(&client);
+    const auto outcome = mainrules::SkinHitTest(skinItems_, point, client.right, client.bottom);
+    for (const RECT& rect : outcome.invalidate)
+        InvalidateRect(&rect, TRUE);
+    return outcome.code;
+}
+
+void CSkinnedDialog::DrawItemPicture(CDC& memory, KeyItem& item)
+{
+    const auto picture = mainrules::PictureFor(item, MousePoint);
+    CBitmap* source = picture == mainrules::ItemPicture::Hover      ? hover_
+                      : picture == mainrules::ItemPicture::Selected ? selected_
+                                                                    : nullptr;
+    if (!source || source->IsNull())
+        return;
+    const RECT r = mainrules::BitmapRect(item.Rect, scale_);
+    CDC art;
+    art.CreateCompatibleDC(&memory);
+    art.SelectObject(source);
+    memory.BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, &art, r.left, r.top, SRCCOPY);
+}
+
+void CSkinnedDialog::DrawTexts(CDC& window)
+{
+    const std::string& language = TheAppData().Language;
+    for (KeyItem& item : skinItems_) {
+        if (item.Id <= 0 || !item.TextOnly)
+            continue;
+        const CFont* previous = window.SelectObject(TheApp().Fonts.Get(item.FontSize));
+        window.SetTextColor(item.Selected ? item.SelectedTextColor : item.TextColor);
+        window.SetBkMode(TRANSPARENT);
+        RECT rect = item.Rect;
+        window.DrawText(item.LabelFor(language), &rect, item.Format);
+        window.SelectObject(previous);
+    }
+}
+
+void CSkinnedDialog::OnPaint()
+{
+    CPaintDC dc(this);
+    if (IsIconic() || !background_ || background_->IsNull())
+        return;
+    const int width = background_->Width();
+    const int height = background_->Height();
+
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap picture(background_->Image().copy());
+    memory.SelectObject(&picture);
+
+    BeforeItems(memory);
+    for (KeyItem& item : skinItems_)
+        if (item.Id > 0)
+            DrawItemPicture(memory, item);
+    AfterItems(memory);
+
+    dc.SetStretchBltMode(HALFTONE);
+    dc.StretchBlt(0, 0, static_cast<int>(static_cast<float>(width) * scale_),
+                  static_cast<int>(static_cast<float>(height) * scale_), &memory, 0, 0, width, height, SRCCOPY);
+    memory.DeleteDC();
+
+    DrawTexts(dc);
+    AfterPaint();
+}
+
+BOOL CSkinnedDialog::PreTranslateMessage(MSG* msg)
+{
+    // Typed keys never reach a skinned window: Esc and Enter do not end it.
+    switch (msg->message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_HELP:
+        return TRUE;
+    default:
+        return CDialog::PreTranslateMessage(msg);
+    }
+}
+
+HBRUSH CSkinnedDialog::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
+{
+    if (!control || control->GetDlgCtrlID() != kInfoPanelId)
+        return CDialog::OnCtlColor(dc, control, kind);
+    dc->SetTextColor(0x006FFF);
+    dc->SetBkColor(0x141414);
+    return &TheApp().DarkBrush;
+}

@@ -1,0 +1,56 @@
+// The pattern every window of the program follows: a borderless window drawn
+// from its art, colour-keyed, sized to its background times a scale and
+// centred; items that hover under the mouse; a paint built in memory at art
+// resolution with hover and selected copies, stretched once, with the text
+// items drawn sharp on top; typed keys dropped; dark edit controls.
+#pragma once
+
+#include "app/mainwindow/KeyItem.h"
+#include "platform/gui/CDialog.h"
+
+#include <span>
+
+class CBitmap;
+class CDC;
+
+class CSkinnedDialog : public CDialog {
+public:
+    // The main window and most dialogs key out pure blue.
+    static constexpr COLORREF kColourKey = RGB(0, 0, 255);
+    // The read-only panel that shows orange text on the dark brush.
+    static constexpr UINT kInfoPanelId = 1001;
+
+    CSkinnedDialog(UINT templateId, std::span<KeyItem> items, CWnd* parent = nullptr);
+
+    POINT MousePoint{0, 0};
+
+    LRESULT OnNcHitTest(POINT screenPoint) override;
+    void OnPaint() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    HBRUSH OnCtlColor(CDC* dc, CEdit* control, UINT kind) override;
+
+    float SkinScale() const { return scale_; }
+
+protected:
+    // Layered with the colour key, size trunc(W s) x trunc(H s) centred on
+    // the primary screen. The art stays owned by the application object.
+    void SetUpSkin(CBitmap* background, CBitmap* hover, CBitmap* selected, float scale,
+                   COLORREF colourKey = kColourKey);
+    // Once, after the layout filled the items: text fonts and every rect.
+    virtual void ScaleSkinItems();
+
+    // Paint steps a window adapts.
+    virtual void BeforeItems(CDC& /*memory*/) {}
+    // Hover or selected copy of one live item into the memory picture.
+    virtual void DrawItemPicture(CDC& memory, KeyItem& item);
+    virtual void AfterItems(CDC& /*memory*/) {}
+    // Text items on the window, after the stretch.
+    virtual void DrawTexts(CDC& window);
+    virtual void AfterPaint() {}
+
+    std::span<KeyItem> skinItems_;
+    CBitmap* background_ = nullptr;
+    CBitmap* hover_ = nullptr;
+    CBitmap* selected_ = nullptr;
+    float scale_ = 1.0f;
+};

@@ -1,0 +1,249 @@
+#include "resources/MainArt.h"
+
+#include "app/mainwindow/layouts/MainLayouts.h"
+#include "app/mainwindow/rules/ModeMarks.h"
+#include "resources/ResourceIds.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace resart {
+
+namespace {
+
+constexpr int kSizingStrip = 6;
+constexpr int kCornerRadius = 14;
+
+struct GlyphRow {
+    int id;
+    Glyph glyph;
+};
+
+// The main window's buttons by ItemId; 97-99 are layer controls on both canvases.
+constexpr auto kButtonGlyphs = std::to_array<GlyphRow>({
+    {83, Glyph::Trigger},
+    {84, Glyph::Page},
+    {85, Glyph::Language},
+    {86, Glyph::Counter},
+    {87, Glyph::Help},
+    {88, Glyph::Minimise},
+    {89, Glyph::Exit},
+    {90, Glyph::Save},
+    {91, Glyph::Open},
+    {92, Glyph::Default},
+    {93, Glyph::Write},
+    {94, Glyph::Light},
+    {95, Glyph::Read},
+    {96, Glyph::Firmware},
+    {97, Glyph::Layer},
+    {98, Glyph::Layer},
+    {99, Glyph::Layer},
+});
+
+constexpr int kFirstLegend = 55; // legend texts 55-61 name KeyModes 2-8
+constexpr int kLastLegend = 61;
+
+Glyph GlyphOf(int id)
+{
+    for (const GlyphRow& row : kButtonGlyphs)
+        if (row.id == id)
+            return row.glyph;
+    return Glyph::None;
+}
+
+// The glyph goes into the tallest band of the button that no caption's
+// first line covers; when that band is too low, behind the caption. A
+// caption belongs to the button its centre lies over.
+GlyphPlace GlyphPlaceFor(const RECT& button, const std::vector<ArtItem>& items, int fontSize)
+{
+    constexpr int kLeastGlyph = 14;
+    std::vector<std::pair<int, int>> covered;
+    for (const ArtItem& text : items) {
+        if (!text.textOnly)
+            continue;
+        const int centre = (text.rect.left + text.rect.right) / 2;
+        if (centre < button.left || centre >= button.right)
+            continue;
+        const int top = std::max<int>(text.rect.top, button.top);
+        const int bottom = std::min<int>({text.rect.bottom, text.rect.top + fontSize + 3, button.bottom});
+        if (bottom > top)
+            covered.emplace_back(top, bottom);
+    }
+    std::sort(covered.begin(), covered.end());
+    covered.emplace_back(button.bottom, button.bottom);
+    int bandTop = button.top;
+    int bandBottom = button.top;
+    int from = button.top;
+    for (const auto& [top, bottom] : covered) {
+        if (top - from > bandBottom - bandTop) {
+            bandTop = from;
+            bandBottom = top;
+        }
+        from = std::max(from, bottom);
+    }
+    const bool behind = std::min(bandBottom - bandTop, button.Width()) - 6 < kLeastGlyph;
+    if (behind) {
+        bandTop = button.top;
+        bandBottom = button.bottom;
+    }
+    const int side = std::clamp(std::min(bandBottom - bandTop, button.Width()) - 8, 6, 28);
+    const int cx = (button.left + button.right) / 2;
+    const int cy = (bandTop + bandBottom) / 2;
+    return {QRect(cx - side / 2, cy - side / 2, side, side), behind};
+}
+
+// The family types whose main-window triple holds id.
+std::vector<int> TypesShowing(int id)
+{
+    std::vector<int> types;
+    for (int type : resids::FamilyDeviceTypes()) {
+        const auto main = resids::BitmapIdsFor(type).main;
+        if (std::find(main.begin(), main.end(), id) != main.end())
+            types.push_back(type);
+    }
+    return types;
+}
+
+// The types linked to users through pictures they share, ascending. A
+// window pastes its hover and selected copies over its own background, so
+// every picture of such a group must agree wherever one of its types has
+// no item.
+std::vector<int> SharingGroup(std::vector<int> group)
+{
+    for (std::size_t i = 0; i < group.size(); ++i)
+        for (int id : resids::BitmapIdsFor(group[i]).main)
+            for (int type : TypesShowing(id))
+                if (std::find(group.begin(), group.end(), type) == group.end())
+                    group.push_back(type);
+    std::sort(group.begin(), group.end());
+    return group;
+}
+
+const ArtItem* HotItemAt(const std::vector<ArtItem>& items, const RECT& rect)
+{
+    for (const ArtItem& item : items)
+        if (!item.textOnly && item.rect == rect)
+            return &item;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<ArtItem> MainItemsOf(int deviceType)
+{
+    std::vector<ArtItem> out;
+    const MainLayoutSpec* spec = MainLayoutFor(deviceType);
+    if (!spec || !resids::IsFamilyDeviceType(deviceType))
+        return out;
+    const auto items = std::make_unique<MainItems>();
+    FillMainLayout(*spec, deviceType, *items);
+    for (const KeyItem& item : *items) {
+        if (item.Id <= 0)
+            continue;
+        QString label;
+        if (item.Id >= 100) {
+            const auto found = item.Label.find("en-US");
+            if (found != item.Label.end())
+                label = QString::fromStdWString(found->second);
+        }
+        // Tabs are the texts that light up when selected.
+        const bool tab = item.TextOnly && item.SelectedTextColor != item.TextColor;
+        out.push_back({item.Id, item.Rect, label, item.TextOnly, tab});
+    }
+    return out;
+}
+
+QSize MainCanvasSize(int deviceType)
+{
+    const MainLayoutSpec* spec = MainLayoutFor(deviceType);
+    if (!spec || !resids::IsFamilyDeviceType(deviceType))
+        return {};
+    const RECT panel = InfoPanelRect(spec->infoPanel, 1.0f);
+    int right = panel.right;
+    int bottom = panel.bottom;
+    for (int family : resids::kFamilyFirstTypes) {
+        if (deviceType < family || deviceType >= family + 4)
+            continue;
+        for (int type = family; type < family + 4; ++type)
+            for (const ArtItem& item : MainItemsOf(type)) {
+                right = std::max<int>(right, item.rect.right);
+                bottom = std::max<int>(bottom, item.rect.bottom);
+            }
+    }
+    return RoundUp4(QSize(right + kSizingStrip, bottom + kSizingStrip));
+}
+
+MainArtSpec MainArtFor(int id)
+{
+    MainArtSpec art;
+    const std::vector<int> users = TypesShowing(id);
+    if (users.empty())
+        return art;
+    const MainLayoutSpec* spec = MainLayoutFor(users.front());
+    art.size = MainCanvasSize(users.front());
+    art.infoPanel = InfoPanelRect(spec->infoPanel, 1.0f);
+    const int fontSize = spec->fontSize;
+
+    const std::vector<int> group = SharingGroup(users);
+    std::vector<std::vector<ArtItem>> layouts; // in group order
+    std::vector<const std::vector<ArtItem>*> userLayouts;
+    for (int type : group)
+        layouts.push_back(MainItemsOf(type));
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (std::find(users.begin(), users.end(), group[i]) != users.end())
+            userLayouts.push_back(&layouts[i]);
+
+    // Tabs and legend are the same in every variant.
+    for (const ArtItem& item : *userLayouts.front())
+        if (item.tab || (item.id >= kFirstLegend && item.id <= kLastLegend))
+            art.decor.push_back(item);
+
+    // A rectangle every user has an item at is drawn as the first user sees
+    // it and takes the state's look. Any other is drawn as the group's first
+    // type with an item there sees it, in the normal look, and so alike in
+    // every picture of the group.
+    for (const auto& layout : layouts)
+        for (const ArtItem& item : layout) {
+            if (item.textOnly || std::any_of(art.faces.begin(), art.faces.end(),
+                                             [&](const MainFace& face) { return face.rect == item.rect; }))
+                continue;
+            const bool lit = std::all_of(userLayouts.begin(), userLayouts.end(),
+                                         [&](const auto* user) { return HotItemAt(*user, item.rect) != nullptr; });
+            const std::vector<ArtItem>& source = lit ? *userLayouts.front() : layout;
+            const ArtItem& shown = *HotItemAt(source, item.rect);
+            MainFace face{shown.rect, shown.id >= 100, shown.label, GlyphOf(shown.id), {}, lit};
+            if (!face.key)
+                face.place = GlyphPlaceFor(shown.rect, source, fontSize);
+            art.faces.push_back(face);
+        }
+    return art;
+}
+
+QImage RenderMain(const MainArtSpec& spec, ItemState state)
+{
+    if (spec.size.isEmpty())
+        return {};
+    QImage image = NewCanvas(spec.size, kBlueKey, kCornerRadius);
+    QPainter p(&image);
+    DrawWell(p, spec.infoPanel);
+    for (const ArtItem& item : spec.decor) {
+        if (item.tab)
+            DrawTab(p, item.rect);
+        else
+            DrawLegendChip(p, item.rect, mainrules::ModeColor(item.id - kFirstLegend + 2).value_or(0));
+    }
+    for (const MainFace& face : spec.faces) {
+        const ItemState look = face.lit ? state : ItemState::Normal;
+        if (face.key)
+            DrawKeyCap(p, face.rect, face.label, look);
+        else
+            DrawButton(p, face.rect, face.glyph, face.place, look);
+    }
+    return image;
+}
+
+} // namespace resart

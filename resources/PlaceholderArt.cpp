@@ -1,0 +1,77 @@
+#include "resources/PlaceholderArt.h"
+
+#include "resources/ArtKit.h"
+#include "resources/MainArt.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace resart {
+
+namespace {
+
+using resids::Face;
+using resids::Window;
+
+struct WindowRow {
+    Window window;
+    QSize size;       // empty: the family's main-window canvas
+    QRgb key;
+    int cornerRadius; // 0 for a skin that is cut into cells
+    const char* role;
+};
+
+constexpr auto kWindows = std::to_array<WindowRow>({
+    {Window::KeyMap, {600, 380}, kBlueKey, 12, "Key assignment page %1"},
+    {Window::Firmware, {364, 244}, kBlueKey, 10, "Firmware update"},
+    {Window::Backlight, {}, kNearBlueKey, 14, "Backlight settings"},
+    {Window::ScrollBar, {162, 54}, kBlueKey, 0, "Scroll bar"},
+    {Window::MultiSelect, {}, kNearBlueKey, 14, "Multi-key colour selection"},
+    {Window::VirtualKeyboard, {920, 344}, kBlueKey, 12, "On-screen keyboard"},
+    {Window::Trigger, {}, kNearBlueKey, 14, "Rapid trigger"},
+    {Window::TriggerSet, {364, 244}, kBlueKey, 10, "Trigger value editor"},
+    {Window::Track, {}, kNearBlueKey, 14, "Key travel"},
+});
+
+constexpr auto kFaceNames = std::to_array<const char*>({"background", "hover", "selected", "overlay", "bar", "skin"});
+
+const WindowRow* RowOf(Window window)
+{
+    for (const WindowRow& row : kWindows)
+        if (row.window == window)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+QSize PlaceholderSize(Window window, int deviceType)
+{
+    const WindowRow* row = RowOf(window);
+    if (!row)
+        return {};
+    return row->size.isEmpty() ? MainCanvasSize(deviceType) : row->size;
+}
+
+QImage RenderPlaceholder(const resids::BitmapUse& use, int deviceType)
+{
+    const WindowRow* row = RowOf(use.window);
+    const QSize size = PlaceholderSize(use.window, deviceType);
+    if (!row || size.isEmpty())
+        return {};
+    QImage image = NewCanvas(size, row->key, row->cornerRadius);
+    QPainter p(&image);
+    QString role = QString::fromLatin1(row->role);
+    if (use.window == Window::KeyMap)
+        role = role.arg(use.page);
+    const QString face = QString::fromLatin1(kFaceNames[static_cast<std::size_t>(use.face)]);
+    const QRect all(0, 0, size.width(), size.height());
+    const int height = std::clamp(size.height() / 8, 8, 28);
+    DrawCaption(p, all.adjusted(8, 0, -8, -height), role, height, QColor(200, 200, 200));
+    DrawCaption(p, all.adjusted(8, height, -8, 0), face, height * 2 / 3, QColor(140, 140, 150));
+    return image;
+}
+
+} // namespace resart

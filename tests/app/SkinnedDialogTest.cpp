@@ -1,0 +1,141 @@
+// The skinned-window pattern on a small window of its own: hover and strips
+// in the hit test, the pictures a render shows per item, texts, dropped keys
+// and the dark panel colours.
+#include "app/mainwindow/CSkinnedDialog.h"
+
+#include "app/data/CAppData.h"
+#include "app/mainwindow/CQerlApp.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CEdit.h"
+#include "tests/app/AppTestEnvironment.h"
+
+#include <QImage>
+
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 400 x 260 window at scale 1.5 over the test art.
+class SkinnedWindow : public CSkinnedDialog {
+public:
+    SkinnedWindow() : CSkinnedDialog(1, Items)
+    {
+        Items[0].Id = 100; // a key
+        Items[0].Rect = {20, 20, 60, 60};
+        Items[2].Id = 89; // a button; slot 1 stays empty
+        Items[2].Rect = {100, 20, 140, 60};
+        Items[3].Id = 65; // a caption
+        Items[3].TextOnly = true;
+        Items[3].Label["zh-CN"] = L"■■■■";
+        Items[3].Rect = {20, 100, 200, 140};
+        Items[3].TextColor = RGB(255, 255, 255);
+        Items[3].FontSize = 30;
+        Items[1].Rect = {150, 150, 170, 170}; // an empty slot whatever it holds
+        Items[1].Selected = true;
+    }
+    BOOL OnInitDialog() override
+    {
+        CQerlApp& app = TheApp();
+        SetUpSkin(&app.ProgressBitmaps[0], &app.ProgressBitmaps[1], &app.ProgressBitmaps[2], 1.5f);
+        ScaleSkinItems();
+        return TRUE;
+    }
+    std::array<KeyItem, 5> Items;
+};
+
+POINT Screen(CWnd& window, int x, int y)
+{
+    POINT p{x, y};
+    window.ClientToScreen(&p);
+    return p;
+}
+
+TEST(SkinnedWindow, SetUpScalesWindowItemsAndFonts)
+{
+    TheAppData().Language = "zh-CN";
+    SkinnedWindow window;
+    window.OnInitDialog();
+    RECT client{};
+    window.GetClientRect(&client);
+    EXPECT_EQ(client.right, 600);
+    EXPECT_EQ(client.bottom, 390);
+    EXPECT_EQ(window.Items[0].Rect, (RECT{30, 30, 90, 90}));
+    EXPECT_EQ(window.Items[3].FontSize, 46); // trunc(30 * 1.5 + 1)
+    EXPECT_EQ(window.Items[0].FontSize, 13);
+
+    SkinnedWindow large;
+    large.Items[3].FontSize = 40;
+    large.OnInitDialog();
+    EXPECT_EQ(large.Items[3].FontSize, 49); // past the table: the largest font
+}
+
+TEST(SkinnedWindow, HitTestHoversItemsAndSizesByTheStrips)
+{
+    SkinnedWindow window;
+    window.OnInitDialog();
+    struct Case {
+        int x, y;
+        LRESULT code;
+        bool keyHover;
+    };
+    const Case cases[] = {
+        {30, 30, HTCLIENT, true},      // top-left corner of the key
+        {89, 89, HTCLIENT, true},
+        {90, 50, HTCAPTION, false},    // right edge is outside
+        {50, 90, HTCAPTION, false},    // bottom edge too
+        {60, 170, HTCAPTION, false},   // over the caption text
+        {230, 230, HTCAPTION, false},  // the empty slot's rectangle
+        {595, 100, HTRIGHT, false},
+        {100, 385, HTBOTTOM, false},
+        {595, 385, HTBOTTOMRIGHT, false},
+        {0, 0, HTCAPTION, false},      // no strip on the left and top
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(window.OnNcHitTest(Screen(window, c.x, c.y)), c.code) << c.x << "," << c.y;
+        EXPECT_EQ(window.Items[0].Hover, c.keyHover) << c.x << "," << c.y;
+        EXPECT_FALSE(window.Items[3].Hover);
+        EXPECT_FALSE(window.Items[1].Hover);
+    }
+}
+
+TEST(SkinnedWindow, RenderShowsHoverOverSelectedAndTheTexts)
+{
+    TheAppData().Language = "zh-CN";
+    SkinnedWindow window;
+    window.OnInitDialog();
+    window.Items[0].Selected = true;
+    window.Items[2].Selected = true;
+    window.OnNcHitTest(Screen(window, 40, 40)); // over the key
+    const QImage frame = window.Render();
+    EXPECT_EQ(QColor(frame.pixel(60, 60)), apptest::kHover);         // hovered and selected
+    EXPECT_EQ(QColor(frame.pixel(180, 60)), apptest::kSelected);     // selected only
+    EXPECT_EQ(QColor(frame.pixel(240, 240)), apptest::kBackground);  // empty slot draws nothing
+    EXPECT_EQ(QColor(frame.pixel(500, 300)), apptest::kBackground);
+    bool textDrawn = false;
+    for (int x = 30; x < 300 && !textDrawn; ++x)
+        textDrawn = QColor(frame.pixel(x, 175)).lightness() > 200;
+    EXPECT_TRUE(textDrawn);
+}
+
+TEST(SkinnedWindow, TypedKeysAreDroppedAndThePanelIsDark)
+{
+    SkinnedWindow window;
+    for (UINT message : {WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_HELP}) {
+        MSG msg{window.GetSafeHwnd(), message, VK_ESCAPE, 0};
+        EXPECT_TRUE(window.PreTranslateMessage(&msg)) << message;
+    }
+    MSG move{window.GetSafeHwnd(), WM_MOUSEMOVE, 0, 0};
+    EXPECT_FALSE(window.PreTranslateMessage(&move));
+
+    window.OnInitDialog();
+    CEdit panel;
+    panel.Create(&window, CSkinnedDialog::kInfoPanelId, CEdit::Style{true, true, false}, RECT{0, 0, 100, 50});
+    EXPECT_EQ(panel.TextColour(), 0x006FFFu);
+    EXPECT_EQ(panel.BackgroundColour(), 0x141414u);
+    CEdit other;
+    other.Create(&window, 1002, CEdit::Style{}, RECT{0, 60, 100, 80});
+    EXPECT_NE(other.TextColour(), 0x006FFFu);
+}
+
+} // namespace

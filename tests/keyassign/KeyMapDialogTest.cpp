@@ -1,0 +1,372 @@
+// The key assignment dialog driven through its handlers: opening per
+// KeyMode, OK per page, capture and recording with the hook, the ends of the
+// dialog, Enter, the inline editor, the step menu and the picker hand-over.
+#include "app/data/CAppData.h"
+#include "app/keyassign/CQerlDialogKeyMapSettings.h"
+#include "app/keyassign/rules/KeyCapture.h"
+#include "device/KeshKBHWI.h"
+#include "tests/keyassign/KeyAssignTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Steps = std::vector<std::wstring>;
+
+CPagedList ListOf(const Steps& texts)
+{
+    CPagedList list;
+    list.SizeOfView = 9;
+    for (const auto& text : texts)
+        list.SetRowText(200000, text);
+    list.ViewStartAt = 0;
+    list.CursorPos = 0;
+    return list;
+}
+
+CPagedList PresetsOf(const std::vector<std::pair<std::wstring, Steps>>& presets)
+{
+    CPagedList list;
+    for (const auto& [name, steps] : presets) {
+        list.SetRowText(200000, name);
+        list.SetRowChild(list.CursorPos, ListOf(steps));
+    }
+    list.ViewStartAt = 0;
+    list.CursorPos = 0;
+    return list;
+}
+
+// A dialog whose on-screen keyboard answers from the test.
+class Dialog : public CQerlDialogKeyMapSettings {
+public:
+    std::function<INT_PTR(int)> picker = [](int) { return INT_PTR{IDCANCEL}; };
+
+protected:
+    INT_PTR RunPicker(int pickMode) override { return picker(pickMode); }
+};
+
+class KeyMapDialog : public ::testing::Test, public keyassigntest::DialogFixtureBase {
+protected:
+    CAppData& app = TheAppData();
+
+    std::unique_ptr<Dialog> Open()
+    {
+        auto dialog = std::make_unique<Dialog>();
+        dialog->OnInitDialog();
+        return dialog;
+    }
+    static POINT Centre(Dialog& dialog, int id)
+    {
+        const KeyItem* item = dialog.Item(id);
+        EXPECT_NE(item, nullptr) << id;
+        return item ? POINT{(item->Rect.left + item->Rect.right) / 2, (item->Rect.top + item->Rect.bottom) / 2}
+                    : POINT{-100, -100};
+    }
+    static void Click(Dialog& dialog, int id) { dialog.ClickAt(Centre(dialog, id)); }
+    static void Key(Dialog& dialog, int vk, bool up, bool extended = false)
+    {
+        dialog.SendMessage(WM_HOOK_KEY, EncodeHookWParam(vk, up, false), EncodeHookLParam(extended));
+    }
+    std::wstring Name(int code, bool direction) const { return app.KeyCodeName(code, direction); }
+};
+
+TEST_F(KeyMapDialog, OpensOnThePageOfTheKeyMode)
+{
+    struct Case {
+        int mode, code;
+        int page;
+        bool single;
+    };
+    const Case cases[] = {
+        {0, 0, 1, true}, {1, 2, 1, true}, {2, 0, 1, false}, {3, 0, 2, true}, {4, 0, 3, true},
+        {5, 110, 4, true}, {6, 199, 5, true}, {7, 156, 6, true}, {8, 76, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        app.Mode[30][0] = c.mode;
+        app.HWCode[30][0] = c.code;
+        app.ComboKey[30][0] = ListOf({L"A"});
+        auto dialog = Open();
+        EXPECT_EQ(dialog->CurrentPage, c.page);
+        EXPECT_EQ(dialog->State.SingleMode, c.single ? 1 : 0);
+        EXPECT_EQ(dialog->Item(101)->Selected, c.single);
+        EXPECT_EQ(dialog->Item(152)->Selected, !c.single);
+        EXPECT_EQ(dialog->State.SingleKey, c.mode == 1 ? app.DeviceToKeyCode[2] : -1);
+        const int chosen[] = {dialog->State.ChosenMedia, dialog->State.ChosenMouse, dialog->State.ChosenFunction,
+                              dialog->State.ChosenPower};
+        for (int page = 4; page <= 7; ++page)
+            EXPECT_EQ(chosen[page - 4], c.page == page ? c.code : -1);
+        EXPECT_FALSE(dialog->HookInstalled());
+        // The paint moves the state into the items without touching CAppData.
+        dialog->Render();
+    }
+    EXPECT_EQ(app.PredefinedMacro.Count(), 0); // the "default" preset stays in the dialog
+}
+
+TEST_F(KeyMapDialog, OkWritesThePageShowing)
+{
+    app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down", L"<10 ms>", L"A UP"}}});
+    struct Case {
+        const char* name;
+        std::function<void(Dialog&)> choose;
+        int mode, code;
+    };
+    const Case cases[] = {
+        {"single key", [](Dialog& d) { d.State.SingleKey = TheAppData().DeviceToKeyCode[30]; }, 1, 30},
+        {"no single key", [](Dialog& d) { d.State.SingleKey = -1; }, 0, 0},
+        {"macro", [](Dialog& d) { Click(d, 91); }, 3, 0},
+        {"media", [](Dialog& d) { Click(d, 93); Click(d, 401); }, 5, -1},
+        {"media cleared", [](Dialog& d) { Click(d, 93); Click(d, 401); Click(d, 401); }, 0, 0},
+        {"power", [](Dialog& d) { Click(d, 96); Click(d, 701); }, 8, -1},
+        {"cleared", [](Dialog& d) { Click(d, 96); Click(d, 701); Click(d, 86); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Mode[30][0] = 0;
+        app.HWCode[30][0] = 0;
+        auto dialog = Open();
+        c.choose(*dialog);
+        int code = c.code;
+        if (code < 0) // the code of the entry clicked
+            code = dialog->Item(c.mode == 5 ? 401 : 701)->DeviceCode;
+        Click(*dialog, 88);
+        EXPECT_EQ(app.Mode[30][0], c.mode);
+        EXPECT_EQ(app.HWCode[30][0], code);
+        if (c.mode == 3) {
+            EXPECT_TRUE(app.ComboKey[30][0].IsSameContent(app.PredefinedMacro.Children[0]));
+        }
+    }
+}
+
+TEST_F(KeyMapDialog, OkWithFnFillsTheLevelsOfTheProgramPage)
+{
+    app.ProgramPage = 1;
+    app.CurrentLevel = 4;
+    auto dialog = Open();
+    Click(*dialog, 95);
+    dialog->State.ChosenFunction = 156;
+    Click(*dialog, 88);
+    for (int level = 3; level <= 5; ++level) {
+        EXPECT_EQ(app.Mode[30][level], 7);
+        EXPECT_EQ(app.HWCode[30][level], 156);
+    }
+    EXPECT_EQ(app.Mode[30][0], 0);
+}
+
+TEST_F(KeyMapDialog, AClickActsAfterItsWaitAndADoubleClickOnce)
+{
+    auto dialog = Open();
+    dialog->OnLButtonUp(0, Centre(*dialog, 91));
+    clock.Advance(199);
+    EXPECT_EQ(dialog->CurrentPage, 1);
+    clock.Advance(1);
+    EXPECT_EQ(dialog->CurrentPage, 2);
+
+    dialog->OnLButtonUp(0, Centre(*dialog, 96));
+    dialog->OnLButtonDblClk(0, Centre(*dialog, 96));
+    clock.Advance(300);
+    EXPECT_EQ(dialog->CurrentPage, 2);
+}
+
+TEST_F(KeyMapDialog, RecordsAMacroWithDelaysFromTheHook)
+{
+    app.PredefinedMacro = PresetsOf({{L"m1", {}}});
+    auto dialog = Open();
+    Click(*dialog, 91);
+    Click(*dialog, 207);
+    ASSERT_EQ(dialog->Capture(), CaptureMode::Macro);
+    EXPECT_TRUE(platform::KeyboardHookInstalled());
+
+    const int A = 0x41;
+    struct Event {
+        int advanceMs, vk;
+        bool up;
+        bool extended;
+    };
+    const Event events[] = {
+        {0, A, false, false},
+        {120, A, false, false}, // auto-repeat: no step, but the clock restarts
+        {30, A, true, false},
+        {70000, VK_RETURN, false, true}, // keypad Enter after a long pause
+        {5, VK_RETURN, true, true},
+    };
+    for (const Event& e : events) {
+        clock.Advance(static_cast<unsigned>(e.advanceMs));
+        Key(*dialog, e.vk, e.up, e.extended);
+    }
+    Click(*dialog, 88); // ends the recording only
+    EXPECT_EQ(dialog->Capture(), CaptureMode::None);
+    EXPECT_FALSE(platform::KeyboardHookInstalled());
+    EXPECT_EQ(app.Mode[30][0], 0);
+
+    const Steps expected = {Name(A, true), L"<30 ms>", Name(A + 512, true), L"<65535 ms>",
+                            Name(13 + 256, true), L"<5 ms>", Name(13 + 256 + 512, true), L"<50 ms>"};
+    EXPECT_EQ(dialog->State.CurrentMacro.Texts, expected);
+    const ScrollState range = dialog->StepScrollBar.GetScrollInfo();
+    EXPECT_EQ(range.nMax, 8 + 8);
+
+    dialog->Render(); // the repaint stores the closing delay into the preset
+    Click(*dialog, 88);
+    EXPECT_EQ(app.Mode[30][0], 3);
+    EXPECT_EQ(app.ComboKey[30][0].Texts, expected);
+    EXPECT_EQ(app.PredefinedMacro.Children[0].Texts, expected);
+}
+
+TEST_F(KeyMapDialog, CombinationCaptureTakesNewPressesUpToSix)
+{
+    app.PredefinedCombo = PresetsOf({{L"c1", {}}});
+    auto dialog = Open();
+    Click(*dialog, 102);
+    Click(*dialog, 107);
+    ASSERT_EQ(dialog->Capture(), CaptureMode::Combo);
+    const int keys[] = {VK_LSHIFT, VK_LSHIFT, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46};
+    for (int vk : keys)
+        Key(*dialog, vk, false);
+    Click(*dialog, 121); // ends the capture and stores it into the preset
+    EXPECT_FALSE(dialog->HookInstalled());
+    ASSERT_EQ(dialog->State.CurrentCombo.Count(), 6);
+    EXPECT_EQ(dialog->State.CurrentCombo.Texts[0], Name(VK_LSHIFT, false));
+    EXPECT_EQ(dialog->State.ComboPresets.Children[0].Texts, dialog->State.CurrentCombo.Texts);
+}
+
+TEST_F(KeyMapDialog, TheHookGoesWithEveryEndOfTheDialog)
+{
+    app.PredefinedMacro = PresetsOf({{L"m1", {}}});
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<Dialog>&)> end;
+    };
+    const Case cases[] = {
+        {"cancel item", [](std::unique_ptr<Dialog>& d) { Click(*d, 89); }},
+        {"Esc or close", [](std::unique_ptr<Dialog>& d) { d->OnCancel(); }},
+        {"platform OK", [](std::unique_ptr<Dialog>& d) { d->OnOK(); }},
+        {"destruction", [](std::unique_ptr<Dialog>& d) { d.reset(); }},
+    };
+    for (const bool macro : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (macro ? " macro" : " single"));
+            auto dialog = Open();
+            if (macro) {
+                Click(*dialog, 91);
+                Click(*dialog, 207);
+            } else {
+                Click(*dialog, 104);
+            }
+            ASSERT_TRUE(platform::KeyboardHookInstalled());
+            c.end(dialog);
+            EXPECT_FALSE(platform::KeyboardHookInstalled());
+        }
+    }
+}
+
+TEST_F(KeyMapDialog, EnterOutsideTheEditorsDoesNothing)
+{
+    app.PredefinedCombo = PresetsOf({{L"c1", {}}});
+    auto dialog = Open();
+    dialog->State.SingleKey = app.DeviceToKeyCode[30];
+    for (HWND target : {dialog->GetSafeHwnd(), dialog->NumberEdit.GetSafeHwnd(), dialog->DelayEdit.GetSafeHwnd()}) {
+        MSG enter{target, WM_KEYDOWN, VK_RETURN, 0};
+        EXPECT_TRUE(dialog->PreTranslateMessage(&enter));
+    }
+    EXPECT_EQ(app.Mode[30][0], 0);
+
+    // In the open rename editor Enter commits the name.
+    Click(*dialog, 102);
+    Click(*dialog, 121);
+    ASSERT_TRUE(dialog->InlineEditActive());
+    dialog->InlineEditor.SetWindowText(L"renamed");
+    MSG enter{dialog->InlineEditor.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(dialog->PreTranslateMessage(&enter));
+    EXPECT_FALSE(dialog->InlineEditActive());
+    EXPECT_EQ(dialog->State.ComboPresets.Texts[0], L"renamed");
+}
+
+TEST_F(KeyMapDialog, TheEditorCommitsToItsEntryBeforeAScroll)
+{
+    app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down"}}, {L"m2", {L"B Down"}}});
+    auto dialog = Open();
+    Click(*dialog, 91);
+    Click(*dialog, 221);
+    ASSERT_TRUE(dialog->InlineEditActive());
+    dialog->InlineEditor.SetWindowText(L"first");
+    dialog->OnVScroll(SB_LINEDOWN, 0, &dialog->PresetScrollBar);
+    EXPECT_FALSE(dialog->InlineEditActive());
+    EXPECT_EQ(dialog->State.MacroPresets.Texts, (Steps{L"first", L"m2"}));
+    EXPECT_EQ(dialog->State.CurrentMacro.Texts, (Steps{L"B Down"}));
+}
+
+TEST_F(KeyMapDialog, StepMenuDeleteKeepsTheRangeOnTheList)
+{
+    app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down", L"<10 ms>", L"A UP"}}});
+    auto dialog = Open();
+    Click(*dialog, 91);
+    services.menuAnswers = {1147};
+    dialog->OnRButtonUp(0, Centre(*dialog, 243));
+    EXPECT_EQ(dialog->State.CurrentMacro.Texts, (Steps{L"A Down"}));
+    EXPECT_EQ(dialog->StepScrollBar.GetScrollInfo().nMax, 1 + 8);
+    EXPECT_EQ(dialog->State.MacroPresets.Children[0].Texts, (Steps{L"A Down"}));
+
+    services.menuAnswers = {1137}; // left click before the key step
+    dialog->OnRButtonUp(0, Centre(*dialog, 241));
+    EXPECT_EQ(dialog->State.CurrentMacro.Texts,
+              (Steps{L"Left Key", L"<0 ms>", L"Left Key", L"<0 ms>", L"A Down"}));
+    EXPECT_EQ(dialog->StepScrollBar.GetScrollInfo().nMax, 5 + 8);
+}
+
+TEST_F(KeyMapDialog, NumberFieldsClampAndStoreIntoThePreset)
+{
+    app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down"}}});
+    auto dialog = Open();
+    Click(*dialog, 91);
+    struct Case {
+        CEdit* edit;
+        const wchar_t* typed;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {&dialog->NumberEdit, L"300", L"255"},
+        {&dialog->NumberEdit, L"", L"1"},
+        {&dialog->NumberEdit, L"4294967297", L"255"},
+        {&dialog->DelayEdit, L"65000", L"60000"},
+    };
+    for (const Case& c : cases) {
+        c.edit->SetWindowText(c.typed);
+        EXPECT_EQ(c.edit->GetWindowText(), c.shown) << c.typed;
+    }
+    EXPECT_EQ(dialog->State.MacroPresets.Children[0].Cycles, 255);
+    EXPECT_EQ(dialog->State.MacroPresets.Children[0].Delay, 60000);
+}
+
+TEST_F(KeyMapDialog, PickerResultsBecomeTheSingleKeyAndTheCombination)
+{
+    app.PredefinedCombo = PresetsOf({{L"c1", {}}});
+    auto dialog = Open();
+    dialog->picker = [this](int mode) {
+        if (mode == 1) {
+            EXPECT_EQ(app.PickedKey, -1);
+            app.PickedKey = 30;
+        } else {
+            app.PickedCombo[0] = 55;
+            app.PickedCombo[1] = 43;
+            app.PickedComboCount = 2;
+        }
+        return INT_PTR{IDOK};
+    };
+    Click(*dialog, 108);
+    EXPECT_EQ(dialog->State.SingleKey, app.DeviceToKeyCode[30]);
+    Click(*dialog, 102);
+    Click(*dialog, 109);
+    EXPECT_EQ(dialog->State.CurrentCombo.Texts,
+              (Steps{Name(app.DeviceToKeyCode[55], false), Name(app.DeviceToKeyCode[43], false)}));
+
+    dialog->picker = [](int) { return INT_PTR{IDCANCEL}; };
+    Click(*dialog, 109);
+    EXPECT_EQ(dialog->State.CurrentCombo.Count(), 2);
+}
+
+} // namespace
