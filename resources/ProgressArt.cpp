@@ -18,7 +18,7 @@ QSize ProgressCanvasSize()
 {
     int right = kProgressBar.right;
     int bottom = kProgressBar.bottom;
-    for (const ProgressArtItem& item : kProgressItems) {
+    for (const ProgressItemRow& item : kProgressItemRows) {
         right = std::max<int>(right, item.rect.right);
         bottom = std::max<int>(bottom, item.rect.bottom);
     }
@@ -37,9 +37,10 @@ QImage RenderProgress(resids::Face face)
     if (face == resids::Face::Bar)
         DrawBar(p, kProgressBar);
     const ItemState state = face == resids::Face::Hover ? ItemState::Hover : ItemState::Normal;
-    for (const ProgressArtItem& item : kProgressItems)
+    for (const ProgressItemRow& item : kProgressItemRows)
         if (!item.textOnly)
-            DrawButton(p, item.rect, item.glyph, {ToQRect(item.rect).adjusted(4, 9, -4, -9)}, state);
+            DrawButton(p, item.rect, item.id == kProgressCloseBoxId ? Glyph::Exit : Glyph::None,
+                       {ToQRect(item.rect).adjusted(4, 9, -4, -9)}, state);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "app/data/CQerlDialogProgress.h"
 
+#include "app/data/ProgressItems.h"
+
 #include "app/data/CAppData.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "app/mainwindow/rules/SkinPaint.h"
@@ -37,23 +39,6 @@ constexpr ProgressFactors kOtherTypes{50, 150};
 constexpr int kBarLeft = 40;
 constexpr int kBarTop = 150;
 constexpr int kBarHeight = 27;
-
-struct ItemRow {
-    int id;
-    bool textOnly;
-    const wchar_t* zh;
-    const wchar_t* en;
-    RECT rect;
-    int fontSize;
-};
-
-constexpr ItemRow kItemRows[] = {
-    {89, false, L"", L"", {332, 9, 355, 45}, 13},
-    {93, false, nullptr, nullptr, {237, 201, 327, 235}, 13},
-    {187, true, L"正在读写键盘，请勿插拔！", L"Keep the keyboard connected!", {42, 116, 333, 135}, 13},
-    {188, true, L"读写进度", L"Progress", {100, 13, 266, 45}, 17},
-    {193, true, L"取消", L"Cancel", {237, 211, 327, 235}, 13},
-};
 
 bool IsRead(int operation)
 {
@@ -116,7 +101,7 @@ INT_PTR CQerlDialogProgress::DoModal()
 void CQerlDialogProgress::FillItems()
 {
     std::size_t slot = 0;
-    for (const ItemRow& row : kItemRows) {
+    for (const ProgressItemRow& row : kProgressItemRows) {
         KeyItem& item = Items[slot++];
         item.Id = row.id;
         if (row.zh)

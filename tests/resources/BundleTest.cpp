@@ -174,7 +174,7 @@ TEST(Bundle, ProgressPicturesHoldTheItemsAndTheBar)
     EXPECT_GE(background.height(), 235 + 6);
 
     std::vector<RECT> hot;
-    for (const ProgressArtItem& item : kProgressItems) {
+    for (const ProgressItemRow& item : kProgressItemRows) {
         EXPECT_LE(item.rect.right + 6, background.width());
         for (const QImage* image : {&background, &hover, &bar})
             EXPECT_EQ(KeyPixelsInside(*image, item.rect, kBlueKey), 0);
