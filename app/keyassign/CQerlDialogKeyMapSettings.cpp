@@ -473,13 +473,7 @@ void CQerlDialogKeyMapSettings::DrawItemPicture(CDC& memory, KeyItem& item)
             ToolTip.Activate(TRUE);
         }
     }
-    if (!source || source->IsNull())
-        return;
-    const RECT r = mainrules::BitmapRect(item.Rect, SkinScale());
-    CDC art;
-    art.CreateCompatibleDC(&memory);
-    art.SelectObject(source);
-    memory.BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, &art, r.left, r.top, SRCCOPY);
+    CopyArt(memory, source, item.Rect);
 }
 
 void CQerlDialogKeyMapSettings::DrawTexts(CDC& window)

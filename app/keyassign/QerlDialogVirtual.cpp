@@ -53,13 +53,7 @@ void QerlDialogVirtual::DrawItemPicture(CDC& memory, KeyItem& item)
     CBitmap* source = item.Selected                                ? selected_
                       : (!item.TextOnly && Inside(item.Rect, MousePoint)) ? hover_
                                                                    : nullptr;
-    if (!source || source->IsNull())
-        return;
-    const RECT r = mainrules::BitmapRect(item.Rect, SkinScale());
-    CDC art;
-    art.CreateCompatibleDC(&memory);
-    art.SelectObject(source);
-    memory.BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, &art, r.left, r.top, SRCCOPY);
+    CopyArt(memory, source, item.Rect);
 }
 
 void QerlDialogVirtual::AfterPaint()

@@ -53,9 +53,14 @@ void CSkinnedDialog::DrawItemPicture(CDC& memory, KeyItem& item)
     CBitmap* source = picture == mainrules::ItemPicture::Hover      ? hover_
                       : picture == mainrules::ItemPicture::Selected ? selected_
                                                                     : nullptr;
+    CopyArt(memory, source, item.Rect);
+}
+
+void CSkinnedDialog::CopyArt(CDC& memory, CBitmap* source, const RECT& windowRect)
+{
     if (!source || source->IsNull())
         return;
-    const RECT r = mainrules::BitmapRect(item.Rect, scale_);
+    const RECT r = mainrules::BitmapRect(windowRect, scale_);
     CDC art;
     art.CreateCompatibleDC(&memory);
     art.SelectObject(source);

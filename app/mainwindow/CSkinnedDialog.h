@@ -43,6 +43,9 @@ protected:
     virtual void BeforeItems(CDC& /*memory*/) {}
     // Hover or selected copy of one live item into the memory picture.
     virtual void DrawItemPicture(CDC& memory, KeyItem& item);
+    // Copies the part of source under a window rectangle into the memory
+    // picture at the same place, in art pixels.
+    void CopyArt(CDC& memory, CBitmap* source, const RECT& windowRect);
     virtual void AfterItems(CDC& /*memory*/) {}
     // Text items on the window, after the stretch.
     virtual void DrawTexts(CDC& window);
