@@ -1,3 +1,6 @@
 # One line per benchmark: name, source, libraries. Skipped while the source is missing.
 kesh_add_bench(device DeviceBench.cpp KeshKBHWI kesh_sim)
 kesh_add_bench(profile ProfileBench.cpp kesh_data)
+if(KESH_GUI)
+    kesh_add_bench(app AppBench.cpp kesh_app kesh_sim)
+endif()

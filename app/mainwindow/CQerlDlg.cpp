@@ -2,19 +2,31 @@
 
 #include "app/data/CAppData.h"
 #include "app/data/CQerlDialogProgress.h"
+#include "app/keyassign/CQerlDialogKeyMapSettings.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "app/mainwindow/rules/ExitPath.h"
 #include "app/mainwindow/rules/InfoPanelText.h"
+#include "app/mainwindow/rules/LayerPaging.h"
 #include "app/mainwindow/rules/MainCommands.h"
 #include "app/mainwindow/rules/MainMessages.h"
 #include "app/mainwindow/rules/MainWindowScale.h"
 #include "app/mainwindow/rules/ModeMarks.h"
 #include "app/mainwindow/rules/StartupChecks.h"
 #include "platform/gui/CDC.h"
+#include "platform/gui/CFileDialog.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/hid/HidOpenFailure.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT: the service asks before replacing a file.
+constexpr DWORD kProfileDialogFlags = 6;
+
+} // namespace
 
 CQerlDlg::CQerlDlg(CAppData& app) : CSkinnedDialog(kTemplateId, Items), app_(app) {}
 
@@ -114,22 +126,114 @@ INT_PTR CQerlDlg::RunOperation(int operation)
 
 void CQerlDlg::OnLButtonUp(UINT flags, POINT point)
 {
+    using mainrules::MainCommand;
     const auto click = mainrules::DecideClick(Items, point, app_.Busy != 0);
     switch (click.command) {
-    case mainrules::MainCommand::ReadAll:
-        RunOperation(OP_READ_ALL);
+    case MainCommand::NextPage:
+        if (mainrules::StepProgramPage(app_, Items))
+            Invalidate(FALSE);
         break;
-    case mainrules::MainCommand::WriteKeys:
-        app_.Modified = mainrules::ModifiedAfterWrite(app_.Modified, RunOperation(OP_WRITE_KEYS) == IDOK);
+    case MainCommand::Language:
+        app_.Language = mainrules::ToggledLanguage(app_.Language);
+        Invalidate(FALSE);
         break;
-    case mainrules::MainCommand::Exit:
+    case MainCommand::ReadCounters:
+        RunOperation(OP_READ_COUNTERS);
+        break;
+    case MainCommand::Help:
+        OpenHelp();
+        break;
+    case MainCommand::ToTray:
+        // Without a tray icon the window is iconified, so it can always come back.
+        showMinimized();
+        break;
+    case MainCommand::Exit:
         Exit();
         return;
-    default:
+    case MainCommand::SaveProfile:
+        SaveProfile();
+        break;
+    case MainCommand::OpenProfile:
+        OpenProfile();
+        break;
+    case MainCommand::Defaults:
+        app_.ResetToDefaults();
+        Invalidate(FALSE);
+        break;
+    case MainCommand::WriteKeys:
+        app_.Modified = mainrules::ModifiedAfterWrite(app_.Modified, RunOperation(OP_WRITE_KEYS) == IDOK);
+        break;
+    case MainCommand::ReadAll:
+        RunOperation(OP_READ_ALL);
+        break;
+    case MainCommand::LayerButton:
+        if (mainrules::StepLayerButton(app_, Items))
+            Invalidate(FALSE);
+        break;
+    case MainCommand::ShowLayer0:
+    case MainCommand::ShowLayer1:
+        if (mainrules::ShowCompactLayer(app_, click.itemId, Items))
+            Invalidate(FALSE);
+        break;
+    case MainCommand::Key:
+        EditKey(click.keyNumber);
+        break;
+    default: // rapid trigger, backlight and firmware open their pages later
         break;
     }
     if (click.passToDefault)
         CSkinnedDialog::OnLButtonUp(flags, point);
+}
+
+INT_PTR CQerlDlg::RunKeyAssignment()
+{
+    CQerlDialogKeyMapSettings dialog;
+    return dialog.DoModal();
+}
+
+void CQerlDlg::EditKey(int keyNumber)
+{
+    app_.CurrentKey = keyNumber;
+    if (RunKeyAssignment() == IDOK)
+        app_.Modified = 1;
+    Invalidate(FALSE);
+}
+
+std::optional<std::wstring> CQerlDlg::ChooseProfilePath(bool save)
+{
+    CFileDialog dialog(save ? FALSE : TRUE, L"pro", L"", kProfileDialogFlags, L"pro(*.pro)|*.pro|All Files(*.*)|*.*||");
+    if (dialog.DoModal() != IDOK)
+        return std::nullopt;
+    return dialog.GetPathName();
+}
+
+void CQerlDlg::Report(mainrules::MainMessage message)
+{
+    MessageBox(mainrules::MessageText(message, app_.Language), mainrules::kExitCaption, MB_OK);
+}
+
+void CQerlDlg::SaveProfile()
+{
+    if (const auto path = ChooseProfilePath(true); path && !app_.SaveProfile(*path))
+        Report(mainrules::MainMessage::SaveFailed);
+    Invalidate(FALSE);
+}
+
+void CQerlDlg::OpenProfile()
+{
+    if (const auto path = ChooseProfilePath(false); path && !app_.LoadProfile(*path))
+        Report(mainrules::MainMessage::LoadFailed);
+    Invalidate(FALSE);
+    // Also after a cancelled dialog: the clicks that closed it must not reach the keys.
+    app_.Busy = 1;
+    SetTimer(mainrules::kBusyTimerId, mainrules::kBusyPeriodMs);
+}
+
+void CQerlDlg::OpenHelp()
+{
+    const std::string path = mainrules::HelpFilePath(QCoreApplication::applicationFilePath().toStdString());
+    if (!path.empty())
+        OpenDocument(QString::fromStdString(path).toStdWString());
 }
 
 void CQerlDlg::Exit()
@@ -138,19 +242,11 @@ void CQerlDlg::Exit()
     services.askYesNo = [this](const std::wstring& text) {
         return MessageBox(text, mainrules::kExitCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
     };
-    services.chooseSavePath = []() -> std::optional<std::wstring> {
-        if (!Services().fileDialog)
-            return std::nullopt;
-        FileDialogRequest request;
-        request.save = true;
-        request.defaultExtension = L"pro";
-        request.filter = L"pro(*.pro)|*.pro|All Files(*.*)|*.*||";
-        return Services().fileDialog->Choose(request);
-    };
+    services.chooseSavePath = [] { return ChooseProfilePath(true); };
     services.saveProfile = [this](const std::wstring& path) { return app_.SaveProfile(path); };
     services.report = [this](const std::wstring& text) { MessageBox(text, mainrules::kExitCaption, MB_OK); };
     if (mainrules::RunExitQuestions(app_.Modified != 0, app_.Language, services) == mainrules::ExitOutcome::Close)
-        EndDialog(IDOK);
+        CloseMainWindow();
     else
         Invalidate(FALSE);
 }

@@ -6,7 +6,11 @@
 
 #include "app/mainwindow/CSkinnedDialog.h"
 #include "app/mainwindow/layouts/MainLayoutTable.h"
+#include "app/mainwindow/rules/MainMessages.h"
 #include "platform/gui/CEdit.h"
+
+#include <optional>
+#include <string>
 
 class CAppData;
 
@@ -28,16 +32,28 @@ public:
     int FindItemById(int id) const;
     // Runs one device operation behind the progress dialog and repaints;
     // returns the dialog's result.
-    INT_PTR RunOperation(int operation);
+    virtual INT_PTR RunOperation(int operation);
 
 protected:
+    // The dialogs and the close behind the commands; tests answer in their
+    // place.
+    virtual INT_PTR RunKeyAssignment();
+    virtual void CloseMainWindow() { EndDialog(IDOK); }
+
     void BeforeItems(CDC& memory) override;
     void DrawItemPicture(CDC& memory, KeyItem& item) override;
     void AfterPaint() override;
 
 private:
     bool OpenKeyboard();
+    void EditKey(int keyNumber);
+    void SaveProfile();
+    void OpenProfile();
+    void OpenHelp();
     void Exit();
+    // The ".pro" file dialog; the chosen path, or nothing when cancelled.
+    static std::optional<std::wstring> ChooseProfilePath(bool save);
+    void Report(mainrules::MainMessage message);
 
     CAppData& app_;
 };

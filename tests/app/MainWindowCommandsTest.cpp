@@ -1,0 +1,270 @@
+// The main window's commands: what a click on each item does to CAppData,
+// the dialogs and the profile files. The device operations, the key
+// assignment dialog and the window's close are answered by the test.
+#include "app/data/CAppData.h"
+#include "app/data/DeviceOperations.h"
+#include "app/mainwindow/CQerlDlg.h"
+#include "app/mainwindow/layouts/MainLayouts.h"
+#include "app/mainwindow/rules/MainCommands.h"
+#include "platform/gui/ScriptedServices.h"
+#include "tests/app/AppTestEnvironment.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TestWindow : public CQerlDlg {
+public:
+    explicit TestWindow(CAppData& app) : CQerlDlg(app), data_(app) {}
+
+    INT_PTR RunOperation(int operation) override
+    {
+        operations.push_back(operation);
+        return operationResult;
+    }
+    INT_PTR RunKeyAssignment() override
+    {
+        keyAtDialog.push_back(data_.CurrentKey);
+        const INT_PTR answer = keyAnswers.empty() ? IDCANCEL : keyAnswers.front();
+        if (!keyAnswers.empty())
+            keyAnswers.pop_front();
+        return answer;
+    }
+    void CloseMainWindow() override { closed = true; }
+
+    std::vector<int> operations;
+    INT_PTR operationResult = IDOK;
+    std::deque<INT_PTR> keyAnswers;
+    std::vector<int> keyAtDialog;
+    bool closed = false;
+
+private:
+    CAppData& data_;
+};
+
+class MainCommands : public ::testing::Test {
+protected:
+    void SetUpWindow(int deviceType)
+    {
+        app.DeviceType = deviceType;
+        app.Language = "en-US";
+        app.ResetToDefaults();
+        const MainLayoutSpec* layout = MainLayoutFor(deviceType);
+        ASSERT_NE(layout, nullptr);
+        FillMainLayout(*layout, deviceType, window.Items);
+    }
+    void Click(int id)
+    {
+        const int slot = window.FindItemById(id);
+        ASSERT_GE(slot, 0) << id;
+        const RECT& r = window.Items[slot].Rect;
+        window.OnLButtonUp(0, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    int FirstKeyId() const
+    {
+        for (const KeyItem& item : window.Items)
+            if (item.Id > 0 && !item.TextOnly && mainrules::CommandOf(item.Id) == mainrules::MainCommand::Key)
+                return item.Id;
+        return -1;
+    }
+
+    ScriptedServices services;
+    CAppData app;
+    TestWindow window{app};
+    QTemporaryDir folder;
+};
+
+TEST_F(MainCommands, ButtonsRunTheirCommands)
+{
+    SetUpWindow(1);
+    struct Row {
+        int id;
+        int operation;       // recorded device operation, 0 for none
+        const char* language; // after the click
+    };
+    const Row rows[] = {
+        {85, 0, "zh-CN"},
+        {85, 0, "en-US"},
+        {86, OP_READ_COUNTERS, "en-US"},
+        {95, OP_READ_ALL, "en-US"},
+        {83, 0, "en-US"}, // rapid trigger, backlight and firmware open nothing yet
+        {94, 0, "en-US"},
+        {96, 0, "en-US"},
+    };
+    for (const Row& row : rows) {
+        if (window.FindItemById(row.id) < 0)
+            continue; // not every model has every button
+        window.operations.clear();
+        Click(row.id);
+        EXPECT_EQ(app.Language, row.language) << row.id;
+        if (row.operation)
+            EXPECT_EQ(window.operations, std::vector<int>{row.operation}) << row.id;
+        else
+            EXPECT_TRUE(window.operations.empty()) << row.id;
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
+    EXPECT_TRUE(window.keyAtDialog.empty());
+    EXPECT_FALSE(window.closed);
+}
+
+TEST_F(MainCommands, WritingKeysClearsModifiedOnlyWhenTheWriteSucceeded)
+{
+    SetUpWindow(1);
+    app.Modified = 1;
+    window.operationResult = IDCANCEL;
+    Click(93);
+    EXPECT_EQ(window.operations, std::vector<int>{OP_WRITE_KEYS});
+    EXPECT_EQ(app.Modified, 1);
+    window.operationResult = IDOK;
+    Click(93);
+    EXPECT_EQ(app.Modified, 0);
+}
+
+TEST_F(MainCommands, AKeyOpensTheAssignmentDialogOnItsNumberAndOkMarksModified)
+{
+    SetUpWindow(1);
+    const int id = FirstKeyId();
+    ASSERT_GT(id, 0);
+    const int keyNumber = window.Items[window.FindItemById(id)].KeyNumber;
+    window.keyAnswers = {IDCANCEL, IDOK};
+    Click(id);
+    EXPECT_EQ(app.Modified, 0);
+    Click(id);
+    EXPECT_EQ(app.Modified, 1);
+    EXPECT_EQ(window.keyAtDialog, (std::vector<int>{keyNumber, keyNumber}));
+}
+
+TEST_F(MainCommands, LayerButtonAndPagesMoveTheLevel)
+{
+    SetUpWindow(1); // three layers
+    std::vector<int> levels;
+    for (int id : {97, 97, 97, 97, 84, 84, 84})
+        Click(id), levels.push_back(app.CurrentLevel);
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 0, 1, 4, 7, 1}));
+    EXPECT_FALSE(window.Items[window.FindItemById(97)].Selected);
+}
+
+TEST_F(MainCommands, DefaultsRestoreTheFactoryAssignment)
+{
+    SetUpWindow(1);
+    const int mode = app.Mode[1][0];
+    const int code = app.HWCode[1][0];
+    app.Mode[1][0] = KEYMODE_MACRO;
+    app.HWCode[1][0] = 77;
+    Click(92);
+    EXPECT_EQ(app.Mode[1][0], mode);
+    EXPECT_EQ(app.HWCode[1][0], code);
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+TEST_F(MainCommands, ProfilesSaveAndOpenThroughTheFileDialogs)
+{
+    SetUpWindow(1);
+    const std::wstring path = (folder.path() + "/a.pro").toStdWString();
+    app.HWCode[2][0] = 33;
+    services.fileAnswers = {path};
+    Click(90);
+    ASSERT_EQ(services.fileDialogs.size(), 1u);
+    EXPECT_TRUE(services.fileDialogs[0].save);
+    EXPECT_EQ(services.fileDialogs[0].defaultExtension, L"pro");
+    EXPECT_EQ(services.fileDialogs[0].filter, L"pro(*.pro)|*.pro|All Files(*.*)|*.*||");
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdWString(path)));
+    EXPECT_TRUE(services.messageBoxes.empty());
+
+    app.HWCode[2][0] = 44;
+    services.fileAnswers = {path};
+    Click(91);
+    EXPECT_FALSE(services.fileDialogs.back().save);
+    EXPECT_EQ(app.HWCode[2][0], 33);
+    EXPECT_EQ(app.Busy, 1);
+    Click(85); // lost while busy
+    EXPECT_EQ(app.Language, "en-US");
+    window.OnTimer(mainrules::kBusyTimerId);
+    EXPECT_EQ(app.Busy, 0);
+    Click(85);
+    EXPECT_EQ(app.Language, "zh-CN");
+}
+
+TEST_F(MainCommands, FailedProfileFilesAreReportedAndChangeNothing)
+{
+    SetUpWindow(1);
+    app.HWCode[2][0] = 44;
+    services.fileAnswers = {(folder.path() + "/missing/a.pro").toStdWString()};
+    Click(90);
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_EQ(services.messageBoxes[0].text, L"The configuration file could not be saved.");
+
+    QFile junk(folder.path() + "/junk.pro");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a profile");
+    junk.close();
+    services.fileAnswers = {junk.fileName().toStdWString()};
+    Click(91);
+    ASSERT_EQ(services.messageBoxes.size(), 2u);
+    EXPECT_EQ(services.messageBoxes[1].text, L"The configuration file could not be read; nothing was changed.");
+    EXPECT_EQ(app.HWCode[2][0], 44);
+    EXPECT_EQ(app.Busy, 1);
+
+    // A cancelled open also starts the quiet period.
+    window.OnTimer(mainrules::kBusyTimerId);
+    Click(91);
+    EXPECT_EQ(app.Busy, 1);
+    EXPECT_EQ(services.messageBoxes.size(), 2u);
+}
+
+TEST_F(MainCommands, HelpOpensTheFileBesideTheProgramAndMinimiseIconifies)
+{
+    SetUpWindow(1);
+    Click(87);
+    ASSERT_EQ(services.opened.size(), 1u);
+    const QString help = QString::fromStdWString(services.opened[0]);
+    EXPECT_TRUE(QFileInfo(help).isAbsolute());
+    EXPECT_EQ(QFileInfo(help).fileName(), "Kesh.chm");
+    EXPECT_EQ(QFileInfo(help).absolutePath(), QCoreApplication::applicationDirPath());
+
+    Click(88);
+    EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(MainCommands, ExitAsksAndClosesOnlyWhenNothingIsLost)
+{
+    struct Row {
+        int modified;
+        std::vector<int> answers;
+        bool chooseFile;
+        bool writable;
+        size_t questions;
+        bool closed;
+        bool saved;
+    };
+    const Row rows[] = {
+        {0, {IDNO}, false, true, 1, true, false},
+        {1, {IDNO}, false, true, 1, false, false},
+        {1, {IDYES, IDNO}, false, true, 2, true, false},
+        {0, {IDYES}, false, true, 1, true, false}, // cancelled file dialog: exit goes on
+        {0, {IDYES}, true, true, 1, true, true},
+        {0, {IDYES}, true, false, 2, false, false}, // the failure notice, the window stays
+    };
+    SetUpWindow(1);
+    int n = 0;
+    for (const Row& row : rows) {
+        const QString file = folder.path() + (row.writable ? "" : "/missing") + "/exit" + QString::number(n++) + ".pro";
+        services.messageBoxes.clear();
+        services.messageBoxAnswers.assign(row.answers.begin(), row.answers.end());
+        services.fileAnswers.clear();
+        if (row.chooseFile)
+            services.fileAnswers.push_back(file.toStdWString());
+        app.Modified = row.modified;
+        window.closed = false;
+        Click(89);
+        EXPECT_EQ(services.messageBoxes.size(), row.questions) << n;
+        EXPECT_EQ(window.closed, row.closed) << n;
+        EXPECT_EQ(QFileInfo::exists(file), row.saved) << n;
+    }
+}
+
+} // namespace
