@@ -1,0 +1,53 @@
+// A profile file all the way to the key write: whatever a file holds, the
+// definitions built for the keyboard stay inside their arrays.
+#include "app/data/CAppData.h"
+#include "app/data/DeviceOperations.h"
+
+#include "platform/xml/XmlText.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string ScratchFile()
+{
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kesh_keywrite_fuzz_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return (folder / "input.pro").string();
+}
+
+CAppData& App()
+{
+    static const std::unique_ptr<CAppData> app = [] {
+        auto made = std::make_unique<CAppData>();
+        made->DeviceType = 1;
+        made->InitKeyTables();
+        return made;
+    }();
+    return *app;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = ScratchFile();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    CAppData& app = App();
+    app.ResetToDefaults();
+    if (!app.LoadProfile(Utf8ToWide(path)))
+        return 0;
+    // Preparing the key write builds the definition of every assigned key.
+    DeviceOperationJob job(app, OP_WRITE_KEYS);
+    (void)job;
+    return 0;
+}
