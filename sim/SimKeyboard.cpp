@@ -144,10 +144,14 @@ void SimKeyboard::Serve()
             while (read(wakeRead, drain, sizeof drain) > 0) {
             }
         }
-        if (fds[1].revents & POLLIN)
-            Accept();
-        if (conn >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR)))
+        // A host that closed and at once reconnects must find the keyboard
+        // free: what the old connection still holds (and its end) is taken
+        // first, and the new one is accepted on a later round.
+        const bool oldBusy = conn >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR));
+        if (oldBusy)
             ReceiveFromHost();
+        else if (fds[1].revents & POLLIN)
+            Accept();
         HandleCommands();
     }
 }
