@@ -1,12 +1,14 @@
-// The program's costs a user feels: one full repaint of the main window's
-// skinned picture at scale 1 and 2, and the wall time of read-all and
-// write-keys against the simulated keyboard.
+// The program's costs a user feels: start-up to the first painted frame, one
+// full repaint of the main window with every kind of mode mark at scale 1
+// and 2, and the wall time of read-all and write-keys against the simulated
+// keyboard.
 #include "app/data/CAppData.h"
 #include "app/data/DeviceOperations.h"
 #include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/mainwindow/CQerlDlg.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "platform/gui/GuiPlatform.h"
+#include "platform/gui/ScriptedServices.h"
 #include "sim/SimKeyboard.h"
 
 #include <QApplication>
@@ -14,38 +16,86 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// The Tullo main window's picture with every key hovered in turn.
-class MainPicture : public CSkinnedDialog {
-public:
-    explicit MainPicture(float scale) : CSkinnedDialog(1, Items), scale_(scale) {}
-    BOOL OnInitDialog() override
-    {
-        FillMainLayout(kTulloLayout, 1, Items);
-        CQerlApp& app = TheApp();
-        SetUpSkin(&app.MainBitmaps[0], &app.MainBitmaps[1], &app.MainBitmaps[2], scale_);
-        ScaleSkinItems();
-        return TRUE;
-    }
-    MainItems Items{};
+// One assignment of each mode, taken by the keys in turn so that every mode
+// mark is on the picture.
+struct Assignment {
+    int mode;
+    int code;
+    std::initializer_list<const wchar_t*> steps;
+};
 
-private:
-    float scale_;
+const std::array<Assignment, 9> kAssignments{{
+    {KEYMODE_KEY, 43, {}},
+    {KEYMODE_COMBO, 0, {L"LCTRL", L"C"}},
+    {KEYMODE_MACRO, 0, {L"A Down", L"<50 ms>", L"A UP"}},
+    {KEYMODE_EMULATE, 0, {L"A", L"B"}},
+    {KEYMODE_MEDIA, 110, {}},
+    {KEYMODE_MOUSE, 130, {}},
+    {KEYMODE_FUNCTION, 150, {}},
+    {KEYMODE_POWER, 75, {}},
+    {KEYMODE_NONE, 0, {}},
+}};
+
+void AssignEveryMode(CAppData& data, int level)
+{
+    for (int key = 1; key < kKeySlots; ++key) {
+        const Assignment& a = kAssignments[static_cast<std::size_t>(key - 1) % kAssignments.size()];
+        data.Mode[key][level] = a.mode;
+        data.HWCode[key][level] = a.code;
+        CPagedList& steps = data.ComboKey[key][level];
+        steps.SizeOfView = 9;
+        steps.Clear();
+        for (const wchar_t* step : a.steps)
+            steps.InsertRow(20000, step);
+    }
+}
+
+// The Tullo main window set up as OnInitDialog leaves it, without a keyboard.
+class MainPicture : public CQerlDlg {
+public:
+    MainPicture(CAppData& data, float scale) : CQerlDlg(data)
+    {
+        const MainLayoutSpec& layout = kTulloLayout;
+        FillMainLayout(layout, 1, Items);
+        CQerlApp& theApp = TheApp();
+        SetUpSkin(&theApp.MainBitmaps[0], &theApp.MainBitmaps[1], &theApp.MainBitmaps[2], scale);
+        InfoPanel.Create(this, kInfoPanelId, CEdit::Style{true, true, false});
+        InfoPanel.MoveWindow(InfoPanelRect(layout.infoPanel, scale));
+        ScaleSkinItems();
+    }
+    // Client rectangles of the keys, in slot order.
+    std::vector<RECT> KeyRects() const
+    {
+        std::vector<RECT> out;
+        for (const KeyItem& item : Items)
+            if (item.Id >= 100 && !item.TextOnly)
+                out.push_back(item.Rect);
+        return out;
+    }
 };
 
 void BM_MainWindowRepaint(benchmark::State& state)
 {
     const float scale = static_cast<float>(state.range(0));
-    MainPicture window(scale);
-    window.OnInitDialog();
-    int key = 0;
+    CAppData data;
+    data.DeviceType = 1;
+    data.InitKeyTables();
+    data.ResetToDefaults();
+    AssignEveryMode(data, 0);
+    MainPicture window(data, scale);
+    const std::vector<RECT> keys = window.KeyRects();
+    std::size_t next = 0;
     for (auto _ : state) {
-        const RECT& r = window.Items[static_cast<std::size_t>(15 + key++ % 108)].Rect;
+        const RECT& r = keys[next++ % keys.size()];
         window.MousePoint = {r.left + 1, r.top + 1};
         QImage frame = window.Render();
         benchmark::DoNotOptimize(frame);
@@ -69,6 +119,35 @@ struct SimulatedKeyboard {
     std::string folder;
     sim::SimKeyboard keyboard;
 };
+
+// From a fresh data object to the main window's first frame, as the program
+// starts on a keyboard found at once; the read question is answered No.
+void BM_StartupToFirstFrame(benchmark::State& state)
+{
+    SimulatedKeyboard simulated;
+    ScriptedServices services;
+    for (auto _ : state) {
+        services.messageBoxAnswers = {IDNO};
+        {
+            CAppData data;
+            data.DeviceType = data.Device.DetectDeviceType();
+            data.InitKeyTables();
+            CQerlDlg window(data);
+            window.OnInitDialog();
+            if (!services.messageBoxes.empty()) {
+                state.SkipWithError("the keyboard did not open");
+                break;
+            }
+            QImage frame = window.Render();
+            benchmark::DoNotOptimize(frame);
+        }
+        state.PauseTiming();
+        services.messageBoxes.clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void RunOperation(benchmark::State& state, int operation)
 {
@@ -99,6 +178,9 @@ int main(int argc, char** argv)
     GuiPlatform platform;
     CQerlApp app;
     app.CreateDrawingResources();
+    // The skinned windows draw their texts in the program-wide language,
+    // which starts as Chinese.
+    TheAppData().Language = "zh-CN";
     std::wstring problem;
     const QString bundle = QCoreApplication::applicationDirPath() + "/KeshKBRES";
     if (!app.LoadBitmaps(bundle, 1, problem)) {

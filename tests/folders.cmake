@@ -10,7 +10,7 @@ kesh_add_test_folder(mainrules kesh_mainrules kesh_data kesh_mainlayouts kesh_si
 kesh_add_test_folder(keyassignrules kesh_keyassignrules kesh_data)
 if(KESH_GUI)
     kesh_add_test_folder(gui kesh_gui)
-    kesh_add_test_folder(app kesh_app kesh_sim)
+    kesh_add_test_folder(app kesh_app kesh_sim kesh_resart)
     kesh_add_test_folder(resources kesh_resart kesh_gui)
     kesh_add_test_folder(keyassign kesh_app kesh_sim)
 endif()

@@ -9,7 +9,12 @@
 class CBitmap {
 public:
     CBitmap() = default;
-    explicit CBitmap(QImage image) : image_(std::move(image)) {}
+    // Held as RGB32 whatever the source format, as a loaded file is: a
+    // painter cannot draw into an indexed picture.
+    explicit CBitmap(const QImage& image)
+        : image_(image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32))
+    {
+    }
 
     BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);
     BOOL LoadFromFile(const QString& path);
