@@ -39,6 +39,12 @@ public:
             app_->VirtualBitmaps[i] = CBitmap(Plain(920, 345, colours[i]));
         }
         app_->ScrollBarBitmap = CBitmap(Plain(162, 54, colours[0]));
+        // The main window and the progress dialog, for the tests that run a
+        // key write as the main window does.
+        for (int i = 0; i < 3; ++i) {
+            app_->MainBitmaps[i] = CBitmap(Plain(1400, 560, colours[i]));
+            app_->ProgressBitmaps[i] = CBitmap(Plain(400, 260, colours[i]));
+        }
     }
     void TearDown() override
     {

@@ -245,6 +245,8 @@ TEST_F(KeyMapDialog, TheHookGoesWithEveryEndOfTheDialog)
         {"cancel item", [](std::unique_ptr<Dialog>& d) { Click(*d, 89); }},
         {"Esc or close", [](std::unique_ptr<Dialog>& d) { d->OnCancel(); }},
         {"platform OK", [](std::unique_ptr<Dialog>& d) { d->OnOK(); }},
+        {"close item", [](std::unique_ptr<Dialog>& d) { Click(*d, 97); }},
+        {"window close", [](std::unique_ptr<Dialog>& d) { d->OnClose(); }},
         {"destruction", [](std::unique_ptr<Dialog>& d) { d.reset(); }},
     };
     for (const bool macro : {false, true}) {
@@ -298,6 +300,36 @@ TEST_F(KeyMapDialog, TheEditorCommitsToItsEntryBeforeAScroll)
     EXPECT_FALSE(dialog->InlineEditActive());
     EXPECT_EQ(dialog->State.MacroPresets.Texts, (Steps{L"first", L"m2"}));
     EXPECT_EQ(dialog->State.CurrentMacro.Texts, (Steps{L"B Down"}));
+}
+
+TEST_F(KeyMapDialog, TheDelayEditorCommitsToItsStepBeforeAScrollOrAMenuCommand)
+{
+    app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down", L"<10 ms>", L"A UP", L"<20 ms>", L"B Down"}}});
+    auto dialog = Open();
+    Click(*dialog, 91);
+    auto openOn = [&](int rowId, const wchar_t* typed) {
+        Click(*dialog, rowId);
+        Click(*dialog, rowId);
+        ASSERT_TRUE(dialog->DelayEditActive());
+        dialog->InlineEditor.SetWindowText(typed);
+    };
+
+    // The scroll moves the cursor onto the last step; the number still goes
+    // to the delay the editor was opened on.
+    openOn(242, L"77");
+    dialog->OnVScroll(SB_THUMBPOSITION, 4, &dialog->StepScrollBar);
+    EXPECT_EQ(dialog->State.CurrentMacro.CursorPos, 4);
+    EXPECT_FALSE(dialog->DelayEditActive());
+    EXPECT_EQ(dialog->State.CurrentMacro.Texts,
+              (Steps{L"A Down", L"<77 ms>", L"A UP", L"<20 ms>", L"B Down"}));
+
+    // A menu command on another row commits first, then acts.
+    openOn(244, L"5");
+    services.menuAnswers = {1147};
+    dialog->OnRButtonUp(0, Centre(*dialog, 241));
+    EXPECT_FALSE(dialog->DelayEditActive());
+    EXPECT_EQ(dialog->State.CurrentMacro.Texts, (Steps{L"A UP", L"<5 ms>", L"B Down"}));
+    EXPECT_EQ(dialog->State.MacroPresets.Children[0].Texts, dialog->State.CurrentMacro.Texts);
 }
 
 TEST_F(KeyMapDialog, StepMenuDeleteKeepsTheRangeOnTheList)
