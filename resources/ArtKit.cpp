@@ -63,12 +63,6 @@ void Face(QPainter& p, const QRectF& r, qreal radius, const StateLook& look)
     p.drawRoundedRect(r, radius, radius);
 }
 
-QColor Blend(QRgb from, QRgb to, double t)
-{
-    const auto mix = [&](int a, int b) { return static_cast<int>(a + (b - a) * t); };
-    return QColor(mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)), mix(qBlue(from), qBlue(to)));
-}
-
 QFont PixelFont(int pixelHeight)
 {
     QFont font;
@@ -174,6 +168,32 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, QColor ink)
     }
 }
 
+// Lines broken at words, shrunk until they fit; a word wider than the box is
+// broken anywhere at the smallest size.
+void DrawWrapped(QPainter& p, const QRect& r, const QString& text, int pixelHeight, QColor color)
+{
+    if (text.isEmpty() || r.width() <= 0 || r.height() <= 0)
+        return;
+    constexpr int kSmallest = 6;
+    int size = kSmallest;
+    int flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
+    for (int s = pixelHeight; s >= kSmallest; --s) {
+        const QRect need = QFontMetrics(PixelFont(s)).boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (need.width() <= r.width() && need.height() <= r.height()) {
+            size = s;
+            flags = Qt::AlignCenter | Qt::TextWordWrap;
+            break;
+        }
+    }
+    p.save();
+    p.setClipRect(r);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(PixelFont(size));
+    p.setPen(color);
+    p.drawText(r, flags, text);
+    p.restore();
+}
+
 } // namespace
 
 QSize RoundUp4(QSize size)
@@ -222,9 +242,7 @@ void DrawButton(QPainter& p, const RECT& r, Glyph glyph, const GlyphPlace& place
     const ClipTo clip(p, q);
     const StateLook& look = LookOf(state);
     Face(p, QRectF(q).adjusted(1.5, 1.5, -1.5, -1.5), 6, look);
-    // Behind a caption the glyph is a faint mark, so the text stays readable.
-    const QColor ink = place.behindText ? Blend(look.fill, look.ink, 0.3) : QColor(look.ink);
-    DrawGlyph(p, glyph, place.box, ink);
+    DrawGlyph(p, glyph, place.box, QColor(look.ink));
 }
 
 void DrawTab(QPainter& p, const RECT& r)
@@ -257,6 +275,11 @@ void DrawBar(QPainter& p, const RECT& r)
     p.fillRect(q, shade);
 }
 
+int TextWidth(const QString& text, int pixelHeight)
+{
+    return QFontMetrics(PixelFont(pixelHeight)).horizontalAdvance(text);
+}
+
 void DrawCaption(QPainter& p, const QRect& r, const QString& text, int pixelHeight, QColor color)
 {
     if (text.isEmpty() || r.width() <= 0 || r.height() <= 0)
@@ -272,6 +295,102 @@ void DrawCaption(QPainter& p, const QRect& r, const QString& text, int pixelHeig
     p.setPen(color);
     p.drawText(r, Qt::AlignCenter, QFontMetrics(font).elidedText(text, Qt::ElideMiddle, r.width()));
     p.restore();
+}
+
+void DrawPageTab(QPainter& p, const RECT& r, ItemState state, bool current)
+{
+    const QRect q = ToQRect(r);
+    const ClipTo clip(p, q);
+    const StateLook& look = LookOf(state);
+    p.setPen(Qt::NoPen);
+    p.setBrush(state == ItemState::Normal ? QColor(current ? kPanelEdge : kTab) : QColor(look.fill));
+    p.drawRoundedRect(QRectF(q).adjusted(0.5, 0.5, -0.5, 4), 4, 4);
+    if (current)
+        p.fillRect(QRect(q.left() + 4, q.bottom() - 2, q.width() - 8, 3), QColor(kLooks[2].edge));
+}
+
+void DrawRadio(QPainter& p, const RECT& r, ItemState state)
+{
+    const QRect q = ToQRect(r);
+    const ClipTo clip(p, q);
+    const StateLook& look = LookOf(state);
+    const int side = std::min({q.width(), q.height(), 15});
+    const QRectF ring(q.left() + 0.5, q.top() + (q.height() - side) / 2 + 0.5, side - 1, side - 1);
+    p.setPen(QPen(QColor(look.edge), 1.2));
+    p.setBrush(QColor(state == ItemState::Normal ? kWell : look.fill));
+    p.drawEllipse(ring);
+    if (state == ItemState::Selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(look.edge));
+        const qreal inset = side / 4.0;
+        p.drawEllipse(ring.adjusted(inset, inset, -inset, -inset));
+    }
+}
+
+void DrawHighlight(QPainter& p, const RECT& r, ItemState state)
+{
+    if (state == ItemState::Normal)
+        return;
+    const QRect q = ToQRect(r);
+    const ClipTo clip(p, q);
+    const StateLook& look = LookOf(state);
+    p.setPen(QPen(QColor(look.edge), 1.0));
+    p.setBrush(QColor(look.fill));
+    p.drawRoundedRect(QRectF(q).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+}
+
+void DrawTile(QPainter& p, const RECT& r, const QString& name, ItemState state)
+{
+    const QRect q = ToQRect(r);
+    const ClipTo clip(p, q);
+    const StateLook& look = LookOf(state);
+    Face(p, QRectF(q).adjusted(1.5, 1.5, -1.5, -1.5), 4, look);
+    DrawWrapped(p, q.adjusted(2, 3, -2, -3), name, 9, QColor(look.ink));
+}
+
+void DrawArrowCell(QPainter& p, const QRect& cell, int direction, ItemState state)
+{
+    const ClipTo clip(p, cell);
+    const StateLook& look = LookOf(state);
+    Face(p, QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5), 2, look);
+    const QPointF c = QRectF(cell).center();
+    const qreal a = cell.width() * 0.22;
+    // Tip first, then the two base corners, for up, down, left, right.
+    static constexpr std::array<std::array<qreal, 6>, 4> kShapes{{
+        {0, -1, -1, 0.6, 1, 0.6},
+        {0, 1, -1, -0.6, 1, -0.6},
+        {-1, 0, 0.6, -1, 0.6, 1},
+        {1, 0, -0.6, -1, -0.6, 1},
+    }};
+    const auto& s = kShapes[static_cast<std::size_t>(std::clamp(direction, 0, 3))];
+    QPolygonF arrow;
+    for (int i = 0; i < 6; i += 2)
+        arrow << QPointF(c.x() + s[i] * a, c.y() + s[i + 1] * a);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(look.ink));
+    p.drawPolygon(arrow);
+}
+
+void DrawThumbCell(QPainter& p, const QRect& cell, bool horizontal, int endPixels, ItemState state)
+{
+    const ClipTo clip(p, cell);
+    p.fillRect(cell, QColor(kWell));
+    const StateLook& look = LookOf(state);
+    // Rounding stays inside the ends; across the bar the face keeps a margin.
+    const qreal radius = std::max(1, endPixels - 1);
+    const QRectF face = horizontal ? QRectF(cell).adjusted(0.5, 1.5, -0.5, -1.5)
+                                   : QRectF(cell).adjusted(1.5, 0.5, -1.5, -0.5);
+    Face(p, face, radius, look);
+}
+
+void DrawTrackCell(QPainter& p, const QRect& cell, bool horizontal)
+{
+    p.fillRect(cell, QColor(kWell));
+    const int groove = 2;
+    if (horizontal)
+        p.fillRect(QRect(cell.left(), cell.center().y(), cell.width(), groove), QColor(kPanel));
+    else
+        p.fillRect(QRect(cell.center().x(), cell.top(), groove, cell.height()), QColor(kPanel));
 }
 
 } // namespace resart

@@ -39,11 +39,10 @@ QImage NewCanvas(QSize size, QRgb key, int cornerRadius);
 // A recessed dark area: the info panel, the progress bar's trough.
 void DrawWell(QPainter& p, const RECT& r);
 void DrawKeyCap(QPainter& p, const RECT& r, const QString& label, ItemState state);
-// Where a button's glyph goes: clear of the captions the window draws over
-// the face, or faintly behind them when the face has no room.
+// Where a button's glyph goes, clear of the captions the window draws over
+// the face; empty when the face has no room beside them.
 struct GlyphPlace {
     QRect box;
-    bool behindText = false;
 };
 
 void DrawButton(QPainter& p, const RECT& r, Glyph glyph, const GlyphPlace& place, ItemState state);
@@ -51,6 +50,28 @@ void DrawTab(QPainter& p, const RECT& r);
 // The colour sample left of a legend text.
 void DrawLegendChip(QPainter& p, const RECT& text, COLORREF color);
 void DrawBar(QPainter& p, const RECT& r);
+// A dialog page tab; the current page's stands out in every state.
+void DrawPageTab(QPainter& p, const RECT& r, ItemState state, bool current);
+// A round radio mark at the left of r, square and as high as r allows; the
+// window draws the caption to its right.
+void DrawRadio(QPainter& p, const RECT& r, ItemState state);
+// The hover or selected band of a list row or hover area over a well or
+// caption; nothing in the normal state, so the well shows through.
+void DrawHighlight(QPainter& p, const RECT& r, ItemState state);
+// A catalogue tile whose picture carries the function's name, wrapped and
+// shrunk to fit.
+void DrawTile(QPainter& p, const RECT& r, const QString& name, ItemState state);
+// A skin cell of the scroll bar: an arrow pointing along direction (0 up,
+// 1 down, 2 left, 3 right) on a button face.
+void DrawArrowCell(QPainter& p, const QRect& cell, int direction, ItemState state);
+// A thumb cell, vertical or horizontal: the face's rounded ends lie in its
+// first and last endPixels, the middle is the same in every line along the
+// bar, so the bar can tile it to any length.
+void DrawThumbCell(QPainter& p, const QRect& cell, bool horizontal, int endPixels, ItemState state);
+// A track cell, the same in every line along the bar.
+void DrawTrackCell(QPainter& p, const QRect& cell, bool horizontal);
+// Width of text in a font of pixelHeight, as the windows draw it.
+int TextWidth(const QString& text, int pixelHeight);
 // A centred line of text that shrinks to fit the width.
 void DrawCaption(QPainter& p, const QRect& r, const QString& text, int pixelHeight, QColor color);
 

@@ -1,10 +1,13 @@
 #include "resources/BundleArt.h"
 
 #include "resources/ArtKit.h"
+#include "resources/KeyMapArt.h"
 #include "resources/MainArt.h"
 #include "resources/PlaceholderArt.h"
 #include "resources/ProgressArt.h"
 #include "resources/ResourceIds.h"
+#include "resources/ScrollBarArt.h"
+#include "resources/VirtualKeyboardArt.h"
 
 #include <QDir>
 #include <QHash>
@@ -114,6 +117,12 @@ QImage RenderBitmap(int id)
         return Compact(RenderMain(MainArtFor(id), StateOf(found->use.face)));
     case resids::Window::Progress:
         return Compact(RenderProgress(found->use.face));
+    case resids::Window::KeyMap:
+        return Compact(RenderKeyMap(id, StateOf(found->use.face)));
+    case resids::Window::ScrollBar:
+        return Compact(RenderScrollBarSkin());
+    case resids::Window::VirtualKeyboard:
+        return Compact(RenderVirtualKeyboard(StateOf(found->use.face)));
     default:
         return Compact(RenderPlaceholder(found->use, found->deviceType));
     }

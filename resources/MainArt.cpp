@@ -55,13 +55,26 @@ Glyph GlyphOf(int id)
     return Glyph::None;
 }
 
+// Where the window draws a caption's longest text over a button: left edge.
+int TextLeft(const ArtItem& text)
+{
+    const int width = std::max(TextWidth(text.texts[0], text.fontSize), TextWidth(text.texts[1], text.fontSize));
+    if (text.format & DT_CENTER)
+        return (text.rect.left + text.rect.right - width) / 2;
+    if (text.format & DT_RIGHT)
+        return text.rect.right - width;
+    return text.rect.left;
+}
+
 // The glyph goes into the tallest band of the button that no caption's
-// first line covers; when that band is too low, behind the caption. A
+// first line covers, else left of the captions' longest text in either
+// language; with room for neither, the captions alone name the button. A
 // caption belongs to the button its centre lies over.
-GlyphPlace GlyphPlaceFor(const RECT& button, const std::vector<ArtItem>& items, int fontSize)
+GlyphPlace GlyphPlaceFor(const RECT& button, const std::vector<ArtItem>& items)
 {
     constexpr int kLeastGlyph = 14;
     std::vector<std::pair<int, int>> covered;
+    int textLeft = button.right;
     for (const ArtItem& text : items) {
         if (!text.textOnly)
             continue;
@@ -69,9 +82,11 @@ GlyphPlace GlyphPlaceFor(const RECT& button, const std::vector<ArtItem>& items, 
         if (centre < button.left || centre >= button.right)
             continue;
         const int top = std::max<int>(text.rect.top, button.top);
-        const int bottom = std::min<int>({text.rect.bottom, text.rect.top + fontSize + 3, button.bottom});
-        if (bottom > top)
+        const int bottom = std::min<int>({text.rect.bottom, text.rect.top + text.fontSize + 3, button.bottom});
+        if (bottom > top) {
             covered.emplace_back(top, bottom);
+            textLeft = std::min(textLeft, TextLeft(text));
+        }
     }
     std::sort(covered.begin(), covered.end());
     covered.emplace_back(button.bottom, button.bottom);
@@ -85,15 +100,19 @@ GlyphPlace GlyphPlaceFor(const RECT& button, const std::vector<ArtItem>& items, 
         }
         from = std::max(from, bottom);
     }
-    const bool behind = std::min(bandBottom - bandTop, button.Width()) - 6 < kLeastGlyph;
-    if (behind) {
-        bandTop = button.top;
-        bandBottom = button.bottom;
+    const int cy = (button.top + button.bottom) / 2;
+    if (std::min(bandBottom - bandTop, button.Width()) - 6 >= kLeastGlyph) {
+        const int side = std::clamp(std::min(bandBottom - bandTop, button.Width()) - 8, 6, 28);
+        const int cx = (button.left + button.right) / 2;
+        const int middle = (bandTop + bandBottom) / 2;
+        return {QRect(cx - side / 2, middle - side / 2, side, side)};
     }
-    const int side = std::clamp(std::min(bandBottom - bandTop, button.Width()) - 8, 6, 28);
-    const int cx = (button.left + button.right) / 2;
-    const int cy = (bandTop + bandBottom) / 2;
-    return {QRect(cx - side / 2, cy - side / 2, side, side), behind};
+    const int besideLeft = button.left + 4;
+    const int besideRight = textLeft - 3;
+    const int side = std::min({besideRight - besideLeft, button.Height() - 8, 28});
+    if (side >= kLeastGlyph)
+        return {QRect((besideLeft + besideRight - side) / 2, cy - side / 2, side, side)};
+    return {};
 }
 
 // The family types whose main-window triple holds id.
@@ -141,7 +160,7 @@ std::vector<ArtItem> MainItemsOf(int deviceType)
         return out;
     const auto items = std::make_unique<MainItems>();
     FillMainLayout(*spec, deviceType, *items);
-    for (const KeyItem& item : *items) {
+    for (KeyItem& item : *items) {
         if (item.Id <= 0)
             continue;
         QString label;
@@ -152,7 +171,13 @@ std::vector<ArtItem> MainItemsOf(int deviceType)
         }
         // Tabs are the texts that light up when selected.
         const bool tab = item.TextOnly && item.SelectedTextColor != item.TextColor;
-        out.push_back({item.Id, item.Rect, label, item.TextOnly, tab});
+        ArtItem art{item.Id, item.Rect, label, item.TextOnly, tab};
+        if (item.TextOnly) {
+            art.texts = {QString::fromStdWString(item.LabelFor("zh-CN")), QString::fromStdWString(item.LabelFor("en-US"))};
+            art.fontSize = item.FontSize;
+            art.format = item.Format;
+        }
+        out.push_back(art);
     }
     return out;
 }
@@ -186,7 +211,6 @@ MainArtSpec MainArtFor(int id)
     const MainLayoutSpec* spec = MainLayoutFor(users.front());
     art.size = MainCanvasSize(users.front());
     art.infoPanel = InfoPanelRect(spec->infoPanel, 1.0f);
-    const int fontSize = spec->fontSize;
 
     const std::vector<int> group = SharingGroup(users);
     std::vector<std::vector<ArtItem>> layouts; // in group order
@@ -217,7 +241,7 @@ MainArtSpec MainArtFor(int id)
             const ArtItem& shown = *HotItemAt(source, item.rect);
             MainFace face{shown.rect, shown.id >= 100, shown.label, GlyphOf(shown.id), {}, lit};
             if (!face.key)
-                face.place = GlyphPlaceFor(shown.rect, source, fontSize);
+                face.place = GlyphPlaceFor(shown.rect, source);
             art.faces.push_back(face);
         }
     return art;

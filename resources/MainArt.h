@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace resart {
@@ -18,6 +19,9 @@ struct ArtItem {
     QString label; // a key's name; empty for the rest
     bool textOnly;
     bool tab;      // a layer or program-page tab
+    std::array<QString, 2> texts{}; // a text item's "zh-CN" and "en-US" label
+    int fontSize = 0;
+    unsigned format = DT_CENTER;
 };
 
 // The live items (Id > 0) the layout gives deviceType, in slot order; empty

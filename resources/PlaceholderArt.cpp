@@ -19,17 +19,14 @@ struct WindowRow {
     Window window;
     QSize size;       // empty: the family's main-window canvas
     QRgb key;
-    int cornerRadius; // 0 for a skin that is cut into cells
+    int cornerRadius;
     const char* role;
 };
 
 constexpr auto kWindows = std::to_array<WindowRow>({
-    {Window::KeyMap, {600, 380}, kBlueKey, 12, "Key assignment page %1"},
     {Window::Firmware, {364, 244}, kBlueKey, 10, "Firmware update"},
     {Window::Backlight, {}, kNearBlueKey, 14, "Backlight settings"},
-    {Window::ScrollBar, {162, 54}, kBlueKey, 0, "Scroll bar"},
     {Window::MultiSelect, {}, kNearBlueKey, 14, "Multi-key colour selection"},
-    {Window::VirtualKeyboard, {920, 344}, kBlueKey, 12, "On-screen keyboard"},
     {Window::Trigger, {}, kNearBlueKey, 14, "Rapid trigger"},
     {Window::TriggerSet, {364, 244}, kBlueKey, 10, "Trigger value editor"},
     {Window::Track, {}, kNearBlueKey, 14, "Key travel"},
@@ -63,9 +60,7 @@ QImage RenderPlaceholder(const resids::BitmapUse& use, int deviceType)
         return {};
     QImage image = NewCanvas(size, row->key, row->cornerRadius);
     QPainter p(&image);
-    QString role = QString::fromLatin1(row->role);
-    if (use.window == Window::KeyMap)
-        role = role.arg(use.page);
+    const QString role = QString::fromLatin1(row->role);
     const QString face = QString::fromLatin1(kFaceNames[static_cast<std::size_t>(use.face)]);
     const QRect all(0, 0, size.width(), size.height());
     const int height = std::clamp(size.height() / 8, 8, 28);

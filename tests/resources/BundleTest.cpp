@@ -5,6 +5,7 @@
 #include "resources/MainArt.h"
 #include "resources/ProgressArt.h"
 #include "resources/ResourceIds.h"
+#include "tests/resources/PictureChecks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,49 +19,6 @@
 using namespace resart;
 
 namespace {
-
-// A picture as the bundle stores it.
-QImage Load(int id)
-{
-    return RenderBitmap(id).convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of a and b that differ outside every rectangle of allowed.
-int DifferencesOutside(const QImage& a, const QImage& b, const std::vector<RECT>& allowed)
-{
-    std::vector<bool> inside(static_cast<std::size_t>(a.width() * a.height()));
-    for (const RECT& r : allowed)
-        for (int y = std::max<int>(r.top, 0); y < std::min<int>(r.bottom, a.height()); ++y)
-            for (int x = std::max<int>(r.left, 0); x < std::min<int>(r.right, a.width()); ++x)
-                inside[static_cast<std::size_t>(y * a.width() + x)] = true;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if (rowA[x] != rowB[x] && !inside[static_cast<std::size_t>(y * a.width() + x)])
-                ++count;
-    }
-    return count;
-}
-
-bool DiffersInside(const QImage& a, const QImage& b, const RECT& r)
-{
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return true;
-    return false;
-}
-
-int KeyPixelsInside(const QImage& image, const RECT& r, QRgb key)
-{
-    int count = 0;
-    for (int y = std::max<int>(r.top, 0); y < std::min<int>(r.bottom, image.height()); ++y)
-        for (int x = std::max<int>(r.left, 0); x < std::min<int>(r.right, image.width()); ++x)
-            count += image.pixel(x, y) == key ? 1 : 0;
-    return count;
-}
 
 bool EveryUserHasItemAt(int id, const RECT& r)
 {
@@ -200,10 +158,7 @@ TEST(Bundle, StandInPicturesCarryTheirWindowsColourKey)
         QSize size; // empty: the family's main-window canvas of DeviceType 1
     };
     const Case cases[] = {
-        {107, kBlueKey, {600, 380}},     // key assignment page 1
-        {122, kBlueKey, {600, 380}},     // page 6 of Tullo
         {128, kBlueKey, {364, 244}},     // firmware
-        {167, kBlueKey, {920, 344}},     // on-screen keyboard
         {720, kBlueKey, {364, 244}},     // trigger value editor
         {131, kNearBlueKey, {}},         // backlight
         {142, kNearBlueKey, {}},         // multi-key selection
@@ -216,5 +171,4 @@ TEST(Bundle, StandInPicturesCarryTheirWindowsColourKey)
         EXPECT_EQ(image.pixel(0, 0), c.key) << c.id;
         EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), c.key) << c.id;
     }
-    EXPECT_EQ(Load(138).size(), QSize(162, 54)) << "18-pixel scroll-bar cells";
 }
