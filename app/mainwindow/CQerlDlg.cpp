@@ -15,6 +15,8 @@
 #include "app/mainwindow/rules/StartupChecks.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CFileDialog.h"
+#include "platform/gui/CMenu.h"
+#include "platform/gui/DeviceChangeWatcher.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/hid/HidOpenFailure.h"
@@ -28,9 +30,33 @@ constexpr DWORD kProfileDialogFlags = 6;
 
 } // namespace
 
-CQerlDlg::CQerlDlg(CAppData& app) : CSkinnedDialog(kTemplateId, Items), app_(app) {}
+CQerlDlg::CQerlDlg(CAppData& app) : CSkinnedDialog(kTemplateId, Items), app_(app)
+{
+    TrayData.id = kTrayIconId;
+    TrayData.callbackMessage = WM_TRAY_NOTIFY;
+    TrayData.tip = L"KeshVuzuvuvudorSoftware";
+    OnMessage(WM_TRAY_NOTIFY, [this](WPARAM w, LPARAM l) { return OnTrayNotify(w, l); });
+    OnMessage(WM_DEVICECHANGE, [this](WPARAM w, LPARAM l) { return OnDeviceChange(w, l); });
+}
 
 CQerlDlg::CQerlDlg() : CQerlDlg(TheAppData()) {}
+
+CQerlDlg::~CQerlDlg()
+{
+    StopWatching();
+    RemoveTrayIcon();
+}
+
+INT_PTR CQerlDlg::DoModal()
+{
+    removalReported_ = false;
+    const INT_PTR result = CSkinnedDialog::DoModal();
+    // The tray menu's cancel, the exit item and the quit after a removal
+    // all end here; no icon of a gone window may stay in the tray.
+    StopWatching();
+    RemoveTrayIcon();
+    return result;
+}
 
 int CQerlDlg::FindItemById(int id) const
 {
@@ -90,6 +116,11 @@ BOOL CQerlDlg::OnInitDialog()
     app_.FirstPaint = 1;
     app_.Modified = 0;
     app_.Busy = 0;
+    TrayData.window = GetSafeHwnd();
+
+    if (!watcher_)
+        watcher_ = std::make_unique<DeviceChangeWatcher>();
+    watcher_->Start(GetSafeHwnd());
     return TRUE;
 }
 
@@ -144,8 +175,7 @@ void CQerlDlg::OnLButtonUp(UINT flags, POINT point)
         OpenHelp();
         break;
     case MainCommand::ToTray:
-        // Without a tray icon the window is iconified, so it can always come back.
-        showMinimized();
+        ToTray();
         break;
     case MainCommand::Exit:
         Exit();
@@ -249,6 +279,68 @@ void CQerlDlg::Exit()
         CloseMainWindow();
     else
         Invalidate(FALSE);
+}
+
+void CQerlDlg::ToTray()
+{
+    ITrayIcon* tray = Services().trayIcon;
+    if (!trayIconShown_ && tray && tray->HasTray())
+        trayIconShown_ = tray->Add(TrayData);
+    // A desktop without a tray gets an iconified window, so it can always come back.
+    if (trayIconShown_)
+        ShowWindow(SW_HIDE);
+    else
+        showMinimized();
+}
+
+void CQerlDlg::RemoveTrayIcon()
+{
+    if (!trayIconShown_)
+        return;
+    trayIconShown_ = false;
+    if (ITrayIcon* tray = Services().trayIcon)
+        tray->Remove(TrayData);
+}
+
+void CQerlDlg::StopWatching()
+{
+    if (watcher_)
+        watcher_->Stop();
+}
+
+LRESULT CQerlDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != kTrayIconId)
+        return 1;
+    switch (static_cast<UINT>(lParam)) {
+    case WM_LBUTTONDBLCLK:
+        ShowWindow(SW_SHOWNORMAL);
+        RemoveTrayIcon();
+        break;
+    case WM_RBUTTONUP: {
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        CMenu menu;
+        menu.CreatePopupMenu();
+        menu.AppendMenu(MF_STRING, IDCANCEL, mainrules::MessageText(mainrules::MainMessage::TrayExit, app_.Language));
+        // The choice arrives as IDCANCEL: the window ends without the exit questions.
+        menu.TrackPopupMenu(TPM_LEFTALIGN, cursor.x, cursor.y, this);
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+LRESULT CQerlDlg::OnDeviceChange(WPARAM, LPARAM)
+{
+    if (removalReported_ || app_.Device.DetectDevice())
+        return 0;
+    removalReported_ = true;
+    MessageBox(mainrules::MessageText(mainrules::MainMessage::Disconnected, app_.Language), L"", MB_OK);
+    PostQuitMessage(0);
+    return 0;
 }
 
 void CQerlDlg::OnTimer(UINT_PTR id)

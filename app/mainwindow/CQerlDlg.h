@@ -8,22 +8,32 @@
 #include "app/mainwindow/layouts/MainLayoutTable.h"
 #include "app/mainwindow/rules/MainMessages.h"
 #include "platform/gui/CEdit.h"
+#include "platform/gui/GuiServices.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 class CAppData;
+class DeviceChangeWatcher;
 
 class CQerlDlg : public CSkinnedDialog {
 public:
     static constexpr UINT kTemplateId = 102;
 
+    // The tray icon's id: the wParam of its WM_TRAY_NOTIFY.
+    static constexpr UINT kTrayIconId = 128;
+
     explicit CQerlDlg(CAppData& app);
     CQerlDlg();
+    ~CQerlDlg() override;
 
     MainItems Items;
     CEdit InfoPanel;
+    TrayIconData TrayData;
 
+    // However the window ends, its tray icon and device watch end with it.
+    INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
     void OnLButtonUp(UINT flags, POINT point) override;
     void OnTimer(UINT_PTR id) override;
@@ -33,6 +43,13 @@ public:
     // Runs one device operation behind the progress dialog and repaints;
     // returns the dialog's result.
     virtual INT_PTR RunOperation(int operation);
+
+    // wParam the icon id, lParam the mouse message; 1 for another icon.
+    LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    // Any change in the device list: a missing keyboard ends the program
+    // after one notice.
+    LRESULT OnDeviceChange(WPARAM event, LPARAM data);
+    bool TrayIconShown() const { return trayIconShown_; }
 
 protected:
     // The dialogs and the close behind the commands; tests answer in their
@@ -51,9 +68,17 @@ private:
     void OpenProfile();
     void OpenHelp();
     void Exit();
+    void ToTray();
+    void RemoveTrayIcon();
+    void StopWatching();
     // The ".pro" file dialog; the chosen path, or nothing when cancelled.
     static std::optional<std::wstring> ChooseProfilePath(bool save);
     void Report(mainrules::MainMessage message);
 
     CAppData& app_;
+    bool trayIconShown_ = false;
+    // Set while the removal notice is up and once the quit is on its way,
+    // so that later notices open no second box.
+    bool removalReported_ = false;
+    std::unique_ptr<DeviceChangeWatcher> watcher_;
 };

@@ -226,6 +226,8 @@ TEST_F(MainCommands, HelpOpensTheFileBesideTheProgramAndMinimiseIconifies)
     EXPECT_EQ(QFileInfo(help).fileName(), "Kesh.chm");
     EXPECT_EQ(QFileInfo(help).absolutePath(), QCoreApplication::applicationDirPath());
 
+    // Without a tray the window is iconified, so it can always come back.
+    services.hasTray = false;
     Click(88);
     EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
 }
