@@ -478,17 +478,9 @@ void CQerlDialogKeyMapSettings::DrawItemPicture(CDC& memory, KeyItem& item)
 
 void CQerlDialogKeyMapSettings::DrawTexts(CDC& window)
 {
-    const std::string& language = TheAppData().Language;
-    for (KeyItem& item : Items) {
-        if (!IsOnKeyMapPage(item.Id, CurrentPage) || !(item.TextOnly || item.TextRow) || !item.Shown)
-            continue;
-        const CFont* previous = window.SelectObject(TheApp().Fonts.Get(item.FontSize));
-        window.SetTextColor(item.Selected ? item.SelectedTextColor : item.TextColor);
-        window.SetBkMode(TRANSPARENT);
-        RECT rect = item.Rect;
-        window.DrawText(item.LabelFor(language), &rect, item.Format);
-        window.SelectObject(previous);
-    }
+    for (KeyItem& item : Items)
+        if (IsOnKeyMapPage(item.Id, CurrentPage) && (item.TextOnly || item.TextRow) && item.Shown)
+            DrawItemText(window, item);
 }
 
 LRESULT CQerlDialogKeyMapSettings::OnNcHitTest(POINT screenPoint)
@@ -555,27 +547,19 @@ HBRUSH CQerlDialogKeyMapSettings::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
 
 void CQerlDialogKeyMapSettings::OnLButtonUp(UINT, POINT point)
 {
-    pendingClick_ = point;
-    clickPending_ = true;
-    SetTimer(kClickTimer, kClickWaitMs);
+    DeferClick(point, kClickWaitMs);
 }
 
 void CQerlDialogKeyMapSettings::OnLButtonDblClk(UINT, POINT)
 {
     // A double click acts once, as the click of its second release.
-    clickPending_ = false;
-    KillTimer(kClickTimer);
+    DropDeferredClick();
 }
 
 void CQerlDialogKeyMapSettings::OnTimer(UINT_PTR id)
 {
-    if (id != kClickTimer)
-        return;
-    KillTimer(kClickTimer);
-    if (!clickPending_)
-        return;
-    clickPending_ = false;
-    ClickAt(pendingClick_);
+    if (const auto click = TakeDeferredClick(id))
+        ClickAt(*click);
 }
 
 void CQerlDialogKeyMapSettings::ClickAt(POINT point)

@@ -16,7 +16,7 @@ class CQerlDialogKeyMapSettings : public CSkinnedDialog {
 public:
     static constexpr UINT kTemplateId = 129;
     // The wait that tells a click from a double click.
-    static constexpr UINT_PTR kClickTimer = 1;
+    static constexpr UINT_PTR kClickTimer = kDeferredClickTimer;
     static constexpr UINT kClickWaitMs = 200;
 
     CQerlDialogKeyMapSettings();
@@ -113,6 +113,4 @@ private:
     KeyCapture capture_;
     bool hookInstalled_ = false;
     InlineEdit inline_;
-    POINT pendingClick_{0, 0};
-    bool clickPending_ = false;
 };

@@ -65,16 +65,13 @@ void QerlDialogVirtual::AfterPaint()
 
 void QerlDialogVirtual::OnLButtonUp(UINT, POINT point)
 {
-    pendingClick_ = point;
-    clickPending_ = true;
-    SetTimer(kClickTimer, kClickWaitMs);
+    DeferClick(point, kClickWaitMs);
 }
 
 void QerlDialogVirtual::OnLButtonDblClk(UINT, POINT point)
 {
     // The first click of a double click never acts.
-    clickPending_ = false;
-    KillTimer(kClickTimer);
+    DropDeferredClick();
     if (PickMode != kPickSingle)
         return; // the second release toggles the key once
     const int index = VirtualHitItem(Items, point);
@@ -86,13 +83,8 @@ void QerlDialogVirtual::OnLButtonDblClk(UINT, POINT point)
 
 void QerlDialogVirtual::OnTimer(UINT_PTR id)
 {
-    if (id != kClickTimer)
-        return;
-    KillTimer(kClickTimer);
-    if (!clickPending_)
-        return;
-    clickPending_ = false;
-    ClickAt(pendingClick_);
+    if (const auto click = TakeDeferredClick(id))
+        ClickAt(*click);
 }
 
 void QerlDialogVirtual::ClickAt(POINT point)

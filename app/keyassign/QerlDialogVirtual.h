@@ -10,7 +10,7 @@
 class QerlDialogVirtual : public CSkinnedDialog {
 public:
     static constexpr UINT kTemplateId = 139;
-    static constexpr UINT_PTR kClickTimer = 1;
+    static constexpr UINT_PTR kClickTimer = kDeferredClickTimer;
     static constexpr UINT kClickWaitMs = 100;
 
     QerlDialogVirtual();
@@ -34,8 +34,4 @@ public:
 protected:
     void DrawItemPicture(CDC& memory, KeyItem& item) override;
     void AfterPaint() override;
-
-private:
-    POINT pendingClick_{0, 0};
-    bool clickPending_ = false;
 };

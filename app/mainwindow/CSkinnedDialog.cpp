@@ -10,6 +10,8 @@
 #include "platform/gui/CPaintDC.h"
 #include "platform/gui/GuiPlatform.h"
 
+#include <utility>
+
 CSkinnedDialog::CSkinnedDialog(UINT templateId, std::span<KeyItem> items, CWnd* parent)
     : CDialog(templateId, parent), skinItems_(items)
 {
@@ -67,19 +69,41 @@ void CSkinnedDialog::CopyArt(CDC& memory, CBitmap* source, const RECT& windowRec
     memory.BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, &art, r.left, r.top, SRCCOPY);
 }
 
+void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item)
+{
+    const CFont* previous = window.SelectObject(TheApp().Fonts.Get(item.FontSize));
+    window.SetTextColor(item.Selected ? item.SelectedTextColor : item.TextColor);
+    window.SetBkMode(TRANSPARENT);
+    RECT rect = item.Rect;
+    window.DrawText(item.LabelFor(TheAppData().Language), &rect, item.Format);
+    window.SelectObject(previous);
+}
+
 void CSkinnedDialog::DrawTexts(CDC& window)
 {
-    const std::string& language = TheAppData().Language;
-    for (KeyItem& item : skinItems_) {
-        if (item.Id <= 0 || !item.TextOnly)
-            continue;
-        const CFont* previous = window.SelectObject(TheApp().Fonts.Get(item.FontSize));
-        window.SetTextColor(item.Selected ? item.SelectedTextColor : item.TextColor);
-        window.SetBkMode(TRANSPARENT);
-        RECT rect = item.Rect;
-        window.DrawText(item.LabelFor(language), &rect, item.Format);
-        window.SelectObject(previous);
-    }
+    for (KeyItem& item : skinItems_)
+        if (item.Id > 0 && item.TextOnly)
+            DrawItemText(window, item);
+}
+
+void CSkinnedDialog::DeferClick(POINT point, UINT waitMs)
+{
+    deferredClick_ = point;
+    SetTimer(kDeferredClickTimer, waitMs);
+}
+
+void CSkinnedDialog::DropDeferredClick()
+{
+    deferredClick_.reset();
+    KillTimer(kDeferredClickTimer);
+}
+
+std::optional<POINT> CSkinnedDialog::TakeDeferredClick(UINT_PTR timerId)
+{
+    if (timerId != kDeferredClickTimer)
+        return std::nullopt;
+    KillTimer(kDeferredClickTimer);
+    return std::exchange(deferredClick_, std::nullopt);
 }
 
 void CSkinnedDialog::OnPaint()

@@ -8,6 +8,7 @@
 #include "app/mainwindow/KeyItem.h"
 #include "platform/gui/CDialog.h"
 
+#include <optional>
 #include <span>
 
 class CBitmap;
@@ -49,11 +50,24 @@ protected:
     virtual void AfterItems(CDC& /*memory*/) {}
     // Text items on the window, after the stretch.
     virtual void DrawTexts(CDC& window);
+    // One item's label in its font and colour, on the window.
+    static void DrawItemText(CDC& window, KeyItem& item);
     virtual void AfterPaint() {}
+
+    // A release that waits out the double-click time before it acts: the
+    // window's timer kDeferredClickTimer ends the wait, a double click drops it.
+    static constexpr UINT_PTR kDeferredClickTimer = 1;
+    void DeferClick(POINT point, UINT waitMs);
+    void DropDeferredClick();
+    // On the wait's timer: the waiting click, which is then gone.
+    std::optional<POINT> TakeDeferredClick(UINT_PTR timerId);
 
     std::span<KeyItem> skinItems_;
     CBitmap* background_ = nullptr;
     CBitmap* hover_ = nullptr;
     CBitmap* selected_ = nullptr;
     float scale_ = 1.0f;
+
+private:
+    std::optional<POINT> deferredClick_;
 };
