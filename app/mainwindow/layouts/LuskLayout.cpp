@@ -1,37 +1,13 @@
 #include "app/mainwindow/layouts/FullCanvas.h"
 #include "app/mainwindow/layouts/KeyLabels87.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
+#include "app/mainwindow/layouts/VaskKeyRects.h"
 
 namespace {
 
-constexpr auto kKeyRects = std::to_array<RECT>({
-    {222, 168, 268, 216}, // 1 Esc
-    {314, 168, 360, 216}, // 2 F1
-    {360, 168, 406, 216}, // 3 F2
-    {406, 168, 452, 216}, // 4 F3
-    {452, 168, 498, 216}, // 5 F4
-    {520, 168, 566, 216}, // 6 F5
-    {566, 168, 612, 216}, // 7 F6
-    {612, 168, 658, 216}, // 8 F7
-    {658, 168, 704, 216}, // 9 F8
-    {726, 168, 772, 216}, // 10 F9
-    {772, 168, 818, 216}, // 11 F10
-    {818, 168, 864, 216}, // 12 F11
-    {864, 168, 910, 216}, // 13 F12
-    {222, 226, 268, 273}, // 14 ~
-    {268, 226, 314, 273}, // 15 1
-    {314, 226, 360, 273}, // 16 2
-    {360, 226, 406, 273}, // 17 3
-    {406, 226, 452, 273}, // 18 4
-    {452, 226, 498, 273}, // 19 5
-    {498, 226, 544, 273}, // 20 6
-    {544, 226, 589, 273}, // 21 7
-    {589, 226, 634, 273}, // 22 8
-    {634, 226, 680, 273}, // 23 9
-    {680, 226, 726, 273}, // 24 0
-    {726, 226, 772, 273}, // 25 -
-    {772, 226, 818, 273}, // 26 +
-    {818, 226, 908, 273}, // 27 BackSpace
+// Keys 28 to 74 sit up to two pixels further right than on the Vask window;
+// the others are where they are there.
+constexpr auto kKeys28To74 = std::to_array<RECT>({
     {222, 273, 293, 320}, // 28 Tab
     {293, 273, 339, 320}, // 29 Q
     {339, 273, 385, 320}, // 30 W
@@ -79,20 +55,8 @@ constexpr auto kKeyRects = std::to_array<RECT>({
     {743, 414, 799, 461}, // 72 Fn
     {799, 414, 855, 461}, // 73 LMenu
     {855, 414, 911, 461}, // 74 Ctrl
-    {920, 168, 966, 215}, // 75 PrtScreen
-    {966, 168, 1012, 215}, // 76 ScrollLock
-    {1012, 168, 1058, 215}, // 77 Pause
-    {920, 225, 966, 272}, // 78 Insert
-    {966, 225, 1012, 272}, // 79 Home
-    {1012, 225, 1058, 272}, // 80 PgUp
-    {920, 272, 966, 319}, // 81 Delete
-    {966, 272, 1012, 319}, // 82 End
-    {1012, 272, 1058, 319}, // 83 PgDown
-    {966, 366, 1012, 413}, // 84 Up
-    {920, 413, 966, 460}, // 85 Left
-    {966, 413, 1012, 460}, // 86 Down
-    {1012, 413, 1058, 460}, // 87 Right
 });
+constexpr auto kKeyRects = WithKeyRects(kVaskKeyRects, 28, kKeys28To74);
 
 constexpr auto kKeys = MakeKeyRows(kKeyLabels87, kKeyRects);
 constexpr auto kHead = JoinRows(kToolbarClosingLeft, kLayerButtonLeft, kProgramButtonLeft);

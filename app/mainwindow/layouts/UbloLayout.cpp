@@ -6,7 +6,7 @@
 namespace {
 
 // Key 66 (right Shift) is one pixel wider than on the Vask window.
-constexpr auto kKeyRects = WithKeyRect(kVaskKeyRects, 66, {794, 367, 910, 414});
+constexpr auto kKeyRects = WithKeyRects(kVaskKeyRects, 66, std::to_array<RECT>({{794, 367, 910, 414}}));
 
 constexpr auto kKeys = MakeKeyRows(kKeyLabels87, kKeyRects);
 constexpr auto kHead = JoinRows(kToolbarClosingLeft, kLayerButtonLeft, kProgramButtonLeft);

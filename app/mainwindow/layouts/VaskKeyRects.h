@@ -1,5 +1,5 @@
-// The key rectangles of the Vask main window, which the Ublo window repeats
-// but for one key.
+// The key rectangles of the Vask main window, which the Ublo and Lusk
+// windows repeat but for a few keys.
 #pragma once
 
 #include "platform/base/Geometry.h"
@@ -97,10 +97,13 @@ inline constexpr auto kVaskKeyRects = std::to_array<RECT>({
     {1012, 413, 1058, 460}, // 87 Right
 });
 
-// rects with key n (1-based) moved to rect.
-template <std::size_t N>
-constexpr std::array<RECT, N> WithKeyRect(std::array<RECT, N> rects, std::size_t n, RECT rect)
+// rects with the keys from first (1-based) on moved to replacement.
+template <std::size_t N, std::size_t M>
+constexpr std::array<RECT, N> WithKeyRects(std::array<RECT, N> rects, std::size_t first,
+                                           const std::array<RECT, M>& replacement)
 {
-    rects[n - 1] = rect;
+    static_assert(M <= N);
+    for (std::size_t i = 0; i < M; ++i)
+        rects.at(first - 1 + i) = replacement[i];
     return rects;
 }
