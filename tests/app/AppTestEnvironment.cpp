@@ -1,6 +1,7 @@
 #include "tests/app/AppTestEnvironment.h"
 
 #include "platform/gui/GuiPlatform.h"
+#include "tests/support/QtTestApp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,13 +14,6 @@
 namespace apptest {
 
 namespace {
-
-QImage Plain(QSize size, const QColor& colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 const QSize kMainSize(1400, 560);
 const QSize kDialogSize(400, 260);
@@ -41,8 +35,8 @@ void InstallTestArt(CQerlApp& app)
 {
     for (int i = 0; i < 3; ++i) {
         const QColor c = i == 0 ? kBackground : i == 1 ? kHover : kSelected;
-        app.MainBitmaps[i] = CBitmap(Plain(kMainSize, c));
-        app.ProgressBitmaps[i] = CBitmap(Plain(kDialogSize, c));
+        app.MainBitmaps[i] = CBitmap(testsupport::PlainPicture(kMainSize, c));
+        app.ProgressBitmaps[i] = CBitmap(testsupport::PlainPicture(kDialogSize, c));
     }
 }
 
@@ -51,7 +45,7 @@ void WriteBundle(const QString& folder, const std::vector<UINT>& ids)
     QDir().mkpath(folder);
     for (UINT id : ids) {
         const bool main = id == 101 || id == 102 || id == 103;
-        Plain(main ? kMainSize : kDialogSize, RoleColour(id)).save(folder + "/" + QString::number(id) + ".png");
+        testsupport::PlainPicture(main ? kMainSize : kDialogSize, RoleColour(id)).save(folder + "/" + QString::number(id) + ".png");
     }
 }
 
@@ -61,9 +55,7 @@ class AppEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qt_ = std::make_unique<QApplication>(argc_, argv_);
+        qt_ = std::make_unique<testsupport::QtTestApp<QApplication>>();
         platform_ = std::make_unique<GuiPlatform>();
         app_ = std::make_unique<CQerlApp>();
         app_->CreateDrawingResources();
@@ -77,10 +69,7 @@ public:
     }
 
 private:
-    int argc_ = 1;
-    char name_[9] = "test_app";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<testsupport::QtTestApp<QApplication>> qt_;
     std::unique_ptr<GuiPlatform> platform_;
     std::unique_ptr<CQerlApp> app_;
 };

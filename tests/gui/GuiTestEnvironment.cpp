@@ -1,5 +1,7 @@
 #include "tests/gui/GuiTestEnvironment.h"
 
+#include "tests/support/QtTestApp.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,9 +14,7 @@ class GuiEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
+        app_ = std::make_unique<testsupport::QtTestApp<QApplication>>();
         platform_ = std::make_unique<GuiPlatform>();
     }
     void TearDown() override
@@ -24,10 +24,7 @@ public:
     }
 
 private:
-    int argc_ = 1;
-    char name_[9] = "test_gui";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<testsupport::QtTestApp<QApplication>> app_;
     std::unique_ptr<GuiPlatform> platform_;
 };
 

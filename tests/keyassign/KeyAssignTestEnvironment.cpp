@@ -3,6 +3,7 @@
 #include "app/data/CAppData.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "platform/gui/GuiPlatform.h"
+#include "tests/support/QtTestApp.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,18 +18,14 @@ namespace {
 
 QImage Plain(int width, int height, QColor colour)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
+    return testsupport::PlainPicture(QSize(width, height), colour);
 }
 
 class KeyAssignEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qt_ = std::make_unique<QApplication>(argc_, argv_);
+        qt_ = std::make_unique<testsupport::QtTestApp<QApplication>>();
         platform_ = std::make_unique<GuiPlatform>();
         app_ = std::make_unique<CQerlApp>();
         app_->CreateDrawingResources();
@@ -54,10 +51,7 @@ public:
     }
 
 private:
-    int argc_ = 1;
-    char name_[16] = "test_keyassign";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<testsupport::QtTestApp<QApplication>> qt_;
     std::unique_ptr<GuiPlatform> platform_;
     std::unique_ptr<CQerlApp> app_;
 };
