@@ -23,6 +23,18 @@ constexpr std::array<Row, (N + ...)> JoinRows(const std::array<Row, N>&... parts
     return out;
 }
 
+// rects with the slots from first (1-based) on taken from replacement:
+// a family whose keys sit where another's do but for a run of them.
+template <std::size_t N, std::size_t M>
+constexpr std::array<RECT, N> WithKeyRects(std::array<RECT, N> rects, std::size_t first,
+                                           const std::array<RECT, M>& replacement)
+{
+    static_assert(M <= N);
+    for (std::size_t i = 0; i < M; ++i)
+        rects.at(first - 1 + i) = replacement[i];
+    return rects;
+}
+
 // Pairs a key-label table with one family's rectangles in key-number order;
 // a kEmptySlot rectangle takes no label and no key number.
 template <std::size_t L, std::size_t R>

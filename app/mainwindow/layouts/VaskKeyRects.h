@@ -2,10 +2,9 @@
 // windows repeat but for a few keys.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "app/mainwindow/layouts/FullCanvas.h"
 
 #include <array>
-#include <cstddef>
 
 inline constexpr auto kVaskKeyRects = std::to_array<RECT>({
     {222, 168, 268, 216}, // 1 Esc
@@ -96,14 +95,3 @@ inline constexpr auto kVaskKeyRects = std::to_array<RECT>({
     {966, 413, 1012, 460}, // 86 Down
     {1012, 413, 1058, 460}, // 87 Right
 });
-
-// rects with the keys from first (1-based) on moved to replacement.
-template <std::size_t N, std::size_t M>
-constexpr std::array<RECT, N> WithKeyRects(std::array<RECT, N> rects, std::size_t first,
-                                           const std::array<RECT, M>& replacement)
-{
-    static_assert(M <= N);
-    for (std::size_t i = 0; i < M; ++i)
-        rects.at(first - 1 + i) = replacement[i];
-    return rects;
-}
