@@ -1,4 +1,4 @@
-# One line per benchmark: name, source, libraries. Skipped while the source is missing.
+# One line per benchmark: name, source, libraries.
 kesh_add_bench(device DeviceBench.cpp KeshKBHWI kesh_sim)
 kesh_add_bench(profile ProfileBench.cpp kesh_data)
 if(KESH_GUI)

@@ -1,6 +1,5 @@
 # One line per target: name, source, libraries and, where it is not
-# fuzz/corpus/<name>/, the corpus. A target whose source does not exist yet is
-# skipped. The profile targets share one corpus with the golden profile.
+# fuzz/corpus/<name>/, the corpus. The profile targets share one corpus with the golden profile.
 kesh_add_fuzz_target(device_reports DeviceReportsFuzz.cpp KeshKBHWI)
 kesh_add_fuzz_target(device_firmware DeviceFirmwareFuzz.cpp KeshKBHWI)
 kesh_add_fuzz_target(profile_load ProfileLoadFuzz.cpp kesh_data CORPUS fuzz/corpus/profile tests/data/golden)

@@ -1,16 +1,97 @@
-# Which libraries each test folder links. One line per folder; a folder with
-# no .cpp yet is skipped.
-kesh_add_test_folder(base KeshKBHWI)
-kesh_add_test_folder(device KeshKBHWI kesh_sim)
-kesh_add_test_folder(sim kesh_sim KeshKBHWI)
-kesh_add_test_folder(xml kesh_xml)
-kesh_add_test_folder(data kesh_data kesh_sim)
-kesh_add_test_folder(mainlayouts kesh_mainlayouts)
-kesh_add_test_folder(mainrules kesh_mainrules kesh_data kesh_mainlayouts kesh_sim)
-kesh_add_test_folder(keyassignrules kesh_keyassignrules kesh_data)
+# Which sources and libraries each test program has. One call per folder.
+kesh_add_test_folder(base
+    SOURCES
+        PostMessageTest.cpp
+    LIBS KeshKBHWI)
+kesh_add_test_folder(device
+    SOURCES
+        DiscoveryTest.cpp
+        ExchangeTest.cpp
+        FirmwareTextTest.cpp
+        HookTest.cpp
+        KeyConfigArrayTest.cpp
+        KeyRecordTest.cpp
+        ScriptedPeer.cpp
+    LIBS KeshKBHWI kesh_sim)
+kesh_add_test_folder(sim
+    SOURCES
+        DiscoveryTest.cpp
+        ExchangeTest.cpp
+        SimKeyboardTest.cpp
+    LIBS kesh_sim KeshKBHWI)
+kesh_add_test_folder(xml
+    SOURCES
+        CXmlDocumentTest.cpp
+        CXmlWriterTest.cpp
+        XmlTextTest.cpp
+    LIBS kesh_xml)
+kesh_add_test_folder(data
+    SOURCES
+        CPagedListTest.cpp
+        DeviceModelsTest.cpp
+        DeviceOperationsTest.cpp
+        FactoryDefaultsTest.cpp
+        KeyCatalogInvariantsTest.cpp
+        KeyCatalogLookupTest.cpp
+        ProfileFileTest.cpp
+        StepCodeIndexTest.cpp
+    LIBS kesh_data kesh_sim)
+kesh_add_test_folder(mainlayouts
+    SOURCES
+        CompactLayoutsTest.cpp
+        FullLayoutChoiceTest.cpp
+        FullLayoutsTest.cpp
+        LayoutRowsTest.cpp
+    LIBS kesh_mainlayouts)
+kesh_add_test_folder(mainrules
+    SOURCES
+        InfoPanelTextTest.cpp
+        LayerPagingTest.cpp
+        MainCommandsTest.cpp
+        MainWindowScaleTest.cpp
+        ModeMarksTest.cpp
+        SkinHitTestTest.cpp
+    LIBS kesh_mainrules kesh_data kesh_mainlayouts kesh_sim)
+kesh_add_test_folder(keyassignrules
+    SOURCES
+        AssignmentRulesTest.cpp
+        KeyCaptureTest.cpp
+        KeyMapTablesTest.cpp
+    LIBS kesh_keyassignrules kesh_data)
 if(KESH_GUI)
-    kesh_add_test_folder(gui kesh_gui)
-    kesh_add_test_folder(app kesh_app kesh_sim kesh_resart)
-    kesh_add_test_folder(resources kesh_resart kesh_gui)
-    kesh_add_test_folder(keyassign kesh_app kesh_sim)
+    kesh_add_test_folder(gui
+        SOURCES
+            DrawTest.cpp
+            EditTest.cpp
+            GuiTestEnvironment.cpp
+            KeyTranslationTest.cpp
+            KeyboardHookTest.cpp
+            ModalTest.cpp
+            ServicesTest.cpp
+            TimerTest.cpp
+        LIBS kesh_gui)
+    kesh_add_test_folder(app
+        SOURCES
+            AppTestEnvironment.cpp
+            MainWindowCommandsTest.cpp
+            MainWindowEndToEndTest.cpp
+            MainWindowTrayTest.cpp
+            ProgressDialogTest.cpp
+            SkinnedDialogTest.cpp
+            StartupTest.cpp
+        LIBS kesh_app kesh_sim kesh_resart)
+    kesh_add_test_folder(resources
+        SOURCES
+            BundleTest.cpp
+            GuiEnvironment.cpp
+            KeyMapArtTest.cpp
+            ResourceIdsTest.cpp
+        LIBS kesh_resart kesh_gui)
+    kesh_add_test_folder(keyassign
+        SOURCES
+            KeyAssignEndToEndTest.cpp
+            KeyAssignTestEnvironment.cpp
+            KeyMapDialogTest.cpp
+            PickerAndScrollBarTest.cpp
+        LIBS kesh_app kesh_sim)
 endif()

@@ -8,6 +8,9 @@
 
 using LanguageTexts = std::map<std::string, std::wstring>;
 
+// In every window that shows the keyboard a key's item id is 99 + its number.
+constexpr int KeyItemId(int keyNumber) { return 99 + keyNumber; }
+
 struct KeyItem {
     int Id = -1; // ItemId; only items with Id > 0 are drawn, hit and clicked
     LanguageTexts Label{{"en", L"Unused"}};

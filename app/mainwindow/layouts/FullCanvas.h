@@ -11,18 +11,6 @@
 // A key rectangle for a slot the layout leaves at the defaults.
 inline constexpr RECT kEmptySlot{-1, -1, -1, -1};
 
-template <typename Row, std::size_t... N>
-constexpr std::array<Row, (N + ...)> JoinRows(const std::array<Row, N>&... parts)
-{
-    std::array<Row, (N + ...)> out{};
-    std::size_t i = 0;
-    ((void)[&] {
-        for (const Row& row : parts)
-            out[i++] = row;
-    }(), ...);
-    return out;
-}
-
 // rects with the slots from first (1-based) on taken from replacement:
 // a family whose keys sit where another's do but for a run of them.
 template <std::size_t N, std::size_t M>

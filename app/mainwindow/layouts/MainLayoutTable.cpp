@@ -6,10 +6,6 @@
 
 namespace {
 
-// First DeviceType of each family, in DeviceType order.
-constexpr int kFamilyStarts[] = {1, 5, 11, 21, 31, 41, 51, 55, 61, 71,
-                                 75, 81, 91, 95, 101, 105, 111, 121, 131, 141};
-
 bool Present(Show show, bool sVariant)
 {
     switch (show) {
@@ -29,33 +25,6 @@ const TextStyle* FindText(std::span<const TextStyle> texts, int id)
 }
 
 } // namespace
-
-std::wstring WideFromUtf8(const char* text)
-{
-    std::wstring out;
-    if (!text)
-        return out;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        unsigned c = *p++;
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        if (extra)
-            c &= 0x3F >> extra;
-        for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i)
-            c = (c << 6) | (*p++ & 0x3F);
-        out.push_back(static_cast<wchar_t>(c));
-    }
-    return out;
-}
-
-bool IsSVariant(int deviceType)
-{
-    for (int start : kFamilyStarts) {
-        if (deviceType == start + 1 || deviceType == start + 2)
-            return true;
-    }
-    return false;
-}
 
 int FillMainLayout(const MainLayoutSpec& spec, int deviceType, MainItems& items)
 {

@@ -2,18 +2,13 @@
 // fill order, and one routine fills the 149 item slots from it.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/mainwindow/layouts/LayoutRows.h"
 
 #include <array>
 #include <span>
 
 constexpr int kMainWindowSlots = 149;
 using MainItems = std::array<KeyItem, kMainWindowSlots>;
-
-// Which of a family's variants an item belongs to: the RGB variants (first
-// and fourth of a family's four DeviceTypes) or the "(S)" variants (second
-// and third), which have no backlight.
-enum class Show : unsigned char { Always, RgbOnly, SOnly };
 
 // A non-key item. Whether it is a text item, and its texts, format and
 // colours, come from the layout's text table by id.
@@ -45,11 +40,6 @@ struct InitialSelection {
     bool selected;
 };
 
-enum class MissingSlot : unsigned char {
-    Shift, // a left-out item takes no slot: later items move one slot down
-    Keep,  // a left-out item leaves its slot at the defaults
-};
-
 struct MainLayoutSpec {
     std::span<const ItemRow> head;           // before the keys
     std::span<const KeyRow> keys;
@@ -77,12 +67,6 @@ RECT InfoPanelRect(const RECT& constants, float scale);
 // held to the table so that large scales take the largest font.
 int InfoPanelFontIndex(int fontConstant, float scale);
 
-// True for the second and third DeviceType of a family's group of four.
-bool IsSVariant(int deviceType);
-
 // Fills items (which must hold the KeyItem defaults) from spec for
 // deviceType and applies the initial selection. Returns the number of keys.
 int FillMainLayout(const MainLayoutSpec& spec, int deviceType, MainItems& items);
-
-// Converts UTF-8 layout text to the program's wide strings.
-std::wstring WideFromUtf8(const char* text);
