@@ -160,7 +160,9 @@ TEST_F(ProfileFileTest, SmallStateMatchesTheGoldenFile)
     ASSERT_TRUE(d->SaveProfile(PathOf("small.pro")));
     const std::string bytes = Read("small.pro");
     // KESH_UPDATE_GOLDEN=1 rewrites the golden file after a deliberate change.
-    const fs::path golden = fs::path(__FILE__).parent_path() / "golden" / "profile_small.pro";
+    const char* source = std::getenv("KESH_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "the tests run with KESH_SOURCE_DIR naming the source tree";
+    const fs::path golden = fs::path(source) / "tests" / "data" / "golden" / "profile_small.pro";
     if (std::getenv("KESH_UPDATE_GOLDEN"))
         std::ofstream(golden, std::ios::binary) << bytes;
     const std::string expected = ReadBytes(golden);
