@@ -58,6 +58,10 @@ kesh_add_test_folder(keyassignrules
         KeyCaptureTest.cpp
         KeyMapTablesTest.cpp
     LIBS kesh_keyassignrules kesh_data)
+kesh_add_test_folder(triggerlayouts
+    SOURCES
+        TriggerLayoutsTest.cpp
+    LIBS kesh_triggerlayouts)
 if(KESH_GUI)
     kesh_add_test_folder(gui
         SOURCES

@@ -25,6 +25,10 @@ static_assert(kRects[1] == RECT{146, 50, 186, 90});
 static_assert(kRects[2] == RECT{300, 50, 390, 95});
 static_assert(kKeys[2].rect == kNoRect && kKeys[3].label[0] == 'S');
 static_assert(ShiftedKeys(kKeys, 1, -2)[0].rect == RECT{101, 48, 141, 88});
+// Tips go by key number, past the empty slot; the first rows keep theirs.
+constexpr auto kTipped = WithTips(kKeys, std::to_array<KeyTip>({{3, "Bar"}}));
+static_assert(kTipped[3].tip[0] == 'B' && kTipped[0].tip == nullptr);
+static_assert(FirstRows<2>(kTipped)[1].label[0] == 'F');
 
 constexpr LayoutSpec kSpec{.head = kHead, .keys = kKeys, .fontSize = 13, .keyFields = {.labels = false, .tips = true}};
 

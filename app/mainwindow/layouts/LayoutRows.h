@@ -177,6 +177,44 @@ constexpr std::array<LayoutKey, R> MakeKeys(const std::array<const char*, L>& la
     return out;
 }
 
+// A key's "zh-CN" tip where it differs from its label, by key number.
+struct KeyTip {
+    int key;
+    const char* tip;
+};
+
+// keys with the tips given; key numbers count the slots that hold a key. A
+// key number the table lacks does not compile.
+template <std::size_t N, std::size_t T>
+constexpr std::array<LayoutKey, N> WithTips(std::array<LayoutKey, N> keys, const std::array<KeyTip, T>& tips)
+{
+    for (const KeyTip& tip : tips) {
+        int number = 0;
+        bool found = false;
+        for (LayoutKey& key : keys)
+            if (key.rect != kNoRect && ++number == tip.key) {
+                key.tip = tip.tip;
+                found = true;
+                break;
+            }
+        if (!found)
+            throw "tip for a key the table lacks";
+    }
+    return keys;
+}
+
+// The first M rows of a table: a family whose keys are the first M of
+// another's.
+template <std::size_t M, typename Row, std::size_t N>
+constexpr std::array<Row, M> FirstRows(const std::array<Row, N>& rows)
+{
+    static_assert(M <= N);
+    std::array<Row, M> out{};
+    for (std::size_t i = 0; i < M; ++i)
+        out[i] = rows[i];
+    return out;
+}
+
 // keys with every rectangle moved by (dx, dy): a picture drawn at another
 // place on its canvas.
 template <std::size_t N>

@@ -1,0 +1,18 @@
+#include "app/trigger/layouts/TriggerColours.h"
+#include "app/trigger/layouts/TriggerFrames.h"
+#include "app/trigger/layouts/YelkKeys.h"
+
+namespace {
+
+using namespace triggerframe;
+
+constexpr auto kFrame = FrameRows(kSmallCanvas, kPlainTexts, false);
+
+} // namespace
+
+constinit const TriggerLayout kYelkTriggerLayout{
+    .spec = {.head = kFrame, .keys = kYelkTriggerKeys, .keyFields = {.labels = false, .tips = false}},
+    .infoPanel = {20, 43, 140, 48, 13},
+    .range = {6, 34, 8, 36},
+    .colours = &kLongTriggerColours,
+};
