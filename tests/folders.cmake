@@ -52,6 +52,10 @@ kesh_add_test_folder(mainrules
         ModeMarksTest.cpp
         SkinHitTestTest.cpp
     LIBS kesh_mainrules kesh_data kesh_mainlayouts kesh_sim)
+kesh_add_test_folder(backlightlayouts
+    SOURCES
+        BacklightLayoutsTest.cpp
+    LIBS kesh_backlightlayouts kesh_data)
 kesh_add_test_folder(keyassignrules
     SOURCES
         AssignmentRulesTest.cpp

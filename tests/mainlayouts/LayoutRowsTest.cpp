@@ -30,6 +30,9 @@ constexpr auto kTipped = WithTips(kKeys, std::to_array<KeyTip>({{3, "Bar"}}));
 static_assert(kTipped[3].tip[0] == 'B' && kTipped[0].tip == nullptr);
 static_assert(FirstRows<2>(kTipped)[1].label[0] == 'F');
 
+// A run of rows can be left out.
+static_assert(WithoutRows<2, 3>(kKeys).size() == 2 && WithoutRows<2, 3>(kKeys)[1].label[0] == 'S');
+
 constexpr LayoutSpec kSpec{.head = kHead, .keys = kKeys, .fontSize = 13, .keyFields = {.labels = false, .tips = true}};
 
 } // namespace

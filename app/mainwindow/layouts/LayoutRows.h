@@ -215,6 +215,20 @@ constexpr std::array<Row, M> FirstRows(const std::array<Row, N>& rows)
     return out;
 }
 
+// rows without the slots First..Last (1-based): a family that lacks a run
+// of another's keys, the later ones taking the freed numbers.
+template <std::size_t First, std::size_t Last, typename Row, std::size_t N>
+constexpr std::array<Row, N - (Last - First + 1)> WithoutRows(const std::array<Row, N>& rows)
+{
+    static_assert(First >= 1 && First <= Last && Last <= N);
+    std::array<Row, N - (Last - First + 1)> out{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        if (i + 1 < First || i + 1 > Last)
+            out[next++] = rows[i];
+    return out;
+}
+
 // keys with every rectangle moved by (dx, dy): a picture drawn at another
 // place on its canvas.
 template <std::size_t N>
