@@ -103,3 +103,14 @@ if(KESH_GUI)
             PickerAndScrollBarTest.cpp
         LIBS kesh_app kesh_sim)
 endif()
+if(KESH_GUI)
+    # The real program under a private Xvfb, driven with XTest.
+    find_package(X11 REQUIRED COMPONENTS Xtst)
+    kesh_add_test_folder(x11
+        SOURCES
+            KeyAssignX11Test.cpp
+            X11Session.cpp
+        LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts X11::X11 X11::Xtst)
+    target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>")
+    add_dependencies(test_x11 kesh-vuzuvuvudor)
+endif()

@@ -89,11 +89,17 @@ bool KeyboardHookHost::eventFilter(QObject* receiver, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     // Qt hands one key event to the window, then to the focus widget and
-    // its parents; it is taken once, at the first widget.
-    if (!receiver->isWidgetType())
+    // its parents; it is taken once, at the first widget. The window's turn
+    // starts the delivery of a new event.
+    if (!receiver->isWidgetType()) {
+        taken_ = {};
+        takenBy_.clear();
         return hooked_ && type == QEvent::ShortcutOverride ? (event->accept(), true) : false;
-    if (event == lastEvent_ && lastReceiver_ && receiver != lastReceiver_ &&
-        static_cast<QWidget*>(receiver)->isAncestorOf(static_cast<QWidget*>(lastReceiver_.data())))
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    const KeyEventMark mark = MarkOf(key);
+    if (mark == taken_ && takenBy_ && receiver != takenBy_ &&
+        static_cast<QWidget*>(receiver)->isAncestorOf(static_cast<QWidget*>(takenBy_.data())))
         return false;
     if (type == QEvent::ShortcutOverride) {
         if (!hooked_)
@@ -102,10 +108,9 @@ bool KeyboardHookHost::eventFilter(QObject* receiver, QEvent* event)
         event->accept();
         return true;
     }
-    lastEvent_ = event;
-    lastReceiver_ = receiver;
+    taken_ = mark;
+    takenBy_ = receiver;
 
-    auto* key = static_cast<QKeyEvent*>(event);
     const bool press = type == QEvent::KeyPress;
     const auto vkey = KeyTranslation::Translate(key->nativeScanCode(), key->nativeVirtualKey(), key->key());
     const auto delivery = KeyTranslation::Classify(press, key->isAutoRepeat());
@@ -127,6 +132,12 @@ bool KeyboardHookHost::eventFilter(QObject* receiver, QEvent* event)
         platform::FeedKeyEvent(message, record);
     }
     return true;
+}
+
+KeyboardHookHost::KeyEventMark KeyboardHookHost::MarkOf(const QKeyEvent* event)
+{
+    return KeyEventMark{event, static_cast<int>(event->type()), event->key(), event->nativeScanCode(),
+                        event->timestamp()};
 }
 
 SHORT GetKeyState(int vk)

@@ -43,8 +43,20 @@ private:
     QPointer<QWidget> grabbed_;
     std::array<BYTE, 256> down_{};
     std::array<BYTE, 256> toggled_{};
-    const QEvent* lastEvent_ = nullptr;
-    QPointer<QObject> lastReceiver_;
+    // The key event in delivery and the widget that took it. Qt builds each
+    // key event in the same place, so an address alone does not tell one
+    // event from the next: the key, scan code, type and time must match too.
+    struct KeyEventMark {
+        const QEvent* event = nullptr;
+        int type = 0;
+        int key = 0;
+        quint32 scanCode = 0;
+        quint64 timestamp = 0;
+        bool operator==(const KeyEventMark&) const = default;
+    };
+    static KeyEventMark MarkOf(const QKeyEvent* event);
+    KeyEventMark taken_;
+    QPointer<QObject> takenBy_;
 };
 
 SHORT GetKeyState(int vk);

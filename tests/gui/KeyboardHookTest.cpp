@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,45 @@ TEST(KeyboardHook, InstalledHookTakesEveryKeyAndSwallowsIt)
     EXPECT_EQ(edit.text(), QStringLiteral("b"));
     EXPECT_EQ(fed.size(), 4u);
     Send(&edit, QEvent::KeyRelease, Qt::Key_Enter, 104, 0xff8d, "\r");
+}
+
+// Qt builds every key event from the window system in the same place and
+// hands it to the window first, then to the focus widget (or the keyboard
+// grabber) and up its parents. A release that a child edit passed up to its
+// window once made every later key at that address look like the same event
+// going up, so the hook never saw a key again.
+TEST(KeyboardHook, EveryKeyReachesTheHookAfterAChildPassedOneUp)
+{
+    fed.clear();
+    QWidget window;
+    QLineEdit child(&window);
+    window.show();
+    child.setFocus();
+    ProcessPending();
+    ASSERT_NE(window.windowHandle(), nullptr);
+
+    alignas(QKeyEvent) unsigned char place[sizeof(QKeyEvent)];
+    auto deliver = [&](QEvent::Type type, int qtKey, unsigned keyCode, unsigned keySym, const QString& text) {
+        auto* event = new (place) QKeyEvent(type, qtKey, Qt::NoModifier, keyCode, keySym, 0, text);
+        QCoreApplication::sendEvent(window.windowHandle(), event);
+        event->~QKeyEvent();
+    };
+    // Enter's release after the edit that took its press went away.
+    deliver(QEvent::KeyRelease, Qt::Key_Return, 36, 0xff0d, "\r");
+
+    const auto hook = platform::SetKeyboardHook(&RecordingHook);
+    ProcessPending();
+    window.grabKeyboard(); // as the host grabs the active window
+    deliver(QEvent::KeyPress, Qt::Key_A, 38, 'a', "a");
+    deliver(QEvent::KeyRelease, Qt::Key_A, 38, 'a', "a");
+    window.releaseKeyboard();
+    EXPECT_TRUE(platform::RemoveKeyboardHook(hook));
+    ProcessPending();
+
+    ASSERT_EQ(fed.size(), 2u);
+    EXPECT_EQ(fed[0].message, WM_KEYDOWN);
+    EXPECT_EQ(fed[0].vk, DWORD{'A'});
+    EXPECT_EQ(fed[1].message, WM_KEYUP);
 }
 
 class KeyDialog : public CDialog {

@@ -1,0 +1,168 @@
+// The key assignment dialog in the real program, driven with X11 input: a
+// combination recorded right after a new preset is named with Enter, a
+// recorded macro, and keys beyond the main block captured, each written to
+// the simulated keyboard and checked there.
+#include "app/keyassign/KeyMapIds.h"
+#include "tests/x11/X11Session.h"
+
+#include <X11/XF86keysym.h>
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace keymap;
+using x11test::Window;
+using x11test::X11Session;
+
+using Bytes = std::vector<int>;
+
+// Device codes of the catalogue.
+constexpr int kCodeA = 43;
+constexpr int kCodeB = 60;
+constexpr int kCodeLCtrl = 67;
+constexpr int kCodeF13 = 210;
+
+// The main window's write-keys button and the key the tests assign (F1).
+constexpr int kWriteKeys = 93;
+constexpr int kKeyNumber = 2;
+constexpr int kKeyItem = 99 + kKeyNumber;
+
+sim::Report Record(const Bytes& leading)
+{
+    sim::Report r{};
+    for (std::size_t i = 0; i < leading.size(); ++i)
+        r[i] = static_cast<std::uint8_t>(leading[i]);
+    return r;
+}
+
+bool Green(unsigned rgb) { return ((rgb >> 8) & 0xFF) > 180 && (rgb >> 16) < 90 && (rgb & 0xFF) < 90; }
+// The edits' text colour (255, 111, 0) and its blends into their dark
+// background; the amber edge of a selected row (232, 144, 40) is not it.
+bool Orange(unsigned rgb)
+{
+    const unsigned r = rgb >> 16, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return r > 150 && b < 24 && g * 100 > r * 36 && g * 100 < r * 50;
+}
+
+// The edit under the combination text area.
+constexpr RECT kComboText{380, 139, 521, 192};
+
+class KeyAssignX11 : public ::testing::Test {
+protected:
+    X11Session session;
+    Window main;
+    Window dialog;
+
+    void OpenDialog()
+    {
+        main = session.StartAndDeclineRead();
+        const auto before = session.Windows();
+        session.ClickItem(main, session.MainItemRect(kKeyItem));
+        dialog = session.WaitForNewWindow("key dialog", before);
+        session.WaitForFocus("key dialog", dialog);
+    }
+
+    void ClickItem(int id) { session.ClickItem(dialog, session.KeyMapItemRect(id)); }
+    bool Shows(int id, bool (*colour)(unsigned))
+    {
+        return session.AnyPixel(dialog, session.KeyMapItemRect(id), colour);
+    }
+    void WaitForGreen(const std::string& what, int captionId)
+    {
+        session.WaitUntil(what, [&] { return Shows(captionId, Green); });
+    }
+
+    // OK closes the dialog; the main window's write sends every key.
+    void ConfirmAndWrite(const sim::Report& expected, int layer = 1)
+    {
+        ClickItem(kOk);
+        session.WaitForWindowGone("key dialog", dialog);
+        session.ClickItem(main, session.MainItemRect(kWriteKeys));
+        session.WaitUntil("the key's record on the keyboard", [&] {
+            return session.Keyboard().KeyRecord(layer, kKeyNumber) == std::vector<sim::Report>{expected};
+        });
+        session.WaitUntil("the progress dialog to close", [&] { return session.Windows().size() == 1; });
+    }
+};
+
+TEST_F(KeyAssignX11, CombinationRecordedAfterANewPresetIsNamedWithEnter)
+{
+    OpenDialog();
+    ClickItem(kComboMark);
+    WaitForGreen("combination mode", kComboCaption);
+    ClickItem(kComboNew);
+    const RECT firstRow = session.KeyMapItemRect(kComboRow);
+    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, Orange); });
+    session.Tap(XK_Return);
+    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, Orange); });
+
+    ClickItem(kComboRecord);
+    WaitForGreen("Stop Rec", kComboRecordBusy);
+    session.Chord({XK_Control_L, XK_a});
+    session.WaitUntil("the captured keys", [&] { return session.AnyPixel(dialog, kComboText, Orange); });
+    ConfirmAndWrite(Record({0x00, 0xF0, 1, kKeyNumber, 0, 2, kCodeLCtrl, kCodeA}));
+}
+
+TEST_F(KeyAssignX11, MacroRecordedFromTheKeyboard)
+{
+    OpenDialog();
+    ClickItem(kMacroTab);
+    ClickItem(kMacroNew);
+    const RECT firstRow = session.KeyMapItemRect(kMacroRow);
+    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, Orange); });
+    session.Tap(XK_Return);
+    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, Orange); });
+    // Automatic delay: the record holds the codes, whatever the typing speed.
+    ClickItem(kAutoDelay);
+    ClickItem(kMacroRecord);
+    WaitForGreen("Stop Rec", kMacroRecordBusy);
+    session.Tap(XK_a);
+    session.Tap(XK_b);
+    const RECT lastStep = session.KeyMapItemRect(kStepRow + 3);
+    session.WaitUntil("four steps", [&] {
+        return session.AnyPixel(dialog, lastStep, [](unsigned rgb) { return (rgb & 0xFF) > 150; });
+    });
+    ClickItem(kMacroRecord); // ends the recording
+    session.WaitUntil("Record again", [&] { return !Shows(kMacroRecordBusy, Green); });
+    // Kind 2 played once, common delay 30, codes only: A down, A up, B down, B up.
+    ConfirmAndWrite(Record({0x00, 0xF0, 1, kKeyNumber, 2, 1, 0, 0, 30, 0, 4, kCodeA, kCodeA, kCodeB, kCodeB}));
+}
+
+TEST_F(KeyAssignX11, KeysBeyondTheMainBlockAreCaptured)
+{
+    OpenDialog();
+    // F13 as the single key.
+    ClickItem(kSingleRecord);
+    WaitForGreen("Stop Rec", kSingleRecordBusy);
+    session.Tap(XK_F13);
+    ClickItem(kSingleRecord);
+    session.WaitUntil("Record again", [&] { return !Shows(kSingleRecordBusy, Green); });
+    ConfirmAndWrite(Record({0x00, 0xF0, 1, kKeyNumber, 0, 1, kCodeF13}));
+
+    // The mail key in a combination: it has a name but no device code, so it
+    // travels as code 0 beside B.
+    const auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(kKeyItem));
+    dialog = session.WaitForNewWindow("key dialog", before);
+    session.WaitForFocus("key dialog", dialog);
+    ClickItem(kComboMark);
+    WaitForGreen("combination mode", kComboCaption);
+    ClickItem(kComboNew);
+    const RECT firstRow = session.KeyMapItemRect(kComboRow);
+    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, Orange); });
+    ClickItem(kComboRow + 1); // a click beside the rename box closes it
+    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, Orange); });
+    ClickItem(kComboRecord);
+    WaitForGreen("Stop Rec", kComboRecordBusy);
+    session.Tap(XF86XK_Mail);
+    session.Tap(XK_b);
+    session.WaitUntil("the captured keys", [&] { return session.AnyPixel(dialog, kComboText, Orange); });
+    ConfirmAndWrite(Record({0x00, 0xF0, 1, kKeyNumber, 0, 2, 0, kCodeB}));
+}
+
+} // namespace

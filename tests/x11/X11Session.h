@@ -1,0 +1,139 @@
+// Tests that start the real program and drive it as a user does: a private
+// Xvfb display per test, a simulated keyboard in a fresh KESHKB_SIM_DIR (so no
+// real keyboard is ever reached), the program `kesh-vuzuvuvudor` on the xcb
+// platform, and synthetic mouse and key events through XTest.
+//
+// Adding a test (one file per window, listed in tests/folders.cmake under
+// x11):
+//
+//     TEST(BacklightX11, SetAllWritesTheColours)
+//     {
+//         x11test::X11Session session({.model = "Tullo", .variant = 1});
+//         const x11test::Window main = session.StartAndDeclineRead();
+//         session.ClickItem(main, session.MainItemRect(94));      // backlight
+//         const x11test::Window dialog = session.WaitForNewWindow("backlight dialog");
+//         ...
+//         session.WaitUntil("colours on the keyboard", [&] {
+//             return session.Keyboard().WithState([](auto& s) { return ...; });
+//         });
+//     }
+//
+// Never sleep for a fixed time: wait for what the user would see (a window
+// appearing or going, a pixel turning green) or for the keyboard's memory,
+// with WaitFor*/WaitUntil, which poll until a deadline and then fail with the
+// windows on screen and the program's output. The keyboard is the simulator
+// library kesh-kbsim is built from, served from this process, so its memory
+// can be read while the program runs.
+#pragma once
+
+#include "sim/SimKeyboard.h"
+
+#include "platform/base/Geometry.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace x11test {
+
+using namespace std::chrono_literals;
+
+struct Window {
+    unsigned long id = 0;
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct SessionOptions {
+    std::string model = "Tullo";
+    int variant = 1; // 1 RGB wireless, 2 (S) wireless, 3 (S) wired, 4 RGB wired
+};
+
+class X11Session {
+public:
+    explicit X11Session(SessionOptions options = {});
+    ~X11Session();
+    X11Session(const X11Session&) = delete;
+    X11Session& operator=(const X11Session&) = delete;
+
+    // Starts the program and answers its first question (read the keyboard?)
+    // with No; returns the main window.
+    Window StartAndDeclineRead();
+    // Starts the program only.
+    void StartProgram();
+    bool ProgramRunning();
+    // Ends the program (if still running) and returns its output.
+    std::string StopProgram();
+    int DeviceType() const { return deviceType_; }
+
+    sim::SimKeyboard& Keyboard() { return *keyboard_; }
+
+    // Viewable top-level windows of the display, oldest first.
+    std::vector<Window> Windows();
+    Window WaitForWindow(const std::string& what, const std::function<bool(const Window&)>& match,
+                         std::chrono::milliseconds timeout = 15s);
+    // A viewable window that was not on screen at the last Windows() call
+    // made through this session's waits or at `before`.
+    Window WaitForNewWindow(const std::string& what, const std::vector<Window>& before,
+                            std::chrono::milliseconds timeout = 15s);
+    void WaitForWindowGone(const std::string& what, const Window& window, std::chrono::milliseconds timeout = 15s);
+    // Keys go to the window that has the keyboard focus: wait for it before
+    // typing into a window that has just opened.
+    void WaitForFocus(const std::string& what, const Window& window, std::chrono::milliseconds timeout = 15s);
+    // Polls condition until it holds; throws with the screen's state when
+    // the deadline passes.
+    void WaitUntil(const std::string& what, const std::function<bool()>& condition,
+                   std::chrono::milliseconds timeout = 15s);
+
+    // Item rectangles of the windows at scale 1, from the layout tables the
+    // program fills its windows from. Throws for an id the table lacks.
+    RECT MainItemRect(int itemId) const;
+    RECT KeyMapItemRect(int itemId) const;
+
+    // Mouse, in coordinates of the window.
+    void MoveTo(const Window& window, int x, int y);
+    void Click(const Window& window, int x, int y);
+    void ClickItem(const Window& window, const RECT& rect);
+    void RightClickItem(const Window& window, const RECT& rect);
+
+    // Keys by X11 key symbol (XK_Return, XK_F13, XF86XK_Mail ...): a symbol
+    // the keymap lacks is given a spare key code first.
+    void KeyDown(unsigned long keySym);
+    void KeyUp(unsigned long keySym);
+    void Tap(unsigned long keySym);
+    // Holds the keys in order and releases them in reverse.
+    void Chord(const std::vector<unsigned long>& keySyms);
+    void Type(const std::string& ascii);
+
+    // The window's pixel as 0xRRGGBB.
+    unsigned Pixel(const Window& window, int x, int y);
+    // Whether any pixel of rect (window coordinates) satisfies test.
+    bool AnyPixel(const Window& window, const RECT& rect, const std::function<bool(unsigned)>& test);
+
+    // The windows on screen and the program's output so far, for failures.
+    std::string Describe();
+    // Saves the whole screen as a PPM picture beside the temporary files of
+    // the tests; returns a line naming it.
+    std::string SaveScreen();
+
+private:
+    void StartDisplay();
+    void Flush();
+    unsigned KeyCodeOf(unsigned long keySym);
+
+    SessionOptions options_;
+    int deviceType_ = 0;
+    std::string folder_;
+    std::string display_;
+    pid_t xvfb_ = -1;
+    pid_t program_ = -1;
+    void* x_ = nullptr; // Display*
+    std::unique_ptr<sim::SimKeyboard> keyboard_;
+    unsigned spareKeyCode_ = 0;
+};
+
+} // namespace x11test
