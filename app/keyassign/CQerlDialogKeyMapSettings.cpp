@@ -259,7 +259,9 @@ BOOL CQerlDialogKeyMapSettings::OnInitDialog()
     capture_.Stop();
     MenuRow = -1;
     const int page = InitKeyMapState(State, app);
-    SetSingleModeMarks(State.SingleMode == 1);
+    // A key of another page leaves the marks as the table has them.
+    if (page == 0)
+        SetSingleModeMarks(State.SingleMode == 1);
     SwitchPage(page);
     return TRUE;
 }

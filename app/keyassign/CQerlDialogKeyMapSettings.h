@@ -39,7 +39,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // The click after its wait: the dispatcher.
-    void ClickAt(POINT point);
+    void ClickAt(POINT point) override;
     LRESULT OnHookKey(WPARAM wParam, LPARAM lParam);
     void OnVScroll(int code, int thumbPos, CWnd* bar);
     void OnEnChangeEdit1001();

@@ -26,7 +26,7 @@ public:
     void OnLButtonDblClk(UINT flags, POINT point) override;
     void OnTimer(UINT_PTR id) override;
     // The click after its wait.
-    void ClickAt(POINT point);
+    void ClickAt(POINT point) override;
     void OnEnSetfocusEdit();
     // Index of the first key with code, 0 when none.
     int FindKeyItem(int code) const { return FindVirtualKey(Items, code); }

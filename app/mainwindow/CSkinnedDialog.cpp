@@ -88,6 +88,13 @@ void CSkinnedDialog::DrawTexts(CDC& window)
 
 void CSkinnedDialog::DeferClick(POINT point, UINT waitMs)
 {
+    if (const auto waiting = std::exchange(deferredClick_, std::nullopt)) {
+        KillTimer(kDeferredClickTimer);
+        const bool wasRunning = IsModalRunning();
+        ClickAt(*waiting);
+        if (wasRunning && !IsModalRunning())
+            return; // the waiting click ended the window
+    }
     deferredClick_ = point;
     SetTimer(kDeferredClickTimer, waitMs);
 }

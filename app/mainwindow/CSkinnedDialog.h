@@ -56,8 +56,11 @@ protected:
 
     // A release that waits out the double-click time before it acts: the
     // window's timer kDeferredClickTimer ends the wait, a double click drops it.
+    // A click that comes while another waits lets the waiting one act first.
     static constexpr UINT_PTR kDeferredClickTimer = 1;
     void DeferClick(POINT point, UINT waitMs);
+    // What a click does once its wait is over.
+    virtual void ClickAt(POINT /*point*/) {}
     void DropDeferredClick();
     // On the wait's timer: the waiting click, which is then gone.
     std::optional<POINT> TakeDeferredClick(UINT_PTR timerId);

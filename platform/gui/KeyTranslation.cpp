@@ -7,6 +7,26 @@
 namespace KeyTranslation {
 namespace {
 
+// Virtual keys of the catalogue beyond the main block.
+constexpr BYTE kVkNonConvert = 0x1D;
+constexpr BYTE kVkConvert = 0x1C;
+constexpr BYTE kVkHangul = 0x15;
+constexpr BYTE kVkHanja = 0x19;
+constexpr BYTE kVkHelp = 0x2F;
+constexpr BYTE kVkSleep = 0x5F;
+constexpr BYTE kVkF13 = 0x7C; // F14 to F24 follow
+constexpr BYTE kVkBrowserBack = 0xA6;
+constexpr BYTE kVkBrowserForward = 0xA7;
+constexpr BYTE kVkBrowserRefresh = 0xA8;
+constexpr BYTE kVkBrowserStop = 0xA9;
+constexpr BYTE kVkBrowserSearch = 0xAA;
+constexpr BYTE kVkBrowserFavorites = 0xAB;
+constexpr BYTE kVkBrowserHome = 0xAC;
+constexpr BYTE kVkLaunchMail = 0xB4;
+constexpr BYTE kVkLaunchMediaSelect = 0xB5;
+constexpr BYTE kVkLaunchApp1 = 0xB6; // "My computer" on most keyboards
+constexpr BYTE kVkLaunchApp2 = 0xB7; // the calculator
+
 struct KeyRow {
     unsigned short keyCode; // X11 key code
     unsigned keySym;        // the unshifted key symbol
@@ -104,6 +124,8 @@ constexpr std::array kKeys{
     KeyRow{94, '<', VK_OEM_102, 0x56, false, 0},
     KeyRow{95, 0xffc8, VK_F11, 0x57, false, 0},
     KeyRow{96, 0xffc9, VK_F12, 0x58, false, 0},
+    KeyRow{100, 0xff23, kVkConvert, 0x79, false, 0},
+    KeyRow{102, 0xff22, kVkNonConvert, 0x7B, false, 0},
     KeyRow{104, 0xff8d, VK_RETURN, 0x1C, true, 0},
     KeyRow{105, 0xffe4, VK_RCONTROL, 0x1D, true, 0},
     KeyRow{106, 0xffaf, VK_DIVIDE, 0x35, true, 0},
@@ -123,13 +145,40 @@ constexpr std::array kKeys{
     KeyRow{122, 0x1008ff11, VK_VOLUME_DOWN, 0x2E, true, 0},
     KeyRow{123, 0x1008ff13, VK_VOLUME_UP, 0x30, true, 0},
     KeyRow{127, 0xff13, VK_PAUSE, 0x45, false, 0},
+    KeyRow{130, 0xff31, kVkHangul, 0x72, false, 0},
+    KeyRow{131, 0xff34, kVkHanja, 0x71, false, 0},
     KeyRow{133, 0xffeb, VK_LWIN, 0x5B, true, 0},
     KeyRow{134, 0xffec, VK_RWIN, 0x5C, true, 0},
     KeyRow{135, 0xff67, VK_APPS, 0x5D, true, 0},
+    KeyRow{136, 0x1008ff28, kVkBrowserStop, 0x68, true, 0},
+    KeyRow{146, 0xff6a, kVkHelp, 0x63, false, 0},
+    KeyRow{148, 0x1008ff1d, kVkLaunchApp2, 0x21, true, 0},
+    KeyRow{150, 0x1008ff2f, kVkSleep, 0x5F, true, 0},
+    KeyRow{163, 0x1008ff19, kVkLaunchMail, 0x6C, true, 0},
+    KeyRow{164, 0x1008ff30, kVkBrowserFavorites, 0x66, true, 0},
+    KeyRow{165, 0x1008ff33, kVkLaunchApp1, 0x6B, true, 0},
+    KeyRow{166, 0x1008ff26, kVkBrowserBack, 0x6A, true, 0},
+    KeyRow{167, 0x1008ff27, kVkBrowserForward, 0x69, true, 0},
     KeyRow{171, 0x1008ff17, VK_MEDIA_NEXT_TRACK, 0x19, true, 0},
     KeyRow{172, 0x1008ff14, VK_MEDIA_PLAY_PAUSE, 0x22, true, 0},
     KeyRow{173, 0x1008ff16, VK_MEDIA_PREV_TRACK, 0x10, true, 0},
     KeyRow{174, 0x1008ff15, VK_MEDIA_STOP, 0x24, true, 0},
+    KeyRow{180, 0x1008ff18, kVkBrowserHome, 0x32, true, 0},
+    KeyRow{181, 0x1008ff73, kVkBrowserRefresh, 0x67, true, 0},
+    KeyRow{191, 0xffca, kVkF13, 0x64, false, 0},
+    KeyRow{192, 0xffcb, kVkF13 + 1, 0x65, false, 0},
+    KeyRow{193, 0xffcc, kVkF13 + 2, 0x66, false, 0},
+    KeyRow{194, 0xffcd, kVkF13 + 3, 0x67, false, 0},
+    KeyRow{195, 0xffce, kVkF13 + 4, 0x68, false, 0},
+    KeyRow{196, 0xffcf, kVkF13 + 5, 0x69, false, 0},
+    KeyRow{197, 0xffd0, kVkF13 + 6, 0x6A, false, 0},
+    KeyRow{198, 0xffd1, kVkF13 + 7, 0x6B, false, 0},
+    KeyRow{199, 0xffd2, kVkF13 + 8, 0x6C, false, 0},
+    KeyRow{200, 0xffd3, kVkF13 + 9, 0x6D, false, 0},
+    KeyRow{201, 0xffd4, kVkF13 + 10, 0x6E, false, 0},
+    KeyRow{202, 0xffd5, kVkF13 + 11, 0x76, false, 0},
+    KeyRow{225, 0x1008ff1b, kVkBrowserSearch, 0x65, true, 0},
+    KeyRow{234, 0x1008ff32, kVkLaunchMediaSelect, 0x6D, true, 0},
 };
 
 // Symbols that name a key of the table other than by its unshifted symbol.
@@ -142,6 +191,9 @@ constexpr std::array kAliases{
     SymbolAlias{0xffe7, 64},  // Meta_L
     SymbolAlias{0xffe8, 108}, // Meta_R
     SymbolAlias{0xff20, 133}, // Multi_key on some layouts' Win key
+    SymbolAlias{0x1008ff29, 181}, // XF86Refresh
+    SymbolAlias{0xff69, 136},     // Cancel, the Stop key's symbol on most layouts
+    SymbolAlias{0x1008ff5d, 165}, // XF86Explorer
 };
 
 // Qt keys for events without native codes.
@@ -186,7 +238,7 @@ const KeyRow* ByQtKey(int qtKey)
 {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return ByKeySym(static_cast<unsigned>(qtKey));
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return ByKeySym(0xffbe + static_cast<unsigned>(qtKey - Qt::Key_F1));
     for (const QtKeyRow& row : kQtKeys)
         if (row.qtKey == qtKey)

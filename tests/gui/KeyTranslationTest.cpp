@@ -40,12 +40,52 @@ TEST(KeyTranslation, KeysMapToHookRecords)
         {0, 0, Qt::Key_Escape, {VK_ESCAPE, 0x01, false}}, // synthetic: by Qt key
         {0, 0, Qt::Key_Enter, {VK_RETURN, 0x1C, true}},
         {0, 0, Qt::Key_F12, {VK_F12, 0x58, false}},
+        {0, 0, Qt::Key_F13, {0x7C, 0x64, false}},
         {0, 0, Qt::Key_unknown, {}},
         {250, 0x12345, 0, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyTranslation::Translate(c.keyCode, c.keySym, c.qtKey), c.expected)
             << "key code " << c.keyCode << " symbol " << std::hex << c.keySym;
+}
+
+// Keys the key catalogue names beyond the main block, by the key code of the
+// usual keymap and by symbol alone (another keymap's key code).
+TEST(KeyTranslation, FunctionAndInternetKeysMapToTheirVirtualKeys)
+{
+    struct Case {
+        unsigned keyCode;
+        unsigned keySym;
+        BYTE vk;
+        bool extended;
+    };
+    const Case cases[] = {
+        {191, 0xffca, 0x7C, false},      // F13
+        {202, 0xffd5, 0x87, false},      // F24
+        {166, 0x1008ff26, 0xA6, true},   // XF86Back
+        {167, 0x1008ff27, 0xA7, true},   // XF86Forward
+        {181, 0x1008ff73, 0xA8, true},   // XF86Reload
+        {136, 0xff69, 0xA9, true},       // Stop
+        {225, 0x1008ff1b, 0xAA, true},   // XF86Search
+        {164, 0x1008ff30, 0xAB, true},   // XF86Favorites
+        {180, 0x1008ff18, 0xAC, true},   // XF86HomePage
+        {163, 0x1008ff19, 0xB4, true},   // XF86Mail
+        {234, 0x1008ff32, 0xB5, true},   // XF86AudioMedia
+        {165, 0x1008ff33, 0xB6, true},   // XF86MyComputer
+        {148, 0x1008ff1d, 0xB7, true},   // XF86Calculator
+        {150, 0x1008ff2f, 0x5F, true},   // XF86Sleep
+        {146, 0xff6a, 0x2F, false},      // Help
+        {100, 0xff23, 0x1C, false},      // Henkan
+        {102, 0xff22, 0x1D, false},      // Muhenkan
+        {0, 0xffcb, 0x7D, false},        // F14 by symbol
+        {0, 0x1008ff19, 0xB4, true},     // XF86Mail by symbol
+        {0, 0x1008ff29, 0xA8, true},     // XF86Refresh
+    };
+    for (const Case& c : cases) {
+        const VirtualKey key = KeyTranslation::Translate(c.keyCode, c.keySym, 0);
+        EXPECT_EQ(key.vk, c.vk) << "key code " << c.keyCode << " symbol " << std::hex << c.keySym;
+        EXPECT_EQ(key.extended, c.extended) << "key code " << c.keyCode << " symbol " << std::hex << c.keySym;
+    }
 }
 
 TEST(KeyTranslation, AutoRepeatReleaseIsDroppedAndMessagesCarryAlt)

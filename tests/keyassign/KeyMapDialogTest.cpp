@@ -96,6 +96,9 @@ TEST_F(KeyMapDialog, OpensOnThePageOfTheKeyMode)
         EXPECT_EQ(dialog->State.SingleMode, c.single ? 1 : 0);
         EXPECT_EQ(dialog->Item(101)->Selected, c.single);
         EXPECT_EQ(dialog->Item(152)->Selected, !c.single);
+        // The single mark's caption shows only on a key that is a single
+        // key or none; the other pages leave it as the table has it.
+        EXPECT_EQ(dialog->Item(151)->Selected, c.mode <= 1);
         EXPECT_EQ(dialog->State.SingleKey, c.mode == 1 ? app.DeviceToKeyCode[2] : -1);
         const int chosen[] = {dialog->State.ChosenMedia, dialog->State.ChosenMouse, dialog->State.ChosenFunction,
                               dialog->State.ChosenPower};
@@ -171,6 +174,15 @@ TEST_F(KeyMapDialog, AClickActsAfterItsWaitAndADoubleClickOnce)
     dialog->OnLButtonDblClk(0, Centre(*dialog, 96));
     clock.Advance(300);
     EXPECT_EQ(dialog->CurrentPage, 2);
+
+    // A click on another item during the wait: the waiting one acts first.
+    dialog->OnLButtonUp(0, Centre(*dialog, 90));
+    clock.Advance(30);
+    dialog->OnLButtonUp(0, Centre(*dialog, 102));
+    EXPECT_EQ(dialog->CurrentPage, 1);
+    EXPECT_EQ(dialog->State.SingleMode, 1);
+    clock.Advance(200);
+    EXPECT_EQ(dialog->State.SingleMode, 0);
 }
 
 TEST_F(KeyMapDialog, RecordsAMacroWithDelaysFromTheHook)
