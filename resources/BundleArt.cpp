@@ -7,6 +7,7 @@
 #include "resources/ProgressArt.h"
 #include "resources/ResourceIds.h"
 #include "resources/ScrollBarArt.h"
+#include "resources/TriggerArt.h"
 #include "resources/VirtualKeyboardArt.h"
 
 #include <QDir>
@@ -123,6 +124,10 @@ QImage RenderBitmap(int id)
         return Compact(RenderScrollBarSkin());
     case resids::Window::VirtualKeyboard:
         return Compact(RenderVirtualKeyboard(StateOf(found->use.face)));
+    case resids::Window::Trigger:
+        return Compact(RenderTriggerPage(found->deviceType, found->use.face != resids::Face::Background));
+    case resids::Window::TriggerSet:
+        return Compact(RenderTriggerEditor(found->deviceType, found->use.face));
     default:
         return Compact(RenderPlaceholder(found->use, found->deviceType));
     }

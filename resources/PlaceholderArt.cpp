@@ -27,8 +27,6 @@ constexpr auto kWindows = std::to_array<WindowRow>({
     {Window::Firmware, {364, 244}, kBlueKey, 10, "Firmware update"},
     {Window::Backlight, {}, kNearBlueKey, 14, "Backlight settings"},
     {Window::MultiSelect, {}, kNearBlueKey, 14, "Multi-key colour selection"},
-    {Window::Trigger, {}, kNearBlueKey, 14, "Rapid trigger"},
-    {Window::TriggerSet, {364, 244}, kBlueKey, 10, "Trigger value editor"},
     {Window::Track, {}, kNearBlueKey, 14, "Key travel"},
 });
 

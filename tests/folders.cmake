@@ -65,7 +65,8 @@ kesh_add_test_folder(keyassignrules
 kesh_add_test_folder(triggerlayouts
     SOURCES
         TriggerLayoutsTest.cpp
-    LIBS kesh_triggerlayouts)
+        TriggerRulesTest.cpp
+    LIBS kesh_triggerlayouts kesh_triggerrules kesh_resids)
 if(KESH_GUI)
     kesh_add_test_folder(gui
         SOURCES
@@ -94,6 +95,7 @@ if(KESH_GUI)
             GuiEnvironment.cpp
             KeyMapArtTest.cpp
             ResourceIdsTest.cpp
+            TriggerArtTest.cpp
         LIBS kesh_resart kesh_gui)
     kesh_add_test_folder(keyassign
         SOURCES

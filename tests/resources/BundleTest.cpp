@@ -159,10 +159,8 @@ TEST(Bundle, StandInPicturesCarryTheirWindowsColourKey)
     };
     const Case cases[] = {
         {128, kBlueKey, {364, 244}},     // firmware
-        {720, kBlueKey, {364, 244}},     // trigger value editor
         {131, kNearBlueKey, {}},         // backlight
         {142, kNearBlueKey, {}},         // multi-key selection
-        {170, kNearBlueKey, {}},         // rapid trigger
         {178, kNearBlueKey, {}},         // tracking
     };
     for (const Case& c : cases) {
