@@ -293,7 +293,10 @@ void DrawCaption(QPainter& p, const QRect& r, const QString& text, int pixelHeig
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(font);
     p.setPen(color);
-    p.drawText(r, Qt::AlignCenter, QFontMetrics(font).elidedText(text, Qt::ElideMiddle, r.width()));
+    // Only a text still too wide at the smallest size loses letters.
+    const QFontMetrics metrics(font);
+    const bool fits = metrics.horizontalAdvance(text) <= r.width();
+    p.drawText(r, Qt::AlignCenter, fits ? text : metrics.elidedText(text, Qt::ElideMiddle, r.width()));
     p.restore();
 }
 

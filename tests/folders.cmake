@@ -104,6 +104,13 @@ if(KESH_GUI)
             KeyMapDialogTest.cpp
             PickerAndScrollBarTest.cpp
         LIBS kesh_app kesh_sim)
+    kesh_add_test_folder(trigger
+        SOURCES
+            TriggerEditorTest.cpp
+            TriggerEndToEndTest.cpp
+            TriggerPageTest.cpp
+            TriggerTestEnvironment.cpp
+        LIBS kesh_app kesh_sim kesh_resart)
 endif()
 if(KESH_GUI)
     # The real program under a private Xvfb, driven with XTest.

@@ -13,6 +13,7 @@
 #include "app/mainwindow/rules/MainWindowScale.h"
 #include "app/mainwindow/rules/ModeMarks.h"
 #include "app/mainwindow/rules/StartupChecks.h"
+#include "app/trigger/QerlDialogTrigger.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CFileDialog.h"
 #include "platform/gui/CMenu.h"
@@ -208,7 +209,11 @@ void CQerlDlg::OnLButtonUp(UINT flags, POINT point)
     case MainCommand::Key:
         EditKey(click.keyNumber);
         break;
-    default: // rapid trigger, backlight and firmware open their pages later
+    case MainCommand::RapidTrigger:
+        RunRapidTrigger();
+        Invalidate(FALSE);
+        break;
+    default: // backlight and firmware open their pages later
         break;
     }
     if (click.passToDefault)
@@ -219,6 +224,12 @@ INT_PTR CQerlDlg::RunKeyAssignment()
 {
     CQerlDialogKeyMapSettings dialog;
     return dialog.DoModal();
+}
+
+INT_PTR CQerlDlg::RunRapidTrigger()
+{
+    QerlDialogTrigger page(app_);
+    return page.DoModal();
 }
 
 void CQerlDlg::EditKey(int keyNumber)

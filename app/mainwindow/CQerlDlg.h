@@ -55,6 +55,7 @@ protected:
     // The dialogs and the close behind the commands; tests answer in their
     // place.
     virtual INT_PTR RunKeyAssignment();
+    virtual INT_PTR RunRapidTrigger();
     virtual void CloseMainWindow() { EndDialog(IDOK); }
 
     void BeforeItems(CDC& memory) override;

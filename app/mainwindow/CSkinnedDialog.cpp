@@ -10,6 +10,7 @@
 #include "platform/gui/CPaintDC.h"
 #include "platform/gui/GuiPlatform.h"
 
+#include <cstring>
 #include <utility>
 
 CSkinnedDialog::CSkinnedDialog(UINT templateId, std::span<KeyItem> items, CWnd* parent)
@@ -69,14 +70,28 @@ void CSkinnedDialog::CopyArt(CDC& memory, CBitmap* source, const RECT& windowRec
     memory.BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, &art, r.left, r.top, SRCCOPY);
 }
 
-void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item)
+void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item) { DrawItemText(window, item, item.FontSize); }
+
+void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item, int fontIndex)
 {
-    const CFont* previous = window.SelectObject(TheApp().Fonts.Get(item.FontSize));
+    const CFont* previous = window.SelectObject(TheApp().Fonts.Get(fontIndex));
     window.SetTextColor(item.Selected ? item.SelectedTextColor : item.TextColor);
     window.SetBkMode(TRANSPARENT);
     RECT rect = item.Rect;
     window.DrawText(item.LabelFor(TheAppData().Language), &rect, item.Format);
     window.SelectObject(previous);
+}
+
+void CSkinnedDialog::DrawItemTextFitted(CDC& window, KeyItem& item)
+{
+    const FontTable& fonts = TheApp().Fonts;
+    const std::wstring& label = item.LabelFor(TheAppData().Language);
+    int size = FontTable::ClampIndex(item.FontSize);
+    const CFont* previous = window.SelectObject(fonts.Get(size));
+    while (size > 1 && window.TextWidth(label, item.Format) > item.Rect.Width())
+        window.SelectObject(fonts.Get(--size));
+    window.SelectObject(previous);
+    DrawItemText(window, item, size);
 }
 
 void CSkinnedDialog::DrawTexts(CDC& window)
@@ -113,6 +128,19 @@ std::optional<POINT> CSkinnedDialog::TakeDeferredClick(UINT_PTR timerId)
     return std::exchange(deferredClick_, std::nullopt);
 }
 
+CBitmap& CSkinnedDialog::MemoryPicture()
+{
+    // The picture lives as long as the window: each paint copies the
+    // background into it instead of making a new one.
+    const QImage& art = background_->Image();
+    QImage& picture = memoryPicture_.Image();
+    if (picture.size() != art.size() || picture.format() != art.format())
+        picture = QImage(art.size(), art.format());
+    for (int y = 0; y < art.height(); ++y)
+        std::memcpy(picture.scanLine(y), art.constScanLine(y), static_cast<std::size_t>(art.bytesPerLine()));
+    return memoryPicture_;
+}
+
 void CSkinnedDialog::OnPaint()
 {
     CPaintDC dc(this);
@@ -123,8 +151,7 @@ void CSkinnedDialog::OnPaint()
 
     CDC memory;
     memory.CreateCompatibleDC(&dc);
-    CBitmap picture(background_->Image().copy());
-    memory.SelectObject(&picture);
+    memory.SelectObject(&MemoryPicture());
 
     BeforeItems(memory);
     for (KeyItem& item : skinItems_)

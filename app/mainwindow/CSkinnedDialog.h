@@ -6,12 +6,12 @@
 #pragma once
 
 #include "app/mainwindow/KeyItem.h"
+#include "platform/gui/CBitmap.h"
 #include "platform/gui/CDialog.h"
 
 #include <optional>
 #include <span>
 
-class CBitmap;
 class CDC;
 
 class CSkinnedDialog : public CDialog {
@@ -50,8 +50,13 @@ protected:
     virtual void AfterItems(CDC& /*memory*/) {}
     // Text items on the window, after the stretch.
     virtual void DrawTexts(CDC& window);
-    // One item's label in its font and colour, on the window.
+    // One item's label in its font (or the font of fontIndex) and colour, on
+    // the window.
     static void DrawItemText(CDC& window, KeyItem& item);
+    static void DrawItemText(CDC& window, KeyItem& item, int fontIndex);
+    // The same in the largest font up to the item's own in which every line
+    // of the label fits the rectangle's width.
+    static void DrawItemTextFitted(CDC& window, KeyItem& item);
     virtual void AfterPaint() {}
 
     // A release that waits out the double-click time before it acts: the
@@ -66,6 +71,9 @@ protected:
     std::optional<POINT> TakeDeferredClick(UINT_PTR timerId);
 
     std::span<KeyItem> skinItems_;
+    // The background copied into the memory picture, which lives as long as
+    // the window.
+    CBitmap& MemoryPicture();
     CBitmap* background_ = nullptr;
     CBitmap* hover_ = nullptr;
     CBitmap* selected_ = nullptr;
@@ -73,4 +81,5 @@ protected:
 
 private:
     std::optional<POINT> deferredClick_;
+    CBitmap memoryPicture_;
 };

@@ -3,6 +3,7 @@
 #include "platform/gui/ColorConvert.h"
 #include "platform/gui/DrawTextFormat.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -158,6 +159,15 @@ int CDC::DrawText(const std::wstring& text, RECT* rect, UINT format)
     painter.end();
     Drawn(format & DT_NOCLIP ? bounds : area.intersected(bounds));
     return bounds.height();
+}
+
+int CDC::TextWidth(const std::wstring& text, UINT format) const
+{
+    const QFontMetrics metrics(font_ ? font_->Font() : QFont());
+    int widest = 0;
+    for (const QString& line : DrawTextFormat::Text(text, format).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const

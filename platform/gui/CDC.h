@@ -50,6 +50,9 @@ public:
     BOOL Rectangle(const RECT& rect) { return Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
     // Draws text in rect with the DrawText formats; returns the text height.
     int DrawText(const std::wstring& text, RECT* rect, UINT format);
+    // Width of the widest line of text in the selected font, as DrawText
+    // with format would lay it out.
+    int TextWidth(const std::wstring& text, UINT format) const;
     COLORREF GetPixel(int x, int y) const;
 
     QImage* Target() const { return target_; }

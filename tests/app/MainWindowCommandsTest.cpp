@@ -34,8 +34,14 @@ public:
             keyAnswers.pop_front();
         return answer;
     }
+    INT_PTR RunRapidTrigger() override
+    {
+        ++triggerPages;
+        return IDCANCEL;
+    }
     void CloseMainWindow() override { closed = true; }
 
+    int triggerPages = 0;
     std::vector<int> operations;
     INT_PTR operationResult = IDOK;
     std::deque<INT_PTR> keyAnswers;
@@ -91,8 +97,8 @@ TEST_F(MainCommands, ButtonsRunTheirCommands)
         {85, 0, "en-US"},
         {86, OP_READ_COUNTERS, "en-US"},
         {95, OP_READ_ALL, "en-US"},
-        {83, 0, "en-US"}, // rapid trigger, backlight and firmware open nothing yet
-        {94, 0, "en-US"},
+        {83, 0, "en-US"}, // the rapid trigger page, answered by the test
+        {94, 0, "en-US"}, // backlight and firmware open nothing yet
         {96, 0, "en-US"},
     };
     for (const Row& row : rows) {
@@ -108,6 +114,7 @@ TEST_F(MainCommands, ButtonsRunTheirCommands)
     }
     EXPECT_TRUE(services.messageBoxes.empty());
     EXPECT_TRUE(window.keyAtDialog.empty());
+    EXPECT_EQ(window.triggerPages, 1);
     EXPECT_FALSE(window.closed);
 }
 
