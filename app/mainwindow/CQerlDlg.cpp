@@ -105,7 +105,7 @@ BOOL CQerlDlg::OnInitDialog()
     if (const MainLayoutSpec* layout = MainLayoutFor(app_.DeviceType)) {
         FillMainLayout(*layout, app_.DeviceType, Items);
         InfoPanel.MoveWindow(InfoPanelRect(layout->infoPanel, app_.Scale));
-        InfoPanel.SetFont(theApp.Fonts.Get(InfoPanelFontIndex(layout->fontSize, app_.Scale)));
+        InfoPanel.SetFont(theApp.Fonts.Get(InfoPanelFontIndex(layout->layout.fontSize, app_.Scale)));
     } else {
         InfoPanel.ShowWindow(SW_HIDE);
     }

@@ -1,4 +1,3 @@
-#include "app/mainwindow/layouts/CompactFrame.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
 #include <gtest/gtest.h>
@@ -311,11 +310,11 @@ TEST(CompactLayouts, InfoPanelConstants)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InfoPanelAt(c.spec->infoPanel, c.scale), c.panel);
-        EXPECT_EQ(static_cast<int>(c.spec->fontSize * static_cast<double>(c.scale)), c.font);
+        EXPECT_EQ(static_cast<int>(c.spec->layout.fontSize * static_cast<double>(c.scale)), c.font);
     }
     for (const auto& family : kFamilies) {
         EXPECT_EQ(family.spec->infoPanel, family.infoPanel) << family.name;
-        EXPECT_EQ(family.spec->fontSize, family.fontSize) << family.name;
+        EXPECT_EQ(family.spec->layout.fontSize, family.fontSize) << family.name;
     }
 }
 
@@ -425,8 +424,8 @@ TEST(CompactLayouts, SVariantsCloseTheBacklightGap)
     EXPECT_EQ(ById(xunoS, 85).Rect, (RECT{1227, 138, 1362, 192}));
 
     // A layout without moves is left as it was filled.
-    const ItemRow head[] = {{95, {1, 2, 3, 4}}};
-    const MainLayoutSpec other{head, {}, {}, {}, {}, MissingSlot::Keep, 13, {}};
+    const LayoutRow head[] = {{95, {1, 2, 3, 4}}};
+    const MainLayoutSpec other{{.head = head, .keys = {}, .missing = MissingSlot::Keep}, {}};
     MainItems items{};
     FillMainLayout(other, 72, items);
     EXPECT_EQ(items[0].Rect, (RECT{1, 2, 3, 4}));

@@ -1,5 +1,4 @@
 // Which layout a DeviceType runs, and where its InfoPanel goes.
-#include "app/mainwindow/layouts/FullCanvas.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +80,7 @@ TEST(InfoPanel, PlacementAndFontAtTheDocumentedScales)
         SCOPED_TRACE(c.scale);
         const RECT panel = InfoPanelRect(c.layout->infoPanel, c.scale);
         EXPECT_EQ(panel, c.rect);
-        EXPECT_EQ(InfoPanelFontIndex(c.layout->fontSize, c.scale), c.font);
+        EXPECT_EQ(InfoPanelFontIndex(c.layout->layout.fontSize, c.scale), c.font);
     }
     // Width and height as the window moves it: Tullo at 1.5 is 1835 x 220.
     const RECT tullo = InfoPanelRect(kTulloLayout.infoPanel, 1.5f);

@@ -161,7 +161,7 @@ TEST_P(FullLayoutTest, TextsFormatsAndSelection)
                 continue;
             }
             EXPECT_TRUE(item.TextOnly) << item.Id;
-            EXPECT_EQ(item.FontSize, family.spec->fontSize) << item.Id;
+            EXPECT_EQ(item.FontSize, family.spec->layout.fontSize) << item.Id;
             EXPECT_FALSE(item.Label.at("zh-CN").empty()) << item.Id;
             EXPECT_FALSE(item.Label.at("en-US").empty()) << item.Id;
             const bool tab = item.Id >= 77 && item.Id != 82;

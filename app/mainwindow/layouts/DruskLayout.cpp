@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr std::array<KeyRow, 66> kDruskKeys{{
+constexpr auto kKeys = std::to_array<LayoutKey>({
     {"ESC", {197, 182, 248, 235}},
     {"1", {248, 182, 299, 235}},
     {"2", {299, 182, 350, 235}},
@@ -70,8 +70,8 @@ constexpr std::array<KeyRow, 66> kDruskKeys{{
     {"Left", {812, 394, 863, 447}},
     {"Down", {863, 394, 914, 447}},
     {"Right", {914, 394, 965, 447}},
-}};
+});
 
 } // namespace
 
-constinit const MainLayoutSpec kDruskLayout = CompactLayout(kCompactG5, kDruskKeys, {47, 506, 1003, 653});
+constinit const MainLayoutSpec kDruskLayout = MainLayout(kCompactG5, kKeys, {47, 506, 1003, 653});

@@ -1,5 +1,5 @@
 #include "app/mainwindow/layouts/CompactFrame.h"
-#include "app/mainwindow/layouts/CompactKeys.h"
+#include "app/mainwindow/layouts/Keys68.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
-constinit const MainLayoutSpec kFyroLayout = CompactLayout(kCompactG6, kKeys68, {47, 506, 1003, 653});
+constinit const MainLayoutSpec kFyroLayout = MainLayout(kCompactG6, kKeys68, {47, 506, 1003, 653});

@@ -3,12 +3,6 @@
 #pragma once
 
 #include "app/mainwindow/layouts/KeyLabels108.h"
+#include "app/mainwindow/layouts/LayoutRows.h"
 
-#include <array>
-
-inline constexpr auto kKeyLabels87 = [] {
-    std::array<const char*, 87> labels{};
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i] = kKeyLabels108[i];
-    return labels;
-}();
+inline constexpr auto kKeyLabels87 = FirstRows<87>(kKeyLabels108);

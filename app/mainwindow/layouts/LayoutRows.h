@@ -273,3 +273,15 @@ constexpr std::array<LayoutKey, N + 1> WithEmptySlotAfter(const std::array<Layou
         out[i] = i == after ? kEmptyKeySlot : keys[j++];
     return out;
 }
+
+// Slots First..Last (1-based) of rows: a run of another family's table, to
+// be joined with others (JoinRows) where a family shares only part of it.
+template <std::size_t First, std::size_t Last, typename Row, std::size_t N>
+constexpr std::array<Row, Last - First + 1> RowRange(const std::array<Row, N>& rows)
+{
+    static_assert(First >= 1 && First <= Last && Last <= N);
+    std::array<Row, Last - First + 1> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = rows[First - 1 + i];
+    return out;
+}

@@ -1,90 +1,10 @@
 #include "app/mainwindow/layouts/MainLayoutTable.h"
 
-#include "app/mainwindow/layouts/MainWindowTexts.h"
-
 #include <cmath>
-
-namespace {
-
-bool Present(Show show, bool sVariant)
-{
-    switch (show) {
-    case Show::Always: return true;
-    case Show::RgbOnly: return !sVariant;
-    case Show::SOnly: return sVariant;
-    }
-    return true;
-}
-
-const TextStyle* FindText(std::span<const TextStyle> texts, int id)
-{
-    for (const auto& text : texts)
-        if (text.id == id)
-            return &text;
-    return nullptr;
-}
-
-} // namespace
 
 int FillMainLayout(const MainLayoutSpec& spec, int deviceType, MainItems& items)
 {
-    const bool sVariant = IsSVariant(deviceType);
-    std::size_t slot = 0;
-
-    auto place = [&](const ItemRow& row) {
-        if (!Present(row.show, sVariant)) {
-            if (spec.missing == MissingSlot::Keep)
-                ++slot;
-            return;
-        }
-        if (slot >= items.size())
-            return;
-        KeyItem& item = items[slot++];
-        item.Id = row.id;
-        item.Rect = row.rect;
-        const TextStyle* text = FindText(spec.texts, row.id);
-        if (!text)
-            text = FindText(CommonMainTexts(), row.id);
-        if (text) {
-            item.TextOnly = true;
-            item.Label["zh-CN"] = WideFromUtf8(text->zh);
-            item.Label["en-US"] = WideFromUtf8(text->en);
-            item.Format = text->format;
-            item.TextColor = text->textColor;
-            item.SelectedTextColor = text->selectedTextColor;
-            item.FontSize = spec.fontSize;
-        }
-    };
-
-    for (const auto& row : spec.head)
-        place(row);
-    int keyNumber = 0;
-    for (const auto& key : spec.keys) {
-        if (slot >= items.size())
-            break;
-        KeyItem& item = items[slot++];
-        if (!key.label)
-            continue;
-        ++keyNumber;
-        item.Id = 99 + keyNumber;
-        item.KeyNumber = keyNumber;
-        item.Rect = key.rect;
-        const std::wstring label = WideFromUtf8(key.label);
-        item.Label["zh-CN"] = label;
-        item.Label["en-US"] = label;
-    }
-    for (const auto& row : spec.tail)
-        place(row);
-
-    if (sVariant)
-        for (const auto& row : spec.sVariantMoves)
-            if (KeyItem* item = FindItem(items, row.id))
-                item->Rect = row.rect;
-
-    for (const auto& step : spec.selection)
-        if (KeyItem* item = FindItem(items, step.id))
-            item->Selected = step.selected;
-    return keyNumber;
+    return FillLayout(spec.layout, deviceType, items);
 }
 
 namespace {

@@ -1,59 +1,70 @@
-// The main window's layouts as data: each family is a table of item rows in
-// fill order, and one routine fills the 149 item slots from it.
+// The main window's layouts as data: each family is a LayoutSpec (rows in
+// fill order around its keys) and the place of the InfoPanel, and one routine
+// fills the 149 item slots from it.
 #pragma once
 
 #include "app/mainwindow/layouts/LayoutRows.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 constexpr int kMainWindowSlots = 149;
 using MainItems = std::array<KeyItem, kMainWindowSlots>;
 
-// A non-key item. Whether it is a text item, and its texts, format and
-// colours, come from the layout's text table by id.
-struct ItemRow {
-    int id;
-    RECT rect;
-    Show show = Show::Always;
-};
-
-// A key. Key numbers run 1..N in row order; a row with a null label is a
-// slot the layout leaves at the defaults without using a key number.
-struct KeyRow {
-    const char* label; // UTF-8, the same in both languages
-    RECT rect;
-};
-
-// What a text item is apart from its rectangle. Texts are UTF-8.
-struct TextStyle {
-    int id;
-    const char* zh;
-    const char* en;
-    unsigned format = DT_CENTER;
-    COLORREF textColor = 0xC8C8C8;
-    COLORREF selectedTextColor = 0xC8C8C8;
-};
-
-struct InitialSelection {
-    int id;
-    bool selected;
-};
-
 struct MainLayoutSpec {
-    std::span<const ItemRow> head;           // before the keys
-    std::span<const KeyRow> keys;
-    std::span<const ItemRow> tail;           // after the keys
-    std::span<const TextStyle> texts;        // the layout's own text items (tabs, rapid-trigger caption);
-                                             // captions and legend come from CommonMainTexts()
-    std::span<const InitialSelection> selection;
-    MissingSlot missing = MissingSlot::Shift;
-    int fontSize = 13;                       // of every text item, and F of the info panel
-    RECT infoPanel;                          // constants L, T, R, B
-    // Rectangles that items take on the "(S)" variants, where the toolbar
-    // closes the gap of the missing backlight button.
-    std::span<const ItemRow> sVariantMoves = {};
+    LayoutSpec layout; // its fontSize is also F of the InfoPanel's font
+    RECT infoPanel;    // constants L, T, R, B
 };
+
+// What the families drawn on one canvas share around their keys: the rows
+// before and after them, where items move on the "(S)" variants, the initial
+// selection, and whether a row those variants leave out keeps its slot.
+struct MainFrame {
+    std::span<const LayoutRow> head;
+    std::span<const LayoutRow> tail;
+    std::span<const LayoutRow> sVariantMoves;
+    std::span<const LayoutSelection> selection;
+    MissingSlot missing = MissingSlot::Shift;
+};
+
+// A frame's rows held by value, as a canvas's frame builders return them
+// (joined from the canvas's parts); keep it as a constant of the family's
+// file or of the canvas header and pass it wherever a MainFrame goes.
+template <std::size_t H, std::size_t T, std::size_t M>
+struct FrameRows {
+    std::array<LayoutRow, H> head;
+    std::array<LayoutRow, T> tail;
+    std::array<LayoutRow, M> sVariantMoves;
+    std::span<const LayoutSelection> selection;
+    MissingSlot missing = MissingSlot::Shift;
+
+    constexpr operator MainFrame() const { return {head, tail, sVariantMoves, selection, missing}; }
+};
+
+template <std::size_t H, std::size_t T, std::size_t M>
+constexpr FrameRows<H, T, M> MakeFrame(const std::array<LayoutRow, H>& head, const std::array<LayoutRow, T>& tail,
+                                       const std::array<LayoutRow, M>& sVariantMoves,
+                                       std::span<const LayoutSelection> selection,
+                                       MissingSlot missing = MissingSlot::Shift)
+{
+    return {head, tail, sVariantMoves, selection, missing};
+}
+
+// A family's layout: its keys on its canvas's frame, its InfoPanel constants
+// and the font size of its texts (19 on the larger art).
+constexpr MainLayoutSpec MainLayout(const MainFrame& frame, std::span<const LayoutKey> keys, RECT infoPanel,
+                                    int fontSize = 13)
+{
+    return {{.head = frame.head,
+             .keys = keys,
+             .tail = frame.tail,
+             .fontSize = fontSize,
+             .selection = frame.selection,
+             .missing = frame.missing,
+             .sVariantMoves = frame.sVariantMoves},
+            infoPanel};
+}
 
 // The last of the application's 50 fonts.
 inline constexpr int kLargestFontIndex = 49;

@@ -4,7 +4,7 @@
 namespace {
 
 // Keys 1-72 as on the 108-key models; from 73 on the numbering is Mipo's own.
-constexpr auto kKeys = std::to_array<KeyRow>({
+constexpr auto kKeys = std::to_array<LayoutKey>({
     {"Esc", {183, 172, 229, 220}},
     {"F1", {275, 172, 321, 220}},
     {"F2", {321, 172, 367, 220}},
@@ -111,42 +111,34 @@ constexpr auto kKeys = std::to_array<KeyRow>({
 });
 
 // Two levels only: the layer button between its two tabs, no program pages.
-constexpr auto kTabs = std::to_array<ItemRow>({
-    {77, {1050, 100, 1110, 125}},
-    {78, {1165, 100, 1265, 125}},
+constexpr ItemText kRightAlignedTopLayerTabText = Tab("顶层", "TopLayer", DT_RIGHT);
+
+constexpr auto kTabs = std::to_array<LayoutRow>({
+    {77, {1050, 100, 1110, 125}, &kRightAlignedTopLayerTabText},
+    {78, {1165, 100, 1265, 125}, &kFnLayerTabText},
 });
 
-constexpr auto kLegend = std::to_array<ItemRow>({
-    {55, {284, 545, 354, 565}},
-    {56, {388, 545, 458, 565}},
-    {57, {484, 545, 554, 565}},
-    {58, {592, 545, 672, 565}},
-    {59, {702, 545, 772, 565}},
-    {60, {816, 545, 886, 565}},
-    {61, {936, 545, 1006, 565}},
-});
-
-constexpr auto kTexts = std::to_array<TextStyle>({
-    {77, "顶层", "TopLayer", DT_RIGHT, kTabColor, kLitTabColor},
-    {78, "Fn组合层", "FnLayer", DT_LEFT, kTabColor, kLitTabColor},
-});
-
-constexpr auto kSelection = std::to_array<InitialSelection>({
+constexpr auto kSelection = std::to_array<LayoutSelection>({
     {77, true},
     {97, false},
 });
 
-constexpr auto kHead = JoinRows(kToolbarClosingLeft, kLayerButtonLeft);
-constexpr auto kTail = JoinRows(kLanguageCaptionLeft, kCounterCaption752, kCaptionsClosingLeft, kTabs, kLegend);
+constexpr auto kLegend = Legend({{
+    {284, 545, 354, 565},
+    {388, 545, 458, 565},
+    {484, 545, 554, 565},
+    {592, 545, 672, 565},
+    {702, 545, 772, 565},
+    {816, 545, 886, 565},
+    {936, 545, 1006, 565},
+}});
+
+// The two-layer frame without program pages, with its own tabs and legend.
+constexpr auto kFrame = MakeFrame(
+    JoinRows(kToolbarClosingLeft, kLayerButtonLeft),
+    JoinRows(kLanguageCaptionLeft, CounterCaption(kCounterCaptionAt752), kCaptionsClosingLeft, kTabs, kLegend),
+    JoinRows(kClosingLeftMoves, CounterCaptionMove(kCounterCaptionAt752)), kSelection);
 
 } // namespace
 
-constinit const MainLayoutSpec kMipoLayout{
-    .head = kHead,
-    .keys = kKeys,
-    .tail = kTail,
-    .texts = kTexts,
-    .selection = kSelection,
-    .fontSize = 13,
-    .infoPanel = {27, 566, 1252, 654},
-};
+constinit const MainLayoutSpec kMipoLayout = MainLayout(kFrame, kKeys, {27, 566, 1252, 654});

@@ -2,22 +2,19 @@
 #include "app/mainwindow/layouts/KeyLabels108.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
-// Tullo's frame and keys on art about one and a half times as large.
+// Tullo's frame and keys on art about one and a half times as large, with no
+// empty key slot.
 namespace {
 
-constexpr auto kHead = std::to_array<ItemRow>({
+constexpr auto kHead = std::to_array<LayoutRow>({
     {87, {1751, 30, 1788, 75}},
     {88, {1710, 30, 1748, 75}},
     {89, {1791, 30, 1829, 75}},
-    {90, {36, 138, 171, 192}, Show::RgbOnly},
-    {90, {182, 138, 314, 192}, Show::SOnly},
-    {91, {182, 138, 314, 192}, Show::RgbOnly},
-    {91, {328, 138, 462, 192}, Show::SOnly},
-    {92, {327, 138, 462, 192}, Show::RgbOnly},
-    {92, {473, 138, 608, 192}, Show::SOnly},
-    {93, {473, 138, 608, 192}, Show::RgbOnly},
-    {93, {615, 138, 750, 192}, Show::SOnly},
-    {94, {615, 138, 750, 192}, Show::RgbOnly},
+    {90, {36, 138, 171, 192}},
+    {91, {182, 138, 314, 192}},
+    {92, {327, 138, 462, 192}},
+    {93, {473, 138, 608, 192}},
+    {94, {615, 138, 750, 192}, nullptr, Show::RgbOnly},
     {95, {762, 138, 897, 192}},
     {96, {908, 138, 1043, 192}},
     {86, {1055, 138, 1190, 192}},
@@ -26,6 +23,50 @@ constexpr auto kHead = std::to_array<ItemRow>({
     {97, {1677, 120, 1752, 203}},
     {84, {1505, 120, 1580, 203}},
 });
+
+constexpr auto kCaptionsAndTabs = std::to_array<LayoutRow>({
+    {70, {38, 152, 173, 195}, &kSaveCaptionText},
+    {71, {183, 152, 315, 195}, &kOpenCaptionText},
+    {72, {327, 152, 462, 195}, &kDefaultsCaptionText},
+    {73, {473, 152, 608, 195}, &kWriteKeysCaptionText},
+    {74, {615, 152, 750, 195}, &kBacklightCaptionText, Show::RgbOnly},
+    {75, {762, 152, 897, 195}, &kReadAllCaptionText},
+    {76, {908, 152, 1043, 195}, &kFirmwareCaptionText},
+    {67, {1052, 152, 1190, 195}, &kCountersCaptionText},
+    {82, {1197, 152, 1337, 195}, &kTriggerCaptionText},
+    {65, {1350, 152, 1485, 195}, &kLanguageCaptionText},
+    {77, {1750, 113, 1853, 143}, &kTopLayerTabText},
+    {78, {1750, 150, 1853, 180}, &kFnLayerTabText},
+    {98, {1750, 188, 1853, 218}, &kFn2LayerTabText},
+    {79, {1578, 113, 1688, 143}, &kProgram1TabText},
+    {80, {1578, 150, 1688, 180}, &kProgram2TabText},
+    {81, {1578, 188, 1688, 218}, &kProgram3TabText},
+});
+
+constexpr auto kLegend = Legend({{
+    {468, 725, 573, 755},
+    {612, 725, 717, 755},
+    {768, 725, 873, 755},
+    {933, 725, 1053, 755},
+    {1098, 725, 1203, 755},
+    {1268, 725, 1373, 755},
+    {1452, 725, 1557, 755},
+}});
+
+// Without backlight the buttons left of the gap and their captions move one
+// place to the right.
+constexpr auto kSMoves = std::to_array<LayoutRow>({
+    {90, {182, 138, 314, 192}},
+    {91, {328, 138, 462, 192}},
+    {92, {473, 138, 608, 192}},
+    {93, {615, 138, 750, 192}},
+    {70, {183, 152, 315, 195}},
+    {71, {328, 152, 462, 195}},
+    {72, {473, 152, 608, 195}},
+    {73, {615, 152, 750, 195}},
+});
+
+constexpr auto kFrame = MakeFrame(kHead, JoinRows(kCaptionsAndTabs, kLegend), kSMoves, kFullCanvasSelection);
 
 constexpr auto kKeyRects = std::to_array<RECT>({
     {254, 284, 317, 347}, // 1 Esc
@@ -138,46 +179,8 @@ constexpr auto kKeyRects = std::to_array<RECT>({
     {1609, 553, 1672, 679}, // 108 KPEnter
 });
 
-constexpr auto kKeys = MakeKeyRows(kKeyLabels108, kKeyRects);
-
-constexpr auto kTail = std::to_array<ItemRow>({
-    {70, {38, 152, 173, 195}, Show::RgbOnly},
-    {70, {183, 152, 315, 195}, Show::SOnly},
-    {71, {183, 152, 315, 195}, Show::RgbOnly},
-    {71, {328, 152, 462, 195}, Show::SOnly},
-    {72, {327, 152, 462, 195}, Show::RgbOnly},
-    {72, {473, 152, 608, 195}, Show::SOnly},
-    {73, {473, 152, 608, 195}, Show::RgbOnly},
-    {73, {615, 152, 750, 195}, Show::SOnly},
-    {74, {615, 152, 750, 195}, Show::RgbOnly},
-    {75, {762, 152, 897, 195}},
-    {76, {908, 152, 1043, 195}},
-    {67, {1052, 152, 1190, 195}},
-    {82, {1197, 152, 1337, 195}},
-    {65, {1350, 152, 1485, 195}},
-    {77, {1750, 113, 1853, 143}},
-    {78, {1750, 150, 1853, 180}},
-    {98, {1750, 188, 1853, 218}},
-    {79, {1578, 113, 1688, 143}},
-    {80, {1578, 150, 1688, 180}},
-    {81, {1578, 188, 1688, 218}},
-    {55, {468, 725, 573, 755}},
-    {56, {612, 725, 717, 755}},
-    {57, {768, 725, 873, 755}},
-    {58, {933, 725, 1053, 755}},
-    {59, {1098, 725, 1203, 755}},
-    {60, {1268, 725, 1373, 755}},
-    {61, {1452, 725, 1557, 755}},
-});
+constexpr auto kKeys = MakeKeys(kKeyLabels108, kKeyRects);
 
 } // namespace
 
-constinit const MainLayoutSpec kNervaLayout{
-    .head = kHead,
-    .keys = kKeys,
-    .tail = kTail,
-    .texts = kFullCanvasTexts,
-    .selection = kFullCanvasSelection,
-    .fontSize = 19,
-    .infoPanel = {41, 759, 1875, 980},
-};
+constinit const MainLayoutSpec kNervaLayout = MainLayout(kFrame, kKeys, {41, 759, 1875, 980}, 19);

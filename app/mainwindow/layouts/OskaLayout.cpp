@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr std::array<KeyRow, 85> kOskaKeys{{
+constexpr auto kKeys = std::to_array<LayoutKey>({
     {"Esc", {239, 194, 281, 236}},
     {"F1", {281, 194, 324, 236}},
     {"F2", {324, 194, 367, 236}},
@@ -89,8 +89,8 @@ constexpr std::array<KeyRow, 85> kOskaKeys{{
     {"Left", {789, 407, 832, 449}},
     {"Down", {832, 407, 875, 449}},
     {"Right", {875, 407, 918, 449}},
-}};
+});
 
 } // namespace
 
-constinit const MainLayoutSpec kOskaLayout = CompactLayout(kCompactG3, kOskaKeys, {47, 506, 1000, 653});
+constinit const MainLayoutSpec kOskaLayout = MainLayout(kCompactG3, kKeys, {47, 506, 1000, 653});

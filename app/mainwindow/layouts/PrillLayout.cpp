@@ -5,7 +5,7 @@ namespace {
 
 // Numbered row by row with the keypad; KP+ counts with its upper row,
 // KPEnter with its lower. KP+ and KP6 share the pixel column 1018.
-constexpr auto kKeys = std::to_array<KeyRow>({
+constexpr auto kKeys = std::to_array<LayoutKey>({
     {"Esc", {223, 198, 267, 242}},
     {"F1", {277, 198, 321, 242}},
     {"F2", {321, 198, 365, 242}},
@@ -108,28 +108,21 @@ constexpr auto kKeys = std::to_array<KeyRow>({
     {"KPEnter", {1018, 383, 1062, 471}},
 });
 
-constexpr auto kLayerButtons = std::to_array<ItemRow>({
+// The three-layer frame, but the layer and program buttons and the program
+// tabs stand up to three pixels off the other families' places.
+constexpr auto kLayerButtons = std::to_array<LayoutRow>({
     {97, {1116, 80, 1168, 137}},
     {84, {1000, 80, 1053, 137}},
 });
 
-constexpr auto kProgramTabs = std::to_array<ItemRow>({
-    {79, {1053, 75, 1125, 95}},
-    {80, {1053, 100, 1125, 120}},
-    {81, {1053, 125, 1125, 145}},
+constexpr auto kProgramTabs = std::to_array<LayoutRow>({
+    {79, {1053, 75, 1125, 95}, &kProgram1TabText},
+    {80, {1053, 100, 1125, 120}, &kProgram2TabText},
+    {81, {1053, 125, 1125, 145}, &kProgram3TabText},
 });
 
-constexpr auto kHead = JoinRows(kToolbarClosingRight, kLayerButtons);
-constexpr auto kTail = JoinRows(kCaptionsClosingRight, kLayerTabs3, kProgramTabs, kLegendLow);
+constexpr auto kFrame = ThreeLayerFrame(kLegendLow, kLayerButtons, kProgramTabs);
 
 } // namespace
 
-constinit const MainLayoutSpec kPrillLayout{
-    .head = kHead,
-    .keys = kKeys,
-    .tail = kTail,
-    .texts = kFullCanvasTexts,
-    .selection = kFullCanvasSelection,
-    .fontSize = 13,
-    .infoPanel = {27, 530, 1250, 655},
-};
+constinit const MainLayoutSpec kPrillLayout = MainLayout(kFrame, kKeys, {27, 530, 1250, 655});

@@ -4,7 +4,7 @@
 namespace {
 
 // The 108-key numbering without the four media keys: the keypad counts from 88.
-constexpr auto kKeys = std::to_array<KeyRow>({
+constexpr auto kKeys = std::to_array<LayoutKey>({
     {"Esc", {124, 169, 170, 217}},
     {"F1", {216, 169, 262, 217}},
     {"F2", {262, 169, 308, 217}},
@@ -111,27 +111,18 @@ constexpr auto kKeys = std::to_array<KeyRow>({
     {"KPEnter", {1106, 366, 1152, 460}},
 });
 
-constexpr auto kLegend = std::to_array<ItemRow>({
-    {55, {312, 483, 382, 503}},
-    {56, {408, 483, 478, 503}},
-    {57, {512, 483, 582, 503}},
-    {58, {622, 483, 702, 503}},
-    {59, {732, 483, 802, 503}},
-    {60, {845, 483, 915, 503}},
-    {61, {968, 483, 1038, 503}},
-});
+constexpr auto kLegend = Legend({{
+    {312, 483, 382, 503},
+    {408, 483, 478, 503},
+    {512, 483, 582, 503},
+    {622, 483, 702, 503},
+    {732, 483, 802, 503},
+    {845, 483, 915, 503},
+    {968, 483, 1038, 503},
+}});
 
-constexpr auto kHead = JoinRows(kToolbarClosingRight, kLayerButtonsRight);
-constexpr auto kTail = JoinRows(kCaptionsClosingRight, kLayerTabs3, kProgramTabsRight, kLegend);
+constexpr auto kFrame = ThreeLayerFrame(kLegend);
 
 } // namespace
 
-constinit const MainLayoutSpec kQuorLayout{
-    .head = kHead,
-    .keys = kKeys,
-    .tail = kTail,
-    .texts = kFullCanvasTexts,
-    .selection = kFullCanvasSelection,
-    .fontSize = 13,
-    .infoPanel = {27, 506, 1250, 652},
-};
+constinit const MainLayoutSpec kQuorLayout = MainLayout(kFrame, kKeys, {27, 506, 1250, 652});

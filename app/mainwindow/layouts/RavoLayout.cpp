@@ -1,21 +1,12 @@
 #include "app/mainwindow/layouts/FullCanvas.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
-#include "app/mainwindow/layouts/TulloLayout.h"
+#include "app/mainwindow/layouts/TulloKeys.h"
 
+// Tullo's keys on the two-layer frame.
 namespace {
 
-constexpr auto kHead = JoinRows(kToolbarClosingLeft, kLayerButtonLeft, kProgramButtonLeft);
-constexpr auto kTail = JoinRows(kLanguageCaptionLeft, kCounterCaption750, kCaptionsClosingLeft,
-                                kTabsTwoLayer, kLegend334);
+constexpr auto kFrame = TwoLayerFrame(kCounterCaptionAt750, kLegend334);
 
 } // namespace
 
-constinit const MainLayoutSpec kRavoLayout{
-    .head = kHead,
-    .keys = kTulloKeys,
-    .tail = kTail,
-    .texts = kFullCanvasTexts,
-    .selection = kFullCanvasSelection,
-    .fontSize = 13,
-    .infoPanel = {27, 506, 1250, 653},
-};
+constinit const MainLayoutSpec kRavoLayout = MainLayout(kFrame, kTulloKeys, {27, 506, 1250, 653});

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr auto kKeys = std::to_array<KeyRow>({
+constexpr auto kKeys = std::to_array<LayoutKey>({
     {"Esc", {190, 174, 236, 222}},
     {"F1", {249, 174, 295, 222}},
     {"F2", {295, 174, 341, 222}},
@@ -105,17 +105,8 @@ constexpr auto kKeys = std::to_array<KeyRow>({
     {"KPEnter", {1042, 379, 1088, 473}},
 });
 
-constexpr auto kHead = JoinRows(kToolbarClosingRight, kLayerButtonsRight);
-constexpr auto kTail = JoinRows(kCaptionsClosingRight, kLayerTabs3, kProgramTabsRight, kLegendLow);
+constexpr auto kFrame = ThreeLayerFrame(kLegendLow);
 
 } // namespace
 
-constinit const MainLayoutSpec kWemiLayout{
-    .head = kHead,
-    .keys = kKeys,
-    .tail = kTail,
-    .texts = kFullCanvasTexts,
-    .selection = kFullCanvasSelection,
-    .fontSize = 13,
-    .infoPanel = {27, 530, 1250, 655},
-};
+constinit const MainLayoutSpec kWemiLayout = MainLayout(kFrame, kKeys, {27, 530, 1250, 655});

@@ -1,10 +1,10 @@
 #include "app/mainwindow/layouts/CompactFrame.h"
-#include "app/mainwindow/layouts/CompactKeys.h"
+#include "app/mainwindow/layouts/KeyLabels84.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
 namespace {
 
-constexpr std::array<RECT, 84> kXunoKeyRects{{
+constexpr auto kKeyRects = std::to_array<RECT>({
     {351, 289, 415, 352},
     {415, 289, 479, 352},
     {479, 289, 543, 352},
@@ -89,10 +89,10 @@ constexpr std::array<RECT, 84> kXunoKeyRects{{
     {1190, 610, 1255, 675},
     {1255, 610, 1320, 675},
     {1320, 610, 1385, 675},
-}};
+});
 
-constexpr auto kXunoKeys = LabelledKeys(kKeyLabels84, kXunoKeyRects);
+constexpr auto kKeys = MakeKeys(kKeyLabels84, kKeyRects);
 
 } // namespace
 
-constinit const MainLayoutSpec kXunoLayout = CompactLayout(kCompactG4, kXunoKeys, {70, 759, 1500, 979}, 19);
+constinit const MainLayoutSpec kXunoLayout = MainLayout(kCompactG4, kKeys, {70, 759, 1500, 979}, 19);

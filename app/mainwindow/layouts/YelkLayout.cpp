@@ -1,10 +1,10 @@
 #include "app/mainwindow/layouts/CompactFrame.h"
-#include "app/mainwindow/layouts/CompactKeys.h"
+#include "app/mainwindow/layouts/KeyLabels84.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
 namespace {
 
-constexpr std::array<RECT, 84> kYelkKeyRects{{
+constexpr auto kKeyRects = std::to_array<RECT>({
     {229, 184, 273, 230},
     {273, 184, 317, 230},
     {317, 184, 361, 230},
@@ -89,10 +89,10 @@ constexpr std::array<RECT, 84> kYelkKeyRects{{
     {794, 408, 837, 452},
     {837, 408, 881, 452},
     {881, 408, 925, 452},
-}};
+});
 
-constexpr auto kYelkKeys = LabelledKeys(kKeyLabels84, kYelkKeyRects);
+constexpr auto kKeys = MakeKeys(kKeyLabels84, kKeyRects);
 
 } // namespace
 
-constinit const MainLayoutSpec kYelkLayout = CompactLayout(kCompactG1, kYelkKeys, {47, 506, 1000, 653});
+constinit const MainLayoutSpec kYelkLayout = MainLayout(kCompactG1, kKeys, {47, 506, 1000, 653});

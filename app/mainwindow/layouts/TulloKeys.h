@@ -1,8 +1,9 @@
-// The key rectangles of the Tullo main window, which the Plenk window
-// repeats but for its letter rows.
+// Tullo's 108 keys: Ravo lays them out at the same places, Plenk at the same
+// but for its letter rows.
 #pragma once
 
-#include "app/mainwindow/layouts/FullCanvas.h"
+#include "app/mainwindow/layouts/KeyLabels108.h"
+#include "app/mainwindow/layouts/LayoutRows.h"
 
 #include <array>
 
@@ -96,7 +97,6 @@ inline constexpr auto kTulloKeyRects = std::to_array<RECT>({
     {914, 413, 960, 460}, // 87 Right
     {968, 168, 1014, 215}, // 88 PlayPause
     {1014, 168, 1060, 215}, // 89 PreviousTrack
-    kEmptySlot, // the slot after key 89 stays at the defaults
     {1060, 168, 1106, 215}, // 90 NextTrack
     {1106, 168, 1152, 215}, // 91 Stop
     {968, 225, 1014, 272}, // 92 NumLock
@@ -117,3 +117,6 @@ inline constexpr auto kTulloKeyRects = std::to_array<RECT>({
     {1060, 413, 1106, 460}, // 107 KP.
     {1106, 366, 1152, 460}, // 108 KPEnter
 });
+
+// The slot after key 89 stays at the defaults.
+inline constexpr auto kTulloKeys = WithEmptySlotAfter(MakeKeys(kKeyLabels108, kTulloKeyRects), 89);

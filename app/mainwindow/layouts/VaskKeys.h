@@ -1,8 +1,8 @@
-// The key rectangles of the Vask main window, which the Ublo and Lusk
-// windows repeat but for a few keys.
+// Vask's 87 keys, which the Ublo and Lusk windows repeat but for a few.
 #pragma once
 
-#include "app/mainwindow/layouts/FullCanvas.h"
+#include "app/mainwindow/layouts/KeyLabels87.h"
+#include "app/mainwindow/layouts/LayoutRows.h"
 
 #include <array>
 
@@ -95,3 +95,5 @@ inline constexpr auto kVaskKeyRects = std::to_array<RECT>({
     {966, 413, 1012, 460}, // 86 Down
     {1012, 413, 1058, 460}, // 87 Right
 });
+
+inline constexpr auto kVaskKeys = MakeKeys(kKeyLabels87, kVaskKeyRects);

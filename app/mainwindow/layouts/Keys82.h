@@ -1,6 +1,12 @@
-#include "app/mainwindow/layouts/CompactKeys.h"
+// The 82 keys Jarv and Hosk share, equal key for key; Kemro's are these with
+// a few rows changed.
+#pragma once
 
-constexpr std::array<KeyRow, 82> kKeys82{{
+#include "app/mainwindow/layouts/LayoutRows.h"
+
+#include <array>
+
+inline constexpr auto kKeys82 = std::to_array<LayoutKey>({
     {"Esc", {229, 172, 274, 219}},
     {"F1", {292, 172, 337, 219}},
     {"F2", {337, 172, 382, 219}},
@@ -83,4 +89,4 @@ constexpr std::array<KeyRow, 82> kKeys82{{
     {"Left", {796, 408, 839, 452}},
     {"Down", {839, 408, 882, 452}},
     {"Right", {882, 408, 925, 452}},
-}};
+});

@@ -1,6 +1,11 @@
-#include "app/mainwindow/layouts/CompactKeys.h"
+// The 68 keys Glent and Fyro share, equal key for key.
+#pragma once
 
-constexpr std::array<KeyRow, 68> kKeys68{{
+#include "app/mainwindow/layouts/LayoutRows.h"
+
+#include <array>
+
+inline constexpr auto kKeys68 = std::to_array<LayoutKey>({
     {"Esc", {229, 200, 274, 247}},
     {"1", {274, 200, 317, 247}},
     {"2", {317, 200, 360, 247}},
@@ -69,4 +74,4 @@ constexpr std::array<KeyRow, 68> kKeys68{{
     {"Left", {795, 379, 838, 423}},
     {"Down", {838, 379, 881, 423}},
     {"Right", {881, 379, 924, 423}},
-}};
+});

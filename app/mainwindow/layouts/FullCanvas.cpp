@@ -1,4 +1,0 @@
-#include "app/mainwindow/layouts/FullCanvas.h"
-
-#include <cmath>
-
