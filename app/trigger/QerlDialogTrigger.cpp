@@ -34,7 +34,8 @@ BOOL QerlDialogTrigger::OnInitDialog()
     CenterWindow();
 
     panelBrush_.CreateSolidBrush(InfoPanelBackground(app_.DeviceType));
-    InfoPanel.Create(this, triggerids::kInfoPanelId, CEdit::Style{true, true, false});
+    InfoPanel.Create(this, triggerids::kInfoPanelId,
+                     CEdit::Style{.multiLine = true, .readOnly = true, .scrollBars = false});
     InfoPanel.SetFocusHandler([this] { InfoPanel.HideCaret(); });
     InfoPanel.HideCaret();
 

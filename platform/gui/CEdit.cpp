@@ -62,6 +62,10 @@ BOOL CEdit::Create(CWnd* parent, UINT id, Style style, const RECT& rect)
         text_->setReadOnly(style.readOnly);
         text_->setFrameShape(QFrame::NoFrame);
         text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        if (!style.scrollBars) {
+            text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
         QObject::connect(text_, &QPlainTextEdit::textChanged, text_, [this] { Changed(); });
         widget_ = text_;
     } else {

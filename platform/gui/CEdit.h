@@ -23,6 +23,9 @@ public:
         bool multiLine = false;
         bool readOnly = false;
         bool centred = false;
+        // A multi-line control without scroll bars shows the lines that fit,
+        // as a read-only panel of a few fixed lines does.
+        bool scrollBars = true;
     };
 
     CEdit() = default;

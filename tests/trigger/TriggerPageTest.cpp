@@ -14,6 +14,7 @@
 #include "tests/trigger/TriggerTestEnvironment.h"
 
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,9 @@ TEST_F(TriggerPage, TextsPanelPlaceAndAPageForATypeWithoutOne)
     EXPECT_EQ(tullo->InfoPanel.GetWindowText(), L"上限：\r\n下限：\r\n阈值：");
     EXPECT_EQ(tullo->InfoPanel.Widget()->geometry(), QRect(30, 61, 210, 73));
     EXPECT_EQ(tullo->InfoPanel.Widget()->font().pixelSize(), 19);
+    const auto* panel = qobject_cast<const QPlainTextEdit*>(tullo->InfoPanel.Widget());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "three fixed lines";
     EXPECT_EQ(FindItem(tullo->Items, kTitle)->FontSize, 25);
     EXPECT_EQ(FindKey(tullo->Items, 1)->Rect, (RECT{187, 160, 255, 228}));
 

@@ -2,6 +2,8 @@
 
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
+#include "app/trigger/layouts/TriggerEditorLayout.h"
+#include "app/trigger/layouts/TriggerLayout.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -9,6 +11,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -344,6 +347,21 @@ RECT X11Session::KeyMapItemRect(int itemId) const
     KeyMapItems items{};
     FillKeyMapItems(items, deviceType_);
     return ItemRect(items, itemId, "the key dialog");
+}
+
+RECT X11Session::TriggerItemRect(int itemId) const
+{
+    std::array<KeyItem, kTriggerPageSlots> items{};
+    if (const TriggerLayout* layout = TriggerLayoutFor(deviceType_))
+        FillLayout(layout->spec, deviceType_, items);
+    return ItemRect(items, itemId, "the rapid trigger page");
+}
+
+RECT X11Session::TriggerEditorItemRect(int itemId) const
+{
+    std::array<KeyItem, kTriggerEditorSlots> items{};
+    FillLayout(kTriggerEditorLayout, deviceType_, items);
+    return ItemRect(items, itemId, "the trigger value editor");
 }
 
 void X11Session::Flush() { XSync(AsDisplay(x_), False); }

@@ -93,6 +93,9 @@ public:
     // program fills its windows from. Throws for an id the table lacks.
     RECT MainItemRect(int itemId) const;
     RECT KeyMapItemRect(int itemId) const;
+    // The rapid trigger page and its value editor, likewise at scale 1.
+    RECT TriggerItemRect(int itemId) const;
+    RECT TriggerEditorItemRect(int itemId) const;
 
     // Mouse, in coordinates of the window.
     void MoveTo(const Window& window, int x, int y);
