@@ -67,7 +67,8 @@ protected:
         keyboard->WithState([&](sim::SimDeviceState& s) {
             for (int k = 1; k <= sim::kKeys; ++k) {
                 const auto up = static_cast<std::uint8_t>(range.minUp + k % 10);
-                const std::uint8_t triple[3] = {up, static_cast<std::uint8_t>(up + 2), static_cast<std::uint8_t>(k % 5)};
+                const std::uint8_t triple[3] = {up, static_cast<std::uint8_t>(up + 2),
+                                                static_cast<std::uint8_t>(k % 5)};
                 std::copy(triple, triple + 3, s.trigger.begin() + 3 * (k - 1));
             }
             // Values no family allows: the page shows and writes them in range.

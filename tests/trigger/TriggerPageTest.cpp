@@ -136,6 +136,12 @@ TEST_F(TriggerPage, TextsPanelPlaceAndAPageForATypeWithoutOne)
     EXPECT_EQ(FindItem(tullo->Items, kTitle)->FontSize, 25);
     EXPECT_EQ(FindKey(tullo->Items, 1)->Rect, (RECT{187, 160, 255, 228}));
 
+    // Sizes past the application's 49 fonts take the largest.
+    app.Scale = 4.0f;
+    auto large = Open(1);
+    EXPECT_EQ(large->InfoPanel.Widget()->font().pixelSize(), 49);
+    large->Render();
+
     app.Language = "fr-FR";
     app.Scale = 1.0f;
     auto none = Open(5); // Ravo has no page: no items, yet a range and colours
@@ -409,7 +415,8 @@ TEST_F(TriggerPage, PaintsMarksLitButtonsAndTheHoveredKeysValues)
         ClickKey(*page, 2);
         const QImage selected = page->Render();
         const POINT keyTwo = Centre(FindKey(page->Items, 2)->Rect);
-        EXPECT_NE(selected.pixel(keyTwo.x, keyTwo.y - 8), frame.pixel(keyTwo.x, keyTwo.y - 8)) << "selected keys are lit";
+        EXPECT_NE(selected.pixel(keyTwo.x, keyTwo.y - 8), frame.pixel(keyTwo.x, keyTwo.y - 8))
+            << "selected keys are lit";
     }
 }
 

@@ -120,7 +120,8 @@ TEST_F(TriggerX11, KeysSetInTheEditorAreWrittenAndReadBack)
     RunProgress(triggerids::kWriteCaption);
     session.WaitUntil("the set keys on the keyboard", [&] {
         return session.Keyboard().WithState([](sim::SimDeviceState& s) {
-            return Wire(s, 2) == Triple{13, 31, 0} && Wire(s, 30) == Triple{13, 31, 0} && Wire(s, 3) == Triple{12, 30, 0};
+            return Wire(s, 2) == Triple{13, 31, 0} && Wire(s, 30) == Triple{13, 31, 0} &&
+                   Wire(s, 3) == Triple{12, 30, 0};
         });
     });
 
