@@ -1,5 +1,6 @@
 #include "resources/MainArt.h"
 
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "app/mainwindow/rules/ModeMarks.h"
 #include "resources/ResourceIds.h"
@@ -23,29 +24,32 @@ struct GlyphRow {
     Glyph glyph;
 };
 
-// The main window's buttons by ItemId; 97-99 are layer controls on both canvases.
+// The main window's buttons; the layer controls are buttons on both canvases
+// (the compact canvas's icons share their ids with the full canvas's layer
+// button and layer 2 tab).
 constexpr auto kButtonGlyphs = std::to_array<GlyphRow>({
-    {83, Glyph::Trigger},
-    {84, Glyph::Page},
-    {85, Glyph::Language},
-    {86, Glyph::Counter},
-    {87, Glyph::Help},
-    {88, Glyph::Minimise},
-    {89, Glyph::Exit},
-    {90, Glyph::Save},
-    {91, Glyph::Open},
-    {92, Glyph::Default},
-    {93, Glyph::Write},
-    {94, Glyph::Light},
-    {95, Glyph::Read},
-    {96, Glyph::Firmware},
-    {97, Glyph::Layer},
-    {98, Glyph::Layer},
-    {99, Glyph::Layer},
+    {mainids::kRapidTriggerButton, Glyph::Trigger},
+    {mainids::kNextPageButton, Glyph::Page},
+    {mainids::kLanguageButton, Glyph::Language},
+    {mainids::kReadCountersButton, Glyph::Counter},
+    {mainids::kHelpButton, Glyph::Help},
+    {mainids::kToTrayButton, Glyph::Minimise},
+    {mainids::kExitButton, Glyph::Exit},
+    {mainids::kSaveButton, Glyph::Save},
+    {mainids::kOpenButton, Glyph::Open},
+    {mainids::kDefaultsButton, Glyph::Default},
+    {mainids::kWriteKeysButton, Glyph::Write},
+    {mainids::kBacklightButton, Glyph::Light},
+    {mainids::kReadAllButton, Glyph::Read},
+    {mainids::kFirmwareButton, Glyph::Firmware},
+    {mainids::kLayerButton, Glyph::Layer},
+    {mainids::kLayer0Icon, Glyph::Layer},
+    {mainids::kLayer1Icon, Glyph::Layer},
 });
 
-constexpr int kFirstLegend = 55; // legend texts 55-61 name KeyModes 2-8
-constexpr int kLastLegend = 61;
+// The legend names KeyModes 2 to 8, left to right.
+constexpr int kFirstLegend = mainids::kComboLegend;
+constexpr int kLastLegend = mainids::kPowerLegend;
 
 Glyph GlyphOf(int id)
 {
@@ -164,7 +168,7 @@ std::vector<ArtItem> MainItemsOf(int deviceType)
         if (item.Id <= 0)
             continue;
         QString label;
-        if (item.Id >= 100) {
+        if (item.Id >= KeyItemId(1)) {
             const auto found = item.Label.find("en-US");
             if (found != item.Label.end())
                 label = QString::fromStdWString(found->second);
@@ -239,7 +243,7 @@ MainArtSpec MainArtFor(int id)
                                          [&](const auto* user) { return HotItemAt(*user, item.rect) != nullptr; });
             const std::vector<ArtItem>& source = lit ? *userLayouts.front() : layout;
             const ArtItem& shown = *HotItemAt(source, item.rect);
-            MainFace face{shown.rect, shown.id >= 100, shown.label, GlyphOf(shown.id), {}, lit};
+            MainFace face{shown.rect, shown.id >= KeyItemId(1), shown.label, GlyphOf(shown.id), {}, lit};
             if (!face.key)
                 face.place = GlyphPlaceFor(shown.rect, source);
             art.faces.push_back(face);

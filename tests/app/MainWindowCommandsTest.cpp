@@ -4,6 +4,7 @@
 #include "app/data/CAppData.h"
 #include "app/data/DeviceOperations.h"
 #include "app/mainwindow/CQerlDlg.h"
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "app/mainwindow/rules/MainCommands.h"
 #include "platform/gui/ScriptedServices.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace mainids;
 
 class TestWindow : public CQerlDlg {
 public:
@@ -93,13 +96,13 @@ TEST_F(MainCommands, ButtonsRunTheirCommands)
         const char* language; // after the click
     };
     const Row rows[] = {
-        {85, 0, "zh-CN"},
-        {85, 0, "en-US"},
-        {86, OP_READ_COUNTERS, "en-US"},
-        {95, OP_READ_ALL, "en-US"},
-        {83, 0, "en-US"}, // the rapid trigger page, answered by the test
-        {94, 0, "en-US"}, // backlight and firmware open nothing yet
-        {96, 0, "en-US"},
+        {kLanguageButton, 0, "zh-CN"},
+        {kLanguageButton, 0, "en-US"},
+        {kReadCountersButton, OP_READ_COUNTERS, "en-US"},
+        {kReadAllButton, OP_READ_ALL, "en-US"},
+        {kRapidTriggerButton, 0, "en-US"}, // the rapid trigger page, answered by the test
+        {kBacklightButton, 0, "en-US"}, // backlight and firmware open nothing yet
+        {kFirmwareButton, 0, "en-US"},
     };
     for (const Row& row : rows) {
         if (window.FindItemById(row.id) < 0)
@@ -123,11 +126,11 @@ TEST_F(MainCommands, WritingKeysClearsModifiedOnlyWhenTheWriteSucceeded)
     SetUpWindow(1);
     app.Modified = 1;
     window.operationResult = IDCANCEL;
-    Click(93);
+    Click(kWriteKeysButton);
     EXPECT_EQ(window.operations, std::vector<int>{OP_WRITE_KEYS});
     EXPECT_EQ(app.Modified, 1);
     window.operationResult = IDOK;
-    Click(93);
+    Click(kWriteKeysButton);
     EXPECT_EQ(app.Modified, 0);
 }
 
@@ -149,10 +152,11 @@ TEST_F(MainCommands, LayerButtonAndPagesMoveTheLevel)
 {
     SetUpWindow(1); // three layers
     std::vector<int> levels;
-    for (int id : {97, 97, 97, 97, 84, 84, 84})
+    for (int id : {kLayerButton, kLayerButton, kLayerButton, kLayerButton, kNextPageButton, kNextPageButton,
+                   kNextPageButton})
         Click(id), levels.push_back(app.CurrentLevel);
     EXPECT_EQ(levels, (std::vector<int>{1, 2, 0, 1, 4, 7, 1}));
-    EXPECT_FALSE(window.Items[window.FindItemById(97)].Selected);
+    EXPECT_FALSE(window.Items[window.FindItemById(kLayerButton)].Selected);
 }
 
 TEST_F(MainCommands, DefaultsRestoreTheFactoryAssignment)
@@ -162,7 +166,7 @@ TEST_F(MainCommands, DefaultsRestoreTheFactoryAssignment)
     const int code = app.HWCode[1][0];
     app.Mode[1][0] = KEYMODE_MACRO;
     app.HWCode[1][0] = 77;
-    Click(92);
+    Click(kDefaultsButton);
     EXPECT_EQ(app.Mode[1][0], mode);
     EXPECT_EQ(app.HWCode[1][0], code);
     EXPECT_TRUE(services.messageBoxes.empty());
@@ -174,7 +178,7 @@ TEST_F(MainCommands, ProfilesSaveAndOpenThroughTheFileDialogs)
     const std::wstring path = (folder.path() + "/a.pro").toStdWString();
     app.HWCode[2][0] = 33;
     services.fileAnswers = {path};
-    Click(90);
+    Click(kSaveButton);
     ASSERT_EQ(services.fileDialogs.size(), 1u);
     EXPECT_TRUE(services.fileDialogs[0].save);
     EXPECT_EQ(services.fileDialogs[0].defaultExtension, L"pro");
@@ -184,15 +188,15 @@ TEST_F(MainCommands, ProfilesSaveAndOpenThroughTheFileDialogs)
 
     app.HWCode[2][0] = 44;
     services.fileAnswers = {path};
-    Click(91);
+    Click(kOpenButton);
     EXPECT_FALSE(services.fileDialogs.back().save);
     EXPECT_EQ(app.HWCode[2][0], 33);
     EXPECT_EQ(app.Busy, 1);
-    Click(85); // lost while busy
+    Click(kLanguageButton); // lost while busy
     EXPECT_EQ(app.Language, "en-US");
     window.OnTimer(mainrules::kBusyTimerId);
     EXPECT_EQ(app.Busy, 0);
-    Click(85);
+    Click(kLanguageButton);
     EXPECT_EQ(app.Language, "zh-CN");
 }
 
@@ -201,7 +205,7 @@ TEST_F(MainCommands, FailedProfileFilesAreReportedAndChangeNothing)
     SetUpWindow(1);
     app.HWCode[2][0] = 44;
     services.fileAnswers = {(folder.path() + "/missing/a.pro").toStdWString()};
-    Click(90);
+    Click(kSaveButton);
     ASSERT_EQ(services.messageBoxes.size(), 1u);
     EXPECT_EQ(services.messageBoxes[0].text, L"The configuration file could not be saved.");
 
@@ -210,7 +214,7 @@ TEST_F(MainCommands, FailedProfileFilesAreReportedAndChangeNothing)
     junk.write("not a profile");
     junk.close();
     services.fileAnswers = {junk.fileName().toStdWString()};
-    Click(91);
+    Click(kOpenButton);
     ASSERT_EQ(services.messageBoxes.size(), 2u);
     EXPECT_EQ(services.messageBoxes[1].text, L"The configuration file could not be read; nothing was changed.");
     EXPECT_EQ(app.HWCode[2][0], 44);
@@ -218,7 +222,7 @@ TEST_F(MainCommands, FailedProfileFilesAreReportedAndChangeNothing)
 
     // A cancelled open also starts the quiet period.
     window.OnTimer(mainrules::kBusyTimerId);
-    Click(91);
+    Click(kOpenButton);
     EXPECT_EQ(app.Busy, 1);
     EXPECT_EQ(services.messageBoxes.size(), 2u);
 }
@@ -226,7 +230,7 @@ TEST_F(MainCommands, FailedProfileFilesAreReportedAndChangeNothing)
 TEST_F(MainCommands, HelpOpensTheFileBesideTheProgramAndMinimiseIconifies)
 {
     SetUpWindow(1);
-    Click(87);
+    Click(kHelpButton);
     ASSERT_EQ(services.opened.size(), 1u);
     const QString help = QString::fromStdWString(services.opened[0]);
     EXPECT_TRUE(QFileInfo(help).isAbsolute());
@@ -235,7 +239,7 @@ TEST_F(MainCommands, HelpOpensTheFileBesideTheProgramAndMinimiseIconifies)
 
     // Without a tray the window is iconified, so it can always come back.
     services.hasTray = false;
-    Click(88);
+    Click(kToTrayButton);
     EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
 }
 
@@ -269,7 +273,7 @@ TEST_F(MainCommands, ExitAsksAndClosesOnlyWhenNothingIsLost)
             services.fileAnswers.push_back(file.toStdWString());
         app.Modified = row.modified;
         window.closed = false;
-        Click(89);
+        Click(kExitButton);
         EXPECT_EQ(services.messageBoxes.size(), row.questions) << n;
         EXPECT_EQ(window.closed, row.closed) << n;
         EXPECT_EQ(QFileInfo::exists(file), row.saved) << n;

@@ -6,6 +6,7 @@
 #include "app/data/DeviceModels.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "app/mainwindow/CQerlDlg.h"
+#include "app/mainwindow/MainWindowIds.h"
 #include "platform/gui/ScriptedServices.h"
 #include "resources/BundleArt.h"
 #include "resources/MainArt.h"
@@ -28,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+using namespace mainids;
 
 constexpr int kMediaCode = 110;
 constexpr int kReadKey = 2; // holds the keyboard's one record before the read
@@ -158,7 +161,7 @@ TEST_P(MainWindowEndToEnd, ReadsWritesSavesAndPaints)
     app.ComboKey[kEditedKey][0].InsertRow(20000, L"C");
     app.Modified = 1;
     keyboard->ClearLog();
-    Click(93);
+    Click(kWriteKeysButton);
     ASSERT_TRUE(keyboard->Settle());
     const sim::Report record = simtest::Payload({0, sim::cmd::KeyRecord, 1, kEditedKey, 0, 2,
                                                  static_cast<std::uint8_t>(app.StepCode(L"LCTRL")),
@@ -169,7 +172,7 @@ TEST_P(MainWindowEndToEnd, ReadsWritesSavesAndPaints)
     // The profile saved by the toolbar holds the same tables.
     const std::wstring path = (profiles.path() + "/e2e.pro").toStdWString();
     services.fileAnswers = {path};
-    Click(90);
+    Click(kSaveButton);
     CAppData loaded;
     loaded.DeviceType = deviceType;
     loaded.InitKeyTables();

@@ -4,6 +4,7 @@
 #include "app/data/CAppData.h"
 #include "app/data/DeviceOperations.h"
 #include "app/mainwindow/CQerlDlg.h"
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "platform/gui/DeviceChangeWatcher.h"
 #include "platform/gui/GuiPlatform.h"
@@ -23,6 +24,8 @@
 #include <memory>
 
 namespace {
+
+using namespace mainids;
 
 constexpr wchar_t kReadQuestion[] = L"Whether to read keyboard configuration??";
 constexpr wchar_t kDisconnected[] = L"Keyboard is not connected!";
@@ -127,7 +130,7 @@ protected:
 TEST_F(MainWindowTray, TrayItemHidesTheWindowAndADoubleClickBringsItBack)
 {
     const INT_PTR result = Run([&] {
-        Click(88);
+        Click(kToTrayButton);
         ASSERT_EQ(services.trayIcons.size(), 1u);
         const TrayIconData& icon = services.trayIcons[0];
         EXPECT_EQ(icon.window, window->GetSafeHwnd());
@@ -155,7 +158,7 @@ TEST_F(MainWindowTray, WithoutATrayTheItemIconifies)
 {
     services.hasTray = false;
     Run([&] {
-        Click(88);
+        Click(kToTrayButton);
         EXPECT_TRUE(services.trayIcons.empty());
         EXPECT_TRUE(window->isMinimized());
         EXPECT_FALSE(window->TrayIconShown());
@@ -172,7 +175,7 @@ TEST_F(MainWindowTray, TrayMenuOffersExitInTheLanguageAndEndsAsCancel)
         services.messageBoxes.clear();
         const INT_PTR result = Run([&] {
             app->Modified = 1; // the exit item would ask now; the menu must not
-            Click(88);
+            Click(kToTrayButton);
             Tray(128, WM_RBUTTONUP); // dismissed: nothing happens
             EXPECT_TRUE(window->IsModalRunning());
             services.menuAnswers = {IDCANCEL};
@@ -197,7 +200,7 @@ TEST_F(MainWindowTray, TheIconGoesWithEveryEndOfTheWindow)
         INT_PTR result;
     };
     const Row rows[] = {
-        {"exit item", [&] { Click(89); }, IDOK}, // "save?" answered No
+        {"exit item", [&] { Click(kExitButton); }, IDOK}, // "save?" answered No
         {"dialog ended", [&] { window->EndDialog(IDOK); }, IDOK},
         {"quit message", [] { PostQuitMessage(0); }, -1},
         {"keyboard removed", [&] { keyboard.Stop(); window->SendMessage(WM_DEVICECHANGE, 0x8004, 0); }, -1},
@@ -205,7 +208,7 @@ TEST_F(MainWindowTray, TheIconGoesWithEveryEndOfTheWindow)
     for (const Row& row : rows) {
         NewWindow("en-US");
         const INT_PTR result = Run([&] {
-            Click(88);
+            Click(kToTrayButton);
             EXPECT_EQ(services.trayIcons.size(), 1u) << row.end;
             row.act();
         });
@@ -217,7 +220,7 @@ TEST_F(MainWindowTray, TheIconGoesWithEveryEndOfTheWindow)
     // A window destroyed while in the tray takes its icon too.
     NewWindow("en-US");
     FillMainLayout(*MainLayoutFor(1), 1, window->Items);
-    Click(88);
+    Click(kToTrayButton);
     EXPECT_EQ(services.trayIcons.size(), 1u);
     window.reset();
     EXPECT_TRUE(services.trayIcons.empty());
@@ -269,7 +272,7 @@ TEST_F(MainWindowTray, ARemovedKeyboardIsReportedOnceAndQuits)
 TEST_F(MainWindowTray, UnpluggingInTheTrayEndsTheProgramThroughTheWatch)
 {
     const INT_PTR result = Run([&] {
-        Click(88);
+        Click(kToTrayButton);
         keyboard.Stop();
     });
     EXPECT_EQ(result, -1);

@@ -10,6 +10,7 @@
 #include "app/data/DeviceOperations.h"
 #include "app/keyassign/CQerlDialogKeyMapSettings.h"
 #include "app/mainwindow/CQerlDlg.h"
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "app/mainwindow/rules/MainCommands.h"
 #include "platform/gui/KeyboardHookHost.h"
@@ -296,7 +297,7 @@ TEST_P(EndToEnd, AssignedInTheDialogWrittenByTheMainWindowAndReadBack)
     EXPECT_FALSE(platform::KeyboardHookInstalled());
 
     keyboard->ClearLog();
-    ClickMain(93);
+    ClickMain(mainids::kWriteKeysButton);
     EXPECT_EQ(app.Modified, 0);
     ASSERT_TRUE(keyboard->Settle());
     EXPECT_EQ(keyboard->KeyRecord(c.level + 1, c.macroKey), std::vector<sim::Report>{c.macroRecord});

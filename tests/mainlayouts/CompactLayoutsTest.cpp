@@ -1,3 +1,4 @@
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using namespace mainids;
 
 struct Family {
     const char* name;
@@ -388,24 +391,24 @@ TEST(CompactLayouts, SVariantsCloseTheBacklightGap)
 {
     struct Case {
         int family; // index into kFamilies
-        POINT backlight; // where 94 stands on the full variant
-        int moved[5];    // the buttons after 94, left to right
+        POINT backlight; // where the backlight button stands on the full variant
+        int moved[5];    // the buttons after it, left to right
     };
     const Case cases[] = {
-        {0, {430, 100}, {95, 86, 96, 83, 85}},
-        {8, {430, 100}, {95, 86, 96, 83, 85}},
-        {1, {650, 150}, {95, 86, 96, 83, 85}},
-        {4, {462, 100}, {95, 86, 96, 85, 0}},
+        {0, {430, 100}, {kReadAllButton, kReadCountersButton, kFirmwareButton, kRapidTriggerButton, kLanguageButton}},
+        {8, {430, 100}, {kReadAllButton, kReadCountersButton, kFirmwareButton, kRapidTriggerButton, kLanguageButton}},
+        {1, {650, 150}, {kReadAllButton, kReadCountersButton, kFirmwareButton, kRapidTriggerButton, kLanguageButton}},
+        {4, {462, 100}, {kReadAllButton, kReadCountersButton, kFirmwareButton, kLanguageButton, 0}},
     };
     for (const auto& c : cases) {
         const Family& family = kFamilies[c.family];
         SCOPED_TRACE(family.name);
         MainItems full = Fill(family, family.first);
         MainItems s = Fill(family, family.first + 2);
-        EXPECT_EQ(IdAt(full, c.backlight), 94);
-        EXPECT_EQ(IdAt(s, c.backlight), 95);
+        EXPECT_EQ(IdAt(full, c.backlight), kBacklightButton);
+        EXPECT_EQ(IdAt(s, c.backlight), kReadAllButton);
         // Each moved button takes its left neighbour's place on the full toolbar.
-        int left = 94;
+        int left = kBacklightButton;
         for (int id : c.moved) {
             if (!id)
                 break;

@@ -1,4 +1,5 @@
 // The eleven full-canvas main-window layouts, filled for every variant.
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using namespace mainids;
 
 struct FullFamily {
     const char* name;
@@ -294,22 +297,29 @@ TEST(FullLayoutClicks, PointsHitTheDocumentedItems)
 {
     const ClickCase cases[] = {
         // Tullo: the "(S)" toolbar closes the gap to the right.
-        {1, {455, 110}, 94}, {2, {455, 110}, 93}, {1, {70, 110}, 90}, {2, {70, 110}, -1},
-        {1, {194, 300}, 128}, {1, {812, 440}, -1}, {1, {586, 440}, 169},
+        {1, {455, 110}, kBacklightButton}, {2, {455, 110}, kWriteKeysButton}, {1, {70, 110}, kSaveButton},
+        {2, {70, 110}, -1},
+        {1, {194, 300}, KeyItemId(29)}, {1, {812, 440}, -1}, {1, {586, 440}, KeyItemId(70)},
         // Ravo and Plenk close it to the left.
-        {5, {485, 110}, 94}, {6, {485, 110}, 95}, {5, {194, 300}, 128}, {5, {812, 440}, -1},
-        {11, {485, 110}, 94}, {12, {485, 110}, 95}, {11, {194, 300}, 127}, {11, {812, 440}, 173},
-        {21, {455, 110}, 94}, {22, {455, 110}, 93},
-        {31, {485, 110}, 94}, {32, {485, 110}, 95}, {32, {900, 110}, -1},
-        {41, {70, 110}, 90}, {42, {70, 110}, -1}, {41, {455, 110}, 94}, {42, {455, 110}, 93},
-        {51, {70, 110}, 90}, {52, {70, 110}, -1},
-        {55, {485, 110}, 94}, {56, {485, 110}, 95},
-        {61, {900, 110}, 85}, {62, {900, 110}, -1}, {62, {485, 110}, 95},
+        {5, {485, 110}, kBacklightButton}, {6, {485, 110}, kReadAllButton}, {5, {194, 300}, KeyItemId(29)},
+        {5, {812, 440}, -1},
+        {11, {485, 110}, kBacklightButton}, {12, {485, 110}, kReadAllButton}, {11, {194, 300}, KeyItemId(28)},
+        {11, {812, 440}, KeyItemId(74)},
+        {21, {455, 110}, kBacklightButton}, {22, {455, 110}, kWriteKeysButton},
+        {31, {485, 110}, kBacklightButton}, {32, {485, 110}, kReadAllButton}, {32, {900, 110}, -1},
+        {41, {70, 110}, kSaveButton}, {42, {70, 110}, -1}, {41, {455, 110}, kBacklightButton},
+        {42, {455, 110}, kWriteKeysButton},
+        {51, {70, 110}, kSaveButton}, {52, {70, 110}, -1},
+        {55, {485, 110}, kBacklightButton}, {56, {485, 110}, kReadAllButton},
+        {61, {900, 110}, kLanguageButton}, {62, {900, 110}, -1}, {62, {485, 110}, kReadAllButton},
         // Prill: KP+ and KP6 overlap and the lower slot (KP+) takes the click.
-        {131, {60, 110}, 90}, {132, {60, 110}, -1}, {131, {450, 110}, 94}, {132, {450, 110}, 93},
-        {131, {60, 129}, -1}, {131, {1018, 350}, 153}, {131, {860, 385}, -1},
-        {131, {860, 430}, 182}, {131, {900, 473}, 196}, {131, {240, 245}, -1}, {131, {928, 450}, -1},
-        {141, {100, 160}, 90}, {142, {100, 160}, -1}, {141, {680, 160}, 94}, {142, {680, 160}, 93},
+        {131, {60, 110}, kSaveButton}, {132, {60, 110}, -1}, {131, {450, 110}, kBacklightButton},
+        {132, {450, 110}, kWriteKeysButton},
+        {131, {60, 129}, -1}, {131, {1018, 350}, KeyItemId(54)}, {131, {860, 385}, -1},
+        {131, {860, 430}, KeyItemId(83)}, {131, {900, 473}, KeyItemId(97)}, {131, {240, 245}, -1},
+        {131, {928, 450}, -1},
+        {141, {100, 160}, kSaveButton}, {142, {100, 160}, -1}, {141, {680, 160}, kBacklightButton},
+        {142, {680, 160}, kWriteKeysButton},
     };
     for (const auto& c : cases) {
         auto filled = Fill(c.deviceType);

@@ -1,5 +1,6 @@
 #include "app/data/CAppData.h"
 #include "app/data/DeviceModels.h"
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "app/mainwindow/rules/LayerPaging.h"
 
@@ -8,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+using namespace mainids;
 using namespace mainrules;
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 std::vector<KeyItem> Controls(std::initializer_list<int> ids, std::initializer_list<int> selected)
 {
     std::vector<KeyItem> items(1); // slot 0: a button that no step may touch
-    items[0].Id = 90;
+    items[0].Id = kSaveButton;
     for (int id : ids) {
         KeyItem& item = items.emplace_back();
         item.Id = id;
@@ -26,13 +28,30 @@ std::vector<KeyItem> Controls(std::initializer_list<int> ids, std::initializer_l
     return items;
 }
 
-std::vector<KeyItem> FullThree() { return Controls({97, 77, 78, 98, 84, 79, 80, 81}, {77, 79}); }
-std::vector<KeyItem> FullTwo() { return Controls({97, 77, 78, 84, 79, 80, 81}, {77, 79}); }
-std::vector<KeyItem> Mipo() { return Controls({97, 77, 78}, {77}); }
-std::vector<KeyItem> Compact() { return Controls({83, 99, 97, 98, 84, 77, 79, 78, 80, 81, 82}, {77, 98, 80}); }
+std::vector<KeyItem> FullThree()
+{
+    return Controls({kLayerButton, kLayer0Tab, kLayer1Tab, kLayer2Tab, kNextPageButton, kPage1Tab, kPage2Tab, kPage3Tab},
+                    {kLayer0Tab, kPage1Tab});
+}
+std::vector<KeyItem> FullTwo()
+{
+    return Controls({kLayerButton, kLayer0Tab, kLayer1Tab, kNextPageButton, kPage1Tab, kPage2Tab, kPage3Tab},
+                    {kLayer0Tab, kPage1Tab});
+}
+std::vector<KeyItem> Mipo() { return Controls({kLayerButton, kLayer0Tab, kLayer1Tab}, {kLayer0Tab}); }
+std::vector<KeyItem> Compact()
+{
+    return Controls({kRapidTriggerButton, kLayer1Icon, kLayer2Icon, kLayer0Icon, kNextPageButton, kCompactLayer0Tab,
+                     kCompactLayer1Tab, kCompactLayer2Tab, kCompactPage1Tab, kCompactPage2Tab, kCompactPage3Tab},
+                    {kCompactLayer0Tab, kLayer0Icon, kCompactPage1Tab});
+}
+
+// The compact canvas's layer icons and tabs, in layer order.
+const std::vector<int> kCompactLayerControls = {kLayer0Icon,       kLayer1Icon,       kLayer2Icon,
+                                                kCompactLayer0Tab, kCompactLayer1Tab, kCompactLayer2Tab};
 
 // The ids among ids that are selected.
-std::vector<int> Lit(const std::vector<KeyItem>& items, std::initializer_list<int> ids)
+std::vector<int> Lit(const std::vector<KeyItem>& items, const std::vector<int>& ids)
 {
     std::vector<int> lit;
     for (int id : ids) {
@@ -70,11 +89,12 @@ TEST(LayerPaging, FullThreeLayerButtonCyclesTheTabs)
         const struct {
             int level;
             int tab;
-        } steps[] = {{4, 78}, {5, 98}, {3, 77}};
+        } steps[] = {{4, kLayer1Tab}, {5, kLayer2Tab}, {3, kLayer0Tab}};
         for (const auto& step : steps) {
             EXPECT_TRUE(StepLayerButton(deviceType, shown, items));
             EXPECT_EQ(shown.CurrentLevel, step.level);
-            EXPECT_EQ(Lit(items, {77, 78, 98, 97}), std::vector<int>{step.tab}); // 97 never shows selected
+            // The button itself never shows selected.
+            EXPECT_EQ(Lit(items, {kLayer0Tab, kLayer1Tab, kLayer2Tab, kLayerButton}), std::vector<int>{step.tab});
             EXPECT_EQ(SelectedLayer(deviceType, items), step.level - 3);
         }
     }
@@ -85,18 +105,18 @@ TEST(LayerPaging, PageStepKeepsTheLayer)
     struct Case {
         int deviceType;
         std::vector<KeyItem> (*controls)();
-        bool pressLayer; // one step of 97 before paging
+        bool pressLayer; // one step of the layer button before paging
         int startLevel;
         int levels[3];   // after each of three page steps
         std::initializer_list<int> pageTabs;
     };
     const Case cases[] = {
-        {1, FullThree, true, 1, {4, 7, 1}, {79, 80, 81}},
-        {131, FullThree, true, 1, {4, 7, 1}, {79, 80, 81}},
-        {5, FullTwo, true, 1, {3, 5, 1}, {79, 80, 81}},
-        {55, FullTwo, false, 0, {2, 4, 0}, {79, 80, 81}},
-        {71, Compact, true, 2, {5, 8, 2}, {80, 81, 82}},
-        {81, Compact, false, 0, {3, 6, 0}, {80, 81, 82}},
+        {1, FullThree, true, 1, {4, 7, 1}, {kPage1Tab, kPage2Tab, kPage3Tab}},
+        {131, FullThree, true, 1, {4, 7, 1}, {kPage1Tab, kPage2Tab, kPage3Tab}},
+        {5, FullTwo, true, 1, {3, 5, 1}, {kPage1Tab, kPage2Tab, kPage3Tab}},
+        {55, FullTwo, false, 0, {2, 4, 0}, {kPage1Tab, kPage2Tab, kPage3Tab}},
+        {71, Compact, true, 2, {5, 8, 2}, {kCompactPage1Tab, kCompactPage2Tab, kCompactPage3Tab}},
+        {81, Compact, false, 0, {3, 6, 0}, {kCompactPage1Tab, kCompactPage2Tab, kCompactPage3Tab}},
     };
     for (const auto& c : cases) {
         auto items = c.controls();
@@ -131,17 +151,17 @@ TEST(LayerPaging, TwoLayerButtonAndMipoToggle)
     ShownLevel shown{1, 2};
     StepLayerButton(11, shown, items);
     EXPECT_EQ(shown.CurrentLevel, 3);
-    EXPECT_EQ(Lit(items, {97, 77, 78}), (std::vector<int>{97, 78}));
+    EXPECT_EQ(Lit(items, {kLayerButton, kLayer0Tab, kLayer1Tab}), (std::vector<int>{kLayerButton, kLayer1Tab}));
     StepLayerButton(11, shown, items);
     EXPECT_EQ(shown.CurrentLevel, 2);
-    EXPECT_EQ(Lit(items, {97, 77, 78}), std::vector<int>{77});
+    EXPECT_EQ(Lit(items, {kLayerButton, kLayer0Tab, kLayer1Tab}), std::vector<int>{kLayer0Tab});
 
     auto mipo = Mipo();
     ShownLevel m;
     for (int level : {1, 0, 1}) {
         EXPECT_TRUE(StepLayerButton(32, m, mipo));
         EXPECT_EQ(m.CurrentLevel, level);
-        EXPECT_EQ(Lit(mipo, {77, 78}), std::vector<int>{level == 0 ? 77 : 78});
+        EXPECT_EQ(Lit(mipo, {kLayer0Tab, kLayer1Tab}), std::vector<int>{level == 0 ? kLayer0Tab : kLayer1Tab});
     }
     // Mipo has no pages: the page step moves no level.
     StepProgramPage(32, m, mipo);
@@ -152,29 +172,31 @@ TEST(LayerPaging, CompactIconsAndTabs)
 {
     auto items = Compact();
     ShownLevel shown{1, 3};
-    // NoneFn scheme on page 2: the second icon (97, LeftFn) is level 5, the third (99, RightFn) level 4.
+    // NoneFn scheme on page 2: the second icon (LeftFn) is level 5, the third (RightFn) level 4.
     EXPECT_TRUE(StepLayerButton(81, shown, items));
     EXPECT_EQ(shown.CurrentLevel, 5);
-    EXPECT_EQ(Lit(items, {98, 99, 97, 77, 79, 78}), (std::vector<int>{97, 78}));
+    EXPECT_EQ(Lit(items, kCompactLayerControls), (std::vector<int>{kLayer2Icon, kCompactLayer2Tab}));
     EXPECT_TRUE(StepLayerButton(81, shown, items)); // again: nothing changes, still a repaint
     EXPECT_EQ(shown.CurrentLevel, 5);
 
-    EXPECT_TRUE(ShowCompactLayer(81, 99, shown, items));
+    EXPECT_TRUE(ShowCompactLayer(81, kLayer1Icon, shown, items));
     EXPECT_EQ(shown.CurrentLevel, 4);
-    EXPECT_EQ(Lit(items, {98, 99, 97, 77, 79, 78}), (std::vector<int>{99, 79}));
-    EXPECT_FALSE(ShowCompactLayer(81, 99, shown, items)); // already shown: no repaint
+    EXPECT_EQ(Lit(items, kCompactLayerControls), (std::vector<int>{kLayer1Icon, kCompactLayer1Tab}));
+    EXPECT_FALSE(ShowCompactLayer(81, kLayer1Icon, shown, items)); // already shown: no repaint
 
-    EXPECT_TRUE(ShowCompactLayer(81, 98, shown, items));
+    EXPECT_TRUE(ShowCompactLayer(81, kLayer0Icon, shown, items));
     EXPECT_EQ(shown.CurrentLevel, 3);
-    EXPECT_EQ(Lit(items, {98, 99, 97, 77, 79, 78}), (std::vector<int>{98, 77}));
-    EXPECT_EQ(Lit(items, {80, 81, 82, 84}), std::vector<int>{80}); // pages untouched
+    EXPECT_EQ(Lit(items, kCompactLayerControls), (std::vector<int>{kLayer0Icon, kCompactLayer0Tab}));
+    // Pages untouched.
+    EXPECT_EQ(Lit(items, {kCompactPage1Tab, kCompactPage2Tab, kCompactPage3Tab, kNextPageButton}),
+              std::vector<int>{kCompactPage1Tab});
 
     // Only the compact canvas has these icons.
     auto full = FullThree();
     ShownLevel f;
-    EXPECT_FALSE(ShowCompactLayer(1, 98, f, full));
-    EXPECT_FALSE(ShowCompactLayer(71, 97, shown, items));
-    EXPECT_EQ(Lit(full, {77, 78, 98}), std::vector<int>{77});
+    EXPECT_FALSE(ShowCompactLayer(1, kLayer0Icon, f, full));
+    EXPECT_FALSE(ShowCompactLayer(71, kLayer2Icon, shown, items));
+    EXPECT_EQ(Lit(full, {kLayer0Tab, kLayer1Tab, kLayer2Tab}), std::vector<int>{kLayer0Tab});
 }
 
 TEST(LayerPaging, MissingControlsChangeNothing)
@@ -185,7 +207,7 @@ TEST(LayerPaging, MissingControlsChangeNothing)
         ShownLevel shown{0, 0};
         StepLayerButton(deviceType, shown, items);
         StepProgramPage(deviceType, shown, items);
-        ShowCompactLayer(deviceType, 99, shown, items);
+        ShowCompactLayer(deviceType, kLayer1Icon, shown, items);
         EXPECT_FALSE(items[0].Selected) << deviceType;
         EXPECT_GE(shown.CurrentLevel, 0);
         EXPECT_LT(shown.CurrentLevel, kLevels);
@@ -211,7 +233,7 @@ TEST(LayerPaging, WorksOnAppData)
     StepProgramPage(*app, items);
     EXPECT_EQ(app->ProgramPage, 1);
     EXPECT_EQ(app->CurrentLevel, 5);
-    EXPECT_TRUE(ShowCompactLayer(*app, 98, items));
+    EXPECT_TRUE(ShowCompactLayer(*app, kLayer0Icon, items));
     EXPECT_EQ(app->CurrentLevel, 3);
 }
 
@@ -235,8 +257,8 @@ TEST(LayerPaging, EveryLayoutStepsRound)
             }
             const bool compact = LayerSchemeFor(deviceType) == LayerScheme::Compact;
             if (compact) {
-                EXPECT_EQ(levels.front(), 2) << deviceType; // 97 is the last layer's icon
-                ShowCompactLayer(deviceType, 98, shown, *items);
+                EXPECT_EQ(levels.front(), 2) << deviceType; // the button is the last layer's icon
+                ShowCompactLayer(deviceType, kLayer0Icon, shown, *items);
             }
             EXPECT_EQ(shown.CurrentLevel, 0) << deviceType;
             if (LayerSchemeFor(deviceType) != LayerScheme::Mipo) {

@@ -1,3 +1,4 @@
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/rules/ExitPath.h"
 #include "app/mainwindow/rules/MainCommands.h"
 #include "app/mainwindow/rules/MainMessages.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 
+using namespace mainids;
 using namespace mainrules;
 using platform::hid::OpenFailure;
 
@@ -16,19 +18,19 @@ namespace {
 std::array<KeyItem, 6> ClickItems()
 {
     std::array<KeyItem, 6> items;
-    items[0].Id = 93; // write keys
+    items[0].Id = kWriteKeysButton;
     items[0].Rect = {333, 92, 423, 128};
-    items[1].Id = 73; // its caption, overlapping it
+    items[1].Id = kWriteKeysCaption; // overlapping its button
     items[1].TextOnly = true;
     items[1].Rect = {333, 101, 423, 130};
-    items[2].Id = 105; // two keys that overlap: the lower slot takes the click
+    items[2].Id = KeyItemId(6); // two keys that overlap: the lower slot takes the click
     items[2].KeyNumber = 6;
     items[2].Rect = {10, 200, 50, 240};
-    items[3].Id = 106;
+    items[3].Id = KeyItemId(7);
     items[3].KeyNumber = 7;
     items[3].Rect = {40, 200, 80, 240};
     items[4].Rect = {0, 0, 1000, 1000}; // empty slot covering everything
-    items[5].Id = 98;
+    items[5].Id = kLayer0Icon;
     items[5].Rect = {60, 165, 107, 217};
     return items;
 }
@@ -42,12 +44,12 @@ TEST(MainCommands, ClickDispatch)
         int keyNumber;
     };
     const Case cases[] = {
-        {{333, 92}, 93, MainCommand::WriteKeys, -1},
+        {{333, 92}, kWriteKeysButton, MainCommand::WriteKeys, -1},
         {{400, 129}, -1, MainCommand::None, -1}, // caption below the button: texts take no clicks
         {{423, 100}, -1, MainCommand::None, -1}, // right edge is outside
-        {{45, 220}, 105, MainCommand::Key, 6},
-        {{55, 220}, 106, MainCommand::Key, 7},
-        {{70, 170}, 98, MainCommand::ShowLayer0, -1},
+        {{45, 220}, KeyItemId(6), MainCommand::Key, 6},
+        {{55, 220}, KeyItemId(7), MainCommand::Key, 7},
+        {{70, 170}, kLayer0Icon, MainCommand::ShowLayer0, -1},
         {{900, 900}, -1, MainCommand::None, -1},
     };
     const auto items = ClickItems();
@@ -78,13 +80,28 @@ TEST(MainCommands, KeyWithoutTableEntryRunsNothing)
 TEST(MainCommands, CommandIds)
 {
     const std::pair<int, MainCommand> cases[] = {
-        {83, MainCommand::RapidTrigger}, {84, MainCommand::NextPage},   {85, MainCommand::Language},
-        {86, MainCommand::ReadCounters}, {87, MainCommand::Help},       {88, MainCommand::ToTray},
-        {89, MainCommand::Exit},         {90, MainCommand::SaveProfile}, {91, MainCommand::OpenProfile},
-        {92, MainCommand::Defaults},     {93, MainCommand::WriteKeys},  {94, MainCommand::Backlight},
-        {95, MainCommand::ReadAll},      {96, MainCommand::Firmware},   {97, MainCommand::LayerButton},
-        {98, MainCommand::ShowLayer0},   {99, MainCommand::ShowLayer1}, {100, MainCommand::Key},
-        {207, MainCommand::Key},         {82, MainCommand::Key},        {-1, MainCommand::None},
+        {kRapidTriggerButton, MainCommand::RapidTrigger},
+        {kNextPageButton, MainCommand::NextPage},
+        {kLanguageButton, MainCommand::Language},
+        {kReadCountersButton, MainCommand::ReadCounters},
+        {kHelpButton, MainCommand::Help},
+        {kToTrayButton, MainCommand::ToTray},
+        {kExitButton, MainCommand::Exit},
+        {kSaveButton, MainCommand::SaveProfile},
+        {kOpenButton, MainCommand::OpenProfile},
+        {kDefaultsButton, MainCommand::Defaults},
+        {kWriteKeysButton, MainCommand::WriteKeys},
+        {kBacklightButton, MainCommand::Backlight},
+        {kReadAllButton, MainCommand::ReadAll},
+        {kFirmwareButton, MainCommand::Firmware},
+        {kLayerButton, MainCommand::LayerButton},
+        {kLayer2Icon, MainCommand::LayerButton},
+        {kLayer0Icon, MainCommand::ShowLayer0},
+        {kLayer1Icon, MainCommand::ShowLayer1},
+        {KeyItemId(1), MainCommand::Key},
+        {KeyItemId(108), MainCommand::Key},
+        {kRapidTriggerCaption, MainCommand::Key}, // a text's id: texts never reach the dispatch
+        {-1, MainCommand::None},
         {0, MainCommand::None},
     };
     for (const auto& [id, command] : cases)

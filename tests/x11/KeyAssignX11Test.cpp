@@ -3,6 +3,8 @@
 // recorded macro, and keys beyond the main block captured, each written to
 // the simulated keyboard and checked there.
 #include "app/keyassign/KeyMapIds.h"
+#include "app/mainwindow/KeyItem.h"
+#include "app/mainwindow/MainWindowIds.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/XF86keysym.h>
@@ -28,9 +30,9 @@ constexpr int kCodeLCtrl = 67;
 constexpr int kCodeF13 = 210;
 
 // The main window's write-keys button and the key the tests assign (F1).
-constexpr int kWriteKeys = 93;
+constexpr int kWriteKeys = mainids::kWriteKeysButton;
 constexpr int kKeyNumber = 2;
-constexpr int kKeyItem = 99 + kKeyNumber;
+constexpr int kKeyItem = KeyItemId(kKeyNumber);
 
 sim::Report Record(const Bytes& leading)
 {

@@ -10,7 +10,7 @@
 //     {
 //         x11test::X11Session session({.model = "Tullo", .variant = 1});
 //         const x11test::Window main = session.StartAndDeclineRead();
-//         session.ClickItem(main, session.MainItemRect(94));      // backlight
+//         session.ClickItem(main, session.MainItemRect(mainids::kBacklightButton));
 //         const x11test::Window dialog = session.WaitForNewWindow("backlight dialog");
 //         ...
 //         session.WaitUntil("colours on the keyboard", [&] {

@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 constexpr auto kKeys = std::to_array<LayoutKey>({
     {"ESC", {197, 182, 248, 235}},
     {"1", {248, 182, 299, 235}},

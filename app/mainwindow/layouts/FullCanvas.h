@@ -5,71 +5,76 @@
 // from ThreeLayerFrame or TwoLayerFrame.
 #pragma once
 
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayoutTable.h"
 #include "app/mainwindow/layouts/MainWindowTexts.h"
 
 #include <array>
+
+namespace mainframe {
+
+using namespace mainids;
 
 // ---- Three layers (Top, Fn, Fn2) and rapid trigger ------------------------
 // Without backlight the buttons left of the gap and their captions move one
 // place to the right, each onto its right neighbour's rectangle.
 
 inline constexpr auto kToolbarClosingRight = std::to_array<LayoutRow>({
-    {87, {1167, 20, 1192, 50}},
-    {88, {1140, 20, 1165, 50}},
-    {89, {1194, 20, 1219, 50}},
-    {90, {25, 92, 115, 128}},
-    {91, {122, 92, 210, 128}},
-    {92, {218, 92, 308, 128}},
-    {93, {315, 92, 405, 128}},
-    {94, {410, 92, 500, 128}, nullptr, Show::RgbOnly},
-    {95, {508, 92, 598, 128}},
-    {96, {605, 92, 695, 128}},
-    {86, {703, 92, 793, 128}},
-    {83, {801, 92, 891, 128}},
-    {85, {900, 92, 990, 128}},
+    {kHelpButton, {1167, 20, 1192, 50}},
+    {kToTrayButton, {1140, 20, 1165, 50}},
+    {kExitButton, {1194, 20, 1219, 50}},
+    {kSaveButton, {25, 92, 115, 128}},
+    {kOpenButton, {122, 92, 210, 128}},
+    {kDefaultsButton, {218, 92, 308, 128}},
+    {kWriteKeysButton, {315, 92, 405, 128}},
+    {kBacklightButton, {410, 92, 500, 128}, nullptr, Show::RgbOnly},
+    {kReadAllButton, {508, 92, 598, 128}},
+    {kFirmwareButton, {605, 92, 695, 128}},
+    {kReadCountersButton, {703, 92, 793, 128}},
+    {kRapidTriggerButton, {801, 92, 891, 128}},
+    {kLanguageButton, {900, 92, 990, 128}},
 });
 
 // Layer button 97 and program-page button 84.
 inline constexpr auto kLayerButtonsRight = std::to_array<LayoutRow>({
-    {97, {1118, 80, 1168, 135}},
-    {84, {1003, 80, 1053, 135}},
+    {kLayerButton, {1118, 80, 1168, 135}},
+    {kNextPageButton, {1003, 80, 1053, 135}},
 });
 
 inline constexpr auto kCaptionsClosingRight = std::to_array<LayoutRow>({
-    {70, {25, 101, 115, 130}, &kSaveCaptionText},
-    {71, {122, 101, 210, 130}, &kOpenCaptionText},
-    {72, {218, 101, 308, 130}, &kDefaultsCaptionText},
-    {73, {315, 101, 405, 130}, &kWriteKeysCaptionText},
-    {74, {410, 101, 500, 130}, &kBacklightCaptionText, Show::RgbOnly},
-    {75, {508, 101, 598, 130}, &kReadAllCaptionText},
-    {76, {605, 101, 695, 130}, &kFirmwareCaptionText},
-    {67, {701, 101, 793, 130}, &kCountersCaptionText},
-    {82, {798, 101, 891, 130}, &kTriggerCaptionText},
-    {65, {900, 101, 990, 130}, &kLanguageCaptionText},
+    {kSaveCaption, {25, 101, 115, 130}, &kSaveCaptionText},
+    {kOpenCaption, {122, 101, 210, 130}, &kOpenCaptionText},
+    {kDefaultsCaption, {218, 101, 308, 130}, &kDefaultsCaptionText},
+    {kWriteKeysCaption, {315, 101, 405, 130}, &kWriteKeysCaptionText},
+    {kBacklightCaption, {410, 101, 500, 130}, &kBacklightCaptionText, Show::RgbOnly},
+    {kReadAllCaption, {508, 101, 598, 130}, &kReadAllCaptionText},
+    {kFirmwareCaption, {605, 101, 695, 130}, &kFirmwareCaptionText},
+    {kReadCountersCaption, {701, 101, 793, 130}, &kCountersCaptionText},
+    {kRapidTriggerCaption, {798, 101, 891, 130}, &kTriggerCaptionText},
+    {kLanguageCaption, {900, 101, 990, 130}, &kLanguageCaptionText},
 });
 
 inline constexpr auto kClosingRightMoves = std::to_array<LayoutRow>({
-    {90, {122, 92, 210, 128}},
-    {91, {218, 92, 308, 128}},
-    {92, {315, 92, 405, 128}},
-    {93, {410, 92, 500, 128}},
-    {70, {122, 101, 210, 130}},
-    {71, {218, 101, 308, 130}},
-    {72, {315, 101, 405, 130}},
-    {73, {410, 101, 500, 130}},
+    {kSaveButton, {122, 92, 210, 128}},
+    {kOpenButton, {218, 92, 308, 128}},
+    {kDefaultsButton, {315, 92, 405, 128}},
+    {kWriteKeysButton, {410, 92, 500, 128}},
+    {kSaveCaption, {122, 101, 210, 130}},
+    {kOpenCaption, {218, 101, 308, 130}},
+    {kDefaultsCaption, {315, 101, 405, 130}},
+    {kWriteKeysCaption, {410, 101, 500, 130}},
 });
 
 inline constexpr auto kLayerTabs3 = std::to_array<LayoutRow>({
-    {77, {1170, 75, 1235, 95}, &kTopLayerTabText},
-    {78, {1170, 100, 1235, 120}, &kFnLayerTabText},
-    {98, {1170, 125, 1235, 145}, &kFn2LayerTabText},
+    {kLayer0Tab, {1170, 75, 1235, 95}, &kTopLayerTabText},
+    {kLayer1Tab, {1170, 100, 1235, 120}, &kFnLayerTabText},
+    {kLayer2Tab, {1170, 125, 1235, 145}, &kFn2LayerTabText},
 });
 
 inline constexpr auto kProgramTabsRight = std::to_array<LayoutRow>({
-    {79, {1055, 75, 1125, 95}, &kProgram1TabText},
-    {80, {1055, 100, 1125, 120}, &kProgram2TabText},
-    {81, {1055, 125, 1125, 145}, &kProgram3TabText},
+    {kPage1Tab, {1055, 75, 1125, 95}, &kProgram1TabText},
+    {kPage2Tab, {1055, 100, 1125, 120}, &kProgram2TabText},
+    {kPage3Tab, {1055, 125, 1125, 145}, &kProgram3TabText},
 });
 
 // ---- Two layers (Top, Fn), no rapid trigger -------------------------------
@@ -81,49 +86,49 @@ inline constexpr auto kProgramTabsRight = std::to_array<LayoutRow>({
 inline constexpr LayoutRow kSlotKeptOnSVariants{-1, kNoRect, nullptr, Show::SOnly};
 
 inline constexpr auto kToolbarClosingLeft = std::to_array<LayoutRow>({
-    {85, {855, 92, 950, 128}},
-    {86, {750, 92, 845, 128}},
-    {87, {1167, 20, 1192, 50}},
-    {88, {1140, 20, 1165, 50}},
-    {89, {1194, 20, 1219, 50}},
-    {90, {15, 92, 110, 128}},
-    {91, {120, 92, 215, 128}},
-    {92, {225, 92, 325, 128}},
-    {93, {330, 92, 430, 128}},
-    {94, {435, 92, 535, 128}, nullptr, Show::RgbOnly},
+    {kLanguageButton, {855, 92, 950, 128}},
+    {kReadCountersButton, {750, 92, 845, 128}},
+    {kHelpButton, {1167, 20, 1192, 50}},
+    {kToTrayButton, {1140, 20, 1165, 50}},
+    {kExitButton, {1194, 20, 1219, 50}},
+    {kSaveButton, {15, 92, 110, 128}},
+    {kOpenButton, {120, 92, 215, 128}},
+    {kDefaultsButton, {225, 92, 325, 128}},
+    {kWriteKeysButton, {330, 92, 430, 128}},
+    {kBacklightButton, {435, 92, 535, 128}, nullptr, Show::RgbOnly},
     kSlotKeptOnSVariants,
-    {95, {540, 92, 635, 128}},
-    {96, {645, 92, 737, 128}},
+    {kReadAllButton, {540, 92, 635, 128}},
+    {kFirmwareButton, {645, 92, 737, 128}},
 });
 
-inline constexpr auto kLayerButtonLeft = std::to_array<LayoutRow>({{97, {1113, 80, 1163, 135}}});
-inline constexpr auto kProgramButtonLeft = std::to_array<LayoutRow>({{84, {978, 80, 1028, 135}}});
+inline constexpr auto kLayerButtonLeft = std::to_array<LayoutRow>({{kLayerButton, {1113, 80, 1163, 135}}});
+inline constexpr auto kProgramButtonLeft = std::to_array<LayoutRow>({{kNextPageButton, {978, 80, 1028, 135}}});
 
 inline constexpr auto kLanguageCaptionLeft = std::to_array<LayoutRow>({
-    {65, {855, 101, 950, 130}, &kLanguageCaptionText},
+    {kLanguageCaption, {855, 101, 950, 130}, &kLanguageCaptionText},
 });
 
 inline constexpr auto kCaptionsClosingLeft = std::to_array<LayoutRow>({
-    {70, {18, 101, 110, 130}, &kSaveCaptionText},
-    {71, {124, 101, 215, 130}, &kOpenCaptionText},
-    {72, {225, 101, 325, 130}, &kDefaultsCaptionText},
-    {73, {330, 101, 430, 130}, &kWriteKeysCaptionText},
-    {74, {435, 101, 535, 130}, &kBacklightCaptionText, Show::RgbOnly},
-    {75, {540, 101, 635, 130}, &kReadAllCaptionText},
-    {76, {645, 101, 735, 130}, &kFirmwareCaptionText},
+    {kSaveCaption, {18, 101, 110, 130}, &kSaveCaptionText},
+    {kOpenCaption, {124, 101, 215, 130}, &kOpenCaptionText},
+    {kDefaultsCaption, {225, 101, 325, 130}, &kDefaultsCaptionText},
+    {kWriteKeysCaption, {330, 101, 430, 130}, &kWriteKeysCaptionText},
+    {kBacklightCaption, {435, 101, 535, 130}, &kBacklightCaptionText, Show::RgbOnly},
+    {kReadAllCaption, {540, 101, 635, 130}, &kReadAllCaptionText},
+    {kFirmwareCaption, {645, 101, 735, 130}, &kFirmwareCaptionText},
 });
 
 inline constexpr auto kClosingLeftMoves = std::to_array<LayoutRow>({
-    {85, {750, 92, 845, 128}},
-    {86, {645, 92, 737, 128}},
-    {95, {435, 92, 535, 128}},
-    {96, {540, 92, 635, 128}},
-    {65, {750, 101, 845, 130}},
-    {75, {435, 101, 535, 130}},
-    {76, {540, 101, 635, 130}},
+    {kLanguageButton, {750, 92, 845, 128}},
+    {kReadCountersButton, {645, 92, 737, 128}},
+    {kReadAllButton, {435, 92, 535, 128}},
+    {kFirmwareButton, {540, 92, 635, 128}},
+    {kLanguageCaption, {750, 101, 845, 130}},
+    {kReadAllCaption, {435, 101, 535, 130}},
+    {kFirmwareCaption, {540, 101, 635, 130}},
 });
 
-// The read-counters caption 67 stands at one of two places, by family, and
+// The read-counters caption stands at one of two places, by family, and
 // moves left with its button on the "(S)" variants.
 struct CaptionPlaces {
     RECT rgb;
@@ -134,20 +139,20 @@ inline constexpr CaptionPlaces kCounterCaptionAt752{{752, 101, 847, 130}, {652, 
 
 constexpr std::array<LayoutRow, 1> CounterCaption(const CaptionPlaces& at)
 {
-    return {{{67, at.rgb, &kCountersCaptionText}}};
+    return {{{kReadCountersCaption, at.rgb, &kCountersCaptionText}}};
 }
 constexpr std::array<LayoutRow, 1> CounterCaptionMove(const CaptionPlaces& at)
 {
-    return {{{67, at.s}}};
+    return {{{kReadCountersCaption, at.s}}};
 }
 
 // Layer tabs 77, 78 and program tabs 79-81.
 inline constexpr auto kTabsTwoLayer = std::to_array<LayoutRow>({
-    {77, {1165, 88, 1225, 108}, &kTopLayerTabText},
-    {78, {1165, 113, 1225, 133}, &kFnLayerTabText},
-    {79, {1030, 75, 1100, 95}, &kProgram1TabText},
-    {80, {1030, 100, 1100, 120}, &kProgram2TabText},
-    {81, {1030, 125, 1100, 145}, &kProgram3TabText},
+    {kLayer0Tab, {1165, 88, 1225, 108}, &kTopLayerTabText},
+    {kLayer1Tab, {1165, 113, 1225, 133}, &kFnLayerTabText},
+    {kPage1Tab, {1030, 75, 1100, 95}, &kProgram1TabText},
+    {kPage2Tab, {1030, 100, 1100, 120}, &kProgram2TabText},
+    {kPage3Tab, {1030, 125, 1100, 145}, &kProgram3TabText},
 });
 
 // ---- Both ------------------------------------------------------------------
@@ -159,11 +164,11 @@ inline constexpr auto kLegendLow = EvenLegend({336, 431, 526, 624, 716, 813, 914
 
 // Layer 0 and program page 1 lit, the layer button released.
 inline constexpr auto kFullCanvasSelection = std::to_array<LayoutSelection>({
-    {77, true},
-    {97, false},
-    {79, true},
-    {80, false},
-    {81, false},
+    {kLayer0Tab, true},
+    {kLayerButton, false},
+    {kPage1Tab, true},
+    {kPage2Tab, false},
+    {kPage3Tab, false},
 });
 
 // The frame of the three-layer families: toolbar, layer button and program
@@ -185,3 +190,5 @@ constexpr auto TwoLayerFrame(const CaptionPlaces& counterCaption, const std::arr
                               kTabsTwoLayer, legend),
                      JoinRows(kClosingLeftMoves, CounterCaptionMove(counterCaption)), kFullCanvasSelection);
 }
+
+} // namespace mainframe

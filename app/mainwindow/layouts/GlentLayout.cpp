@@ -2,4 +2,4 @@
 #include "app/mainwindow/layouts/Keys68.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
-constinit const MainLayoutSpec kGlentLayout = MainLayout(kCompactG1, kKeys68, {47, 506, 1003, 653});
+constinit const MainLayoutSpec kGlentLayout = MainLayout(mainframe::kCompactG1, kKeys68, {47, 506, 1003, 653});

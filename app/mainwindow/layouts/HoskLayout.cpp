@@ -2,4 +2,4 @@
 #include "app/mainwindow/layouts/Keys82.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
-constinit const MainLayoutSpec kHoskLayout = MainLayout(kCompactG5, kKeys82, {47, 506, 1000, 653});
+constinit const MainLayoutSpec kHoskLayout = MainLayout(mainframe::kCompactG5, kKeys82, {47, 506, 1000, 653});

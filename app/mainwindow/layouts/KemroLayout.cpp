@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 // Jarv's and Hosk's 82 keys, but in the home row "S" is one pixel wider and
 // the keys right of it sit one pixel further right, and the bottom row is
 // Kemro's own: "LFn" and "RFn" either side of a shorter "Space", and "App"

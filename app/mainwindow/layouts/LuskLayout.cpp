@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 // Vask's keys, but the letter rows (keys 28 to 74) are Plenk's, drawn 98
 // pixels further right on Vask's art.
 constexpr auto kKeys = WithRows(kVaskKeys, 28, ShiftedKeys(RowRange<28, 74>(kPlenkKeys), 98, 0));

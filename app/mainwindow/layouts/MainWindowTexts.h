@@ -2,10 +2,15 @@
 // the item; only the tabs differ by canvas and layer scheme.
 #pragma once
 
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/LayoutRows.h"
 
 #include <array>
 #include <cstddef>
+
+namespace mainframe {
+
+using namespace mainids;
 
 // Captions under the toolbar buttons. The language button's names the
 // language a click switches to.
@@ -47,8 +52,8 @@ inline constexpr ItemText kCentredProgram1TabText = Tab("编程键盘1", "Progra
 inline constexpr ItemText kCentredProgram2TabText = Tab("编程键盘2", "Program2", DT_CENTER);
 inline constexpr ItemText kCentredProgram3TabText = Tab("编程键盘3", "Program3", DT_CENTER);
 
-// The legend of the assignment marks, items 55 to 61, left to right: the
-// kinds of assignment KeyModes 2 to 8 name.
+// The legend of the assignment marks, left to right: the kinds of assignment
+// KeyModes 2 to 8 name.
 inline constexpr std::array<ItemText, 7> kLegendTexts{{
     {.zh = "组合键", .en = "Combo", .format = DT_LEFT},
     {.zh = "宏定义键", .en = "Macro", .format = DT_LEFT},
@@ -58,14 +63,13 @@ inline constexpr std::array<ItemText, 7> kLegendTexts{{
     {.zh = "操控键", .en = "Function", .format = DT_LEFT},
     {.zh = "电源键", .en = "Power", .format = DT_LEFT},
 }};
-inline constexpr int kFirstLegendId = 55;
 
 // The legend's seven entries at rects, left to right.
 constexpr std::array<LayoutRow, 7> Legend(const std::array<RECT, 7>& rects)
 {
     std::array<LayoutRow, 7> out{};
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = {kFirstLegendId + static_cast<int>(i), rects[i], &kLegendTexts[i]};
+        out[i] = {kComboLegend + static_cast<int>(i), rects[i], &kLegendTexts[i]};
     return out;
 }
 
@@ -78,3 +82,5 @@ constexpr std::array<LayoutRow, 7> EvenLegend(const std::array<int, 7>& lefts, i
         rects[i] = {lefts[i], top, lefts[i] + width, top + height};
     return Legend(rects);
 }
+
+} // namespace mainframe

@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 // Keys 1-72 as on the 108-key models; from 73 on the numbering is Mipo's own.
 constexpr auto kKeys = std::to_array<LayoutKey>({
     {"Esc", {183, 172, 229, 220}},
@@ -114,13 +116,13 @@ constexpr auto kKeys = std::to_array<LayoutKey>({
 constexpr ItemText kRightAlignedTopLayerTabText = Tab("顶层", "TopLayer", DT_RIGHT);
 
 constexpr auto kTabs = std::to_array<LayoutRow>({
-    {77, {1050, 100, 1110, 125}, &kRightAlignedTopLayerTabText},
-    {78, {1165, 100, 1265, 125}, &kFnLayerTabText},
+    {kLayer0Tab, {1050, 100, 1110, 125}, &kRightAlignedTopLayerTabText},
+    {kLayer1Tab, {1165, 100, 1265, 125}, &kFnLayerTabText},
 });
 
 constexpr auto kSelection = std::to_array<LayoutSelection>({
-    {77, true},
-    {97, false},
+    {kLayer0Tab, true},
+    {kLayerButton, false},
 });
 
 constexpr auto kLegend = Legend({{

@@ -6,41 +6,43 @@
 // empty key slot.
 namespace {
 
+using namespace mainframe;
+
 constexpr auto kHead = std::to_array<LayoutRow>({
-    {87, {1751, 30, 1788, 75}},
-    {88, {1710, 30, 1748, 75}},
-    {89, {1791, 30, 1829, 75}},
-    {90, {36, 138, 171, 192}},
-    {91, {182, 138, 314, 192}},
-    {92, {327, 138, 462, 192}},
-    {93, {473, 138, 608, 192}},
-    {94, {615, 138, 750, 192}, nullptr, Show::RgbOnly},
-    {95, {762, 138, 897, 192}},
-    {96, {908, 138, 1043, 192}},
-    {86, {1055, 138, 1190, 192}},
-    {83, {1202, 138, 1337, 192}},
-    {85, {1352, 138, 1487, 192}},
-    {97, {1677, 120, 1752, 203}},
-    {84, {1505, 120, 1580, 203}},
+    {kHelpButton, {1751, 30, 1788, 75}},
+    {kToTrayButton, {1710, 30, 1748, 75}},
+    {kExitButton, {1791, 30, 1829, 75}},
+    {kSaveButton, {36, 138, 171, 192}},
+    {kOpenButton, {182, 138, 314, 192}},
+    {kDefaultsButton, {327, 138, 462, 192}},
+    {kWriteKeysButton, {473, 138, 608, 192}},
+    {kBacklightButton, {615, 138, 750, 192}, nullptr, Show::RgbOnly},
+    {kReadAllButton, {762, 138, 897, 192}},
+    {kFirmwareButton, {908, 138, 1043, 192}},
+    {kReadCountersButton, {1055, 138, 1190, 192}},
+    {kRapidTriggerButton, {1202, 138, 1337, 192}},
+    {kLanguageButton, {1352, 138, 1487, 192}},
+    {kLayerButton, {1677, 120, 1752, 203}},
+    {kNextPageButton, {1505, 120, 1580, 203}},
 });
 
 constexpr auto kCaptionsAndTabs = std::to_array<LayoutRow>({
-    {70, {38, 152, 173, 195}, &kSaveCaptionText},
-    {71, {183, 152, 315, 195}, &kOpenCaptionText},
-    {72, {327, 152, 462, 195}, &kDefaultsCaptionText},
-    {73, {473, 152, 608, 195}, &kWriteKeysCaptionText},
-    {74, {615, 152, 750, 195}, &kBacklightCaptionText, Show::RgbOnly},
-    {75, {762, 152, 897, 195}, &kReadAllCaptionText},
-    {76, {908, 152, 1043, 195}, &kFirmwareCaptionText},
-    {67, {1052, 152, 1190, 195}, &kCountersCaptionText},
-    {82, {1197, 152, 1337, 195}, &kTriggerCaptionText},
-    {65, {1350, 152, 1485, 195}, &kLanguageCaptionText},
-    {77, {1750, 113, 1853, 143}, &kTopLayerTabText},
-    {78, {1750, 150, 1853, 180}, &kFnLayerTabText},
-    {98, {1750, 188, 1853, 218}, &kFn2LayerTabText},
-    {79, {1578, 113, 1688, 143}, &kProgram1TabText},
-    {80, {1578, 150, 1688, 180}, &kProgram2TabText},
-    {81, {1578, 188, 1688, 218}, &kProgram3TabText},
+    {kSaveCaption, {38, 152, 173, 195}, &kSaveCaptionText},
+    {kOpenCaption, {183, 152, 315, 195}, &kOpenCaptionText},
+    {kDefaultsCaption, {327, 152, 462, 195}, &kDefaultsCaptionText},
+    {kWriteKeysCaption, {473, 152, 608, 195}, &kWriteKeysCaptionText},
+    {kBacklightCaption, {615, 152, 750, 195}, &kBacklightCaptionText, Show::RgbOnly},
+    {kReadAllCaption, {762, 152, 897, 195}, &kReadAllCaptionText},
+    {kFirmwareCaption, {908, 152, 1043, 195}, &kFirmwareCaptionText},
+    {kReadCountersCaption, {1052, 152, 1190, 195}, &kCountersCaptionText},
+    {kRapidTriggerCaption, {1197, 152, 1337, 195}, &kTriggerCaptionText},
+    {kLanguageCaption, {1350, 152, 1485, 195}, &kLanguageCaptionText},
+    {kLayer0Tab, {1750, 113, 1853, 143}, &kTopLayerTabText},
+    {kLayer1Tab, {1750, 150, 1853, 180}, &kFnLayerTabText},
+    {kLayer2Tab, {1750, 188, 1853, 218}, &kFn2LayerTabText},
+    {kPage1Tab, {1578, 113, 1688, 143}, &kProgram1TabText},
+    {kPage2Tab, {1578, 150, 1688, 180}, &kProgram2TabText},
+    {kPage3Tab, {1578, 188, 1688, 218}, &kProgram3TabText},
 });
 
 constexpr auto kLegend = Legend({{
@@ -56,14 +58,14 @@ constexpr auto kLegend = Legend({{
 // Without backlight the buttons left of the gap and their captions move one
 // place to the right.
 constexpr auto kSMoves = std::to_array<LayoutRow>({
-    {90, {182, 138, 314, 192}},
-    {91, {328, 138, 462, 192}},
-    {92, {473, 138, 608, 192}},
-    {93, {615, 138, 750, 192}},
-    {70, {183, 152, 315, 195}},
-    {71, {328, 152, 462, 195}},
-    {72, {473, 152, 608, 195}},
-    {73, {615, 152, 750, 195}},
+    {kSaveButton, {182, 138, 314, 192}},
+    {kOpenButton, {328, 138, 462, 192}},
+    {kDefaultsButton, {473, 138, 608, 192}},
+    {kWriteKeysButton, {615, 138, 750, 192}},
+    {kSaveCaption, {183, 152, 315, 195}},
+    {kOpenCaption, {328, 152, 462, 195}},
+    {kDefaultsCaption, {473, 152, 608, 195}},
+    {kWriteKeysCaption, {615, 152, 750, 195}},
 });
 
 constexpr auto kFrame = MakeFrame(kHead, JoinRows(kCaptionsAndTabs, kLegend), kSMoves, kFullCanvasSelection);

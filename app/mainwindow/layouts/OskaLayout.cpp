@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 constexpr auto kKeys = std::to_array<LayoutKey>({
     {"Esc", {239, 194, 281, 236}},
     {"F1", {281, 194, 324, 236}},

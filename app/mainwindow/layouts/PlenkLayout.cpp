@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 constexpr auto kFrame = TwoLayerFrame(kCounterCaptionAt752, kLegend336);
 
 } // namespace

@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 // Numbered row by row with the keypad; KP+ counts with its upper row,
 // KPEnter with its lower. KP+ and KP6 share the pixel column 1018.
 constexpr auto kKeys = std::to_array<LayoutKey>({
@@ -111,14 +113,14 @@ constexpr auto kKeys = std::to_array<LayoutKey>({
 // The three-layer frame, but the layer and program buttons and the program
 // tabs stand up to three pixels off the other families' places.
 constexpr auto kLayerButtons = std::to_array<LayoutRow>({
-    {97, {1116, 80, 1168, 137}},
-    {84, {1000, 80, 1053, 137}},
+    {kLayerButton, {1116, 80, 1168, 137}},
+    {kNextPageButton, {1000, 80, 1053, 137}},
 });
 
 constexpr auto kProgramTabs = std::to_array<LayoutRow>({
-    {79, {1053, 75, 1125, 95}, &kProgram1TabText},
-    {80, {1053, 100, 1125, 120}, &kProgram2TabText},
-    {81, {1053, 125, 1125, 145}, &kProgram3TabText},
+    {kPage1Tab, {1053, 75, 1125, 95}, &kProgram1TabText},
+    {kPage2Tab, {1053, 100, 1125, 120}, &kProgram2TabText},
+    {kPage3Tab, {1053, 125, 1125, 145}, &kProgram3TabText},
 });
 
 constexpr auto kFrame = ThreeLayerFrame(kLegendLow, kLayerButtons, kProgramTabs);

@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 // The 108-key numbering without the four media keys: the keypad counts from 88.
 constexpr auto kKeys = std::to_array<LayoutKey>({
     {"Esc", {124, 169, 170, 217}},

@@ -5,6 +5,8 @@
 // Tullo's keys on the two-layer frame.
 namespace {
 
+using namespace mainframe;
+
 constexpr auto kFrame = TwoLayerFrame(kCounterCaptionAt750, kLegend334);
 
 } // namespace

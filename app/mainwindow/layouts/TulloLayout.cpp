@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 constexpr auto kFrame = ThreeLayerFrame(kLegend334);
 
 } // namespace

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 // Vask's keys, but key 66 (right Shift) is one pixel wider.
 constexpr auto kKeys = WithRows(kVaskKeys, 66, std::to_array<LayoutKey>({{"Shift", {794, 367, 910, 414}}}));
 

@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 constexpr auto kKeys = std::to_array<LayoutKey>({
     {"Esc", {190, 174, 236, 222}},
     {"F1", {249, 174, 295, 222}},

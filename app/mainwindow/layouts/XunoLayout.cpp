@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 constexpr auto kKeyRects = std::to_array<RECT>({
     {351, 289, 415, 352},
     {415, 289, 479, 352},

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace mainframe;
+
 constexpr auto kKeyRects = std::to_array<RECT>({
     {229, 184, 273, 230},
     {273, 184, 317, 230},

@@ -1,6 +1,7 @@
 #include "app/mainwindow/rules/LayerPaging.h"
 
 #include "app/data/CAppData.h"
+#include "app/mainwindow/MainWindowIds.h"
 
 #include <array>
 
@@ -8,16 +9,17 @@ namespace mainrules {
 
 namespace {
 
+using namespace mainids;
+
 constexpr int kPages = 3;
 
 // Per layer 0, 1, 2: the control that marks it.
-constexpr std::array<int, 3> kCompactIcons = {98, 99, 97};
-constexpr std::array<int, 3> kCompactLayerTabs = {77, 79, 78};
-constexpr std::array<int, 3> kFullLayerTabs = {77, 78, 98};
-constexpr int kLayerButton = 97;
+constexpr std::array<int, 3> kCompactIcons = {kLayer0Icon, kLayer1Icon, kLayer2Icon};
+constexpr std::array<int, 3> kCompactLayerTabs = {kCompactLayer0Tab, kCompactLayer1Tab, kCompactLayer2Tab};
+constexpr std::array<int, 3> kFullLayerTabs = {kLayer0Tab, kLayer1Tab, kLayer2Tab};
 
-constexpr std::array<int, 3> kCompactPageTabs = {80, 81, 82};
-constexpr std::array<int, 3> kFullPageTabs = {79, 80, 81};
+constexpr std::array<int, 3> kCompactPageTabs = {kCompactPage1Tab, kCompactPage2Tab, kCompactPage3Tab};
+constexpr std::array<int, 3> kFullPageTabs = {kPage1Tab, kPage2Tab, kPage3Tab};
 
 bool IsSelected(std::span<const KeyItem> items, int id)
 {
@@ -135,7 +137,7 @@ bool StepLayerButton(int deviceType, ShownLevel& shown, std::span<KeyItem> items
 {
     switch (LayerSchemeFor(deviceType)) {
     case LayerScheme::Compact:
-        if (!IsSelected(items, kLayerButton)) {
+        if (!IsSelected(items, kLayer2Icon)) {
             SetLevel(deviceType, shown, 2);
             MarkOnly(items, kCompactIcons, 2);
             MarkOnly(items, kCompactLayerTabs, 2);

@@ -14,10 +14,10 @@ namespace mainrules {
 
 enum class LayerScheme {
     None,       // no stepping
-    FullThree,  // full canvas: layer button 97, layer tabs 77, 78, 98, page tabs 79-81
-    FullTwo,    // full canvas: button 97 selected for layer 1, tabs 77, 78, page tabs 79-81
+    FullThree,  // full canvas: the layer button steps, layer tabs 0-2, page tabs 1-3
+    FullTwo,    // full canvas: the layer button selected for layer 1, layer tabs 0-1, page tabs 1-3
     Mipo,       // as FullTwo, without program pages
-    Compact,    // layer icons 98, 99, 97, layer tabs 77, 79, 78, page tabs 80-82
+    Compact,    // one icon and one tab per layer, page tabs 1-3
 };
 
 LayerScheme LayerSchemeFor(int deviceType);
@@ -36,12 +36,12 @@ int LevelFor(int deviceType, int page, int layer);
 // Each step returns whether the window repaints. A control id missing from
 // the layout is left alone.
 
-// Item 84: the next program page, keeping the layer.
+// mainids::kNextPageButton: the next program page, keeping the layer.
 bool StepProgramPage(int deviceType, ShownLevel& shown, std::span<KeyItem> items);
-// Item 97: the layer button of the full canvas, the Fn2/LeftFn icon of the
-// compact canvas.
+// The layer button of the full canvas (mainids::kLayerButton), which is the
+// layer 2 icon of the compact canvas (mainids::kLayer2Icon).
 bool StepLayerButton(int deviceType, ShownLevel& shown, std::span<KeyItem> items);
-// Items 98 and 99 of the compact canvas: show layer 0 or layer 1. Nothing
+// The layer 0 and layer 1 icons of the compact canvas: show that layer. Nothing
 // happens, not even a repaint, when the icon is already selected or the
 // canvas is not compact.
 bool ShowCompactLayer(int deviceType, int iconId, ShownLevel& shown, std::span<KeyItem> items);

@@ -1,23 +1,53 @@
 #include "app/mainwindow/rules/MainCommands.h"
 
 #include "app/data/CAppData.h"
+#include "app/mainwindow/MainWindowIds.h"
 #include "platform/gui/WinTypes.h"
 
 namespace mainrules {
 
 namespace {
 
-// Commands 83..99 in id order.
-constexpr MainCommand kButtonCommands[] = {
-    MainCommand::RapidTrigger, MainCommand::NextPage,    MainCommand::Language,  MainCommand::ReadCounters,
-    MainCommand::Help,         MainCommand::ToTray,      MainCommand::Exit,      MainCommand::SaveProfile,
-    MainCommand::OpenProfile,  MainCommand::Defaults,    MainCommand::WriteKeys, MainCommand::Backlight,
-    MainCommand::ReadAll,      MainCommand::Firmware,    MainCommand::LayerButton, MainCommand::ShowLayer0,
-    MainCommand::ShowLayer1,
+using namespace mainids;
+
+struct ButtonCommand {
+    int id;
+    MainCommand command;
 };
-constexpr int kFirstButton = 83;
+
+// Every id from the first button to the last, in id order; any other live id
+// is a key.
+constexpr ButtonCommand kButtonCommands[] = {
+    {kRapidTriggerButton, MainCommand::RapidTrigger},
+    {kNextPageButton, MainCommand::NextPage},
+    {kLanguageButton, MainCommand::Language},
+    {kReadCountersButton, MainCommand::ReadCounters},
+    {kHelpButton, MainCommand::Help},
+    {kToTrayButton, MainCommand::ToTray},
+    {kExitButton, MainCommand::Exit},
+    {kSaveButton, MainCommand::SaveProfile},
+    {kOpenButton, MainCommand::OpenProfile},
+    {kDefaultsButton, MainCommand::Defaults},
+    {kWriteKeysButton, MainCommand::WriteKeys},
+    {kBacklightButton, MainCommand::Backlight},
+    {kReadAllButton, MainCommand::ReadAll},
+    {kFirmwareButton, MainCommand::Firmware},
+    {kLayerButton, MainCommand::LayerButton}, // kLayer2Icon on the compact canvas
+    {kLayer0Icon, MainCommand::ShowLayer0},
+    {kLayer1Icon, MainCommand::ShowLayer1},
+};
+constexpr int kFirstButton = kButtonCommands[0].id;
 constexpr int kLastButton = kFirstButton + static_cast<int>(std::size(kButtonCommands)) - 1;
-static_assert(kLastButton == 99);
+
+constexpr bool InIdOrder()
+{
+    for (int i = 0; i < static_cast<int>(std::size(kButtonCommands)); ++i)
+        if (kButtonCommands[i].id != kFirstButton + i)
+            return false;
+    return true;
+}
+static_assert(InIdOrder());
+static_assert(kLayerButton == kLayer2Icon);
 
 // Texts never take clicks: they belong to the draggable surface.
 const KeyItem* ClickedItem(std::span<const KeyItem> items, POINT point)
@@ -42,7 +72,7 @@ MainCommand CommandOf(int itemId)
     if (itemId <= 0)
         return MainCommand::None;
     if (itemId >= kFirstButton && itemId <= kLastButton)
-        return kButtonCommands[itemId - kFirstButton];
+        return kButtonCommands[itemId - kFirstButton].command;
     return MainCommand::Key;
 }
 

@@ -15,23 +15,23 @@ inline constexpr unsigned kBusyPeriodMs = 500;
 
 enum class MainCommand {
     None,           // nothing hit
-    RapidTrigger,   // 83
-    NextPage,       // 84
-    Language,       // 85
-    ReadCounters,   // 86
-    Help,           // 87
-    ToTray,         // 88
-    Exit,           // 89
-    SaveProfile,    // 90
-    OpenProfile,    // 91
-    Defaults,       // 92
-    WriteKeys,      // 93
-    Backlight,      // 94
-    ReadAll,        // 95
-    Firmware,       // 96
-    LayerButton,    // 97
-    ShowLayer0,     // 98, compact canvas
-    ShowLayer1,     // 99, compact canvas
+    RapidTrigger,   // kRapidTriggerButton
+    NextPage,       // kNextPageButton
+    Language,       // kLanguageButton
+    ReadCounters,   // kReadCountersButton
+    Help,           // kHelpButton
+    ToTray,         // kToTrayButton
+    Exit,           // kExitButton
+    SaveProfile,    // kSaveButton
+    OpenProfile,    // kOpenButton
+    Defaults,       // kDefaultsButton
+    WriteKeys,      // kWriteKeysButton
+    Backlight,      // kBacklightButton
+    ReadAll,        // kReadAllButton
+    Firmware,       // kFirmwareButton
+    LayerButton,    // kLayerButton, kLayer2Icon
+    ShowLayer0,     // kLayer0Icon, compact canvas
+    ShowLayer1,     // kLayer1Icon, compact canvas
     Key,            // any other clickable item
 };
 
