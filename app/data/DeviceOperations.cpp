@@ -29,8 +29,9 @@ CPagedList NewList(int sizeOfView)
     return list;
 }
 
-// Ints a definition of this kind occupies, from its own counts, bounded by length.
-int DefinitionLength(const int* a, int length)
+} // namespace
+
+int KeyDefinitionLength(const int* a, int length)
 {
     if (length < 2)
         return length;
@@ -41,14 +42,14 @@ int DefinitionLength(const int* a, int length)
     case 2:
         if (length < 6)
             return length;
-        n = 6LL + (a[3] == 1 ? 2LL : 1LL) * std::max(0, a[5]);
+        // Every step format but 0 holds a delay after each step, as the
+        // decode reads it.
+        n = 6LL + (a[3] == 0 ? 1LL : 2LL) * std::max(0, a[5]);
         break;
     default: n = 2; break;
     }
     return static_cast<int>(std::min<long long>(n, length));
 }
-
-} // namespace
 
 int ModeOfCode(int code)
 {
@@ -213,7 +214,7 @@ DeviceOperationJob::DeviceOperationJob(const CAppData& app, int op, int keys, in
                     continue;
                 // The library reads one delay past a macro's last step.
                 const int kept = std::min(ints + 1, kKeyConfigArraySize);
-                keysToSend.push_back({level, key, std::vector<int>(array.begin(), array.begin() + kept)});
+                keysToSend.push_back({level, key, ints, std::vector<int>(array.begin(), array.begin() + kept)});
             }
         }
         break;
@@ -243,8 +244,7 @@ bool DeviceOperationJob::WriteKeys(CQerlHWI& device, HWND progress)
 {
     device.prepare();
     for (auto& definition : keysToSend)
-        device.setKeyConfiguration(definition.level, definition.key, definition.array.data(),
-                                   static_cast<int>(definition.array.size()) - 1);
+        device.setKeyConfiguration(definition.level, definition.key, definition.array.data(), definition.ints);
     return device.writeKeyConfigurationToDev(progress, keyCount, levelCount);
 }
 
@@ -253,11 +253,15 @@ bool DeviceOperationJob::ReadKeys(CQerlHWI& device, HWND progress)
     const bool ok = device.readKeyDefinationFromDev(progress);
     std::vector<int> array(kKeyConfigArraySize, 0);
     receivedKeys.assign(kTableSlots, {});
+    // The library writes only what a definition holds; what the previous key
+    // left past that must not read as this key's steps.
+    int previous = 0;
     for (int level = 0; level < kLevels; ++level) {
         for (int key = 1; key <= 108; ++key) {
-            std::fill(array.begin(), array.begin() + 8, 0);
+            std::fill(array.begin(), array.begin() + std::max(previous, 8), 0);
             device.getKeyConfiguration(level, key, array.data(), kKeyConfigArraySize);
-            const int length = DefinitionLength(array.data(), kKeyConfigArraySize);
+            const int length = KeyDefinitionLength(array.data(), kKeyConfigArraySize);
+            previous = length;
             receivedKeys[static_cast<std::size_t>(level * 108 + key - 1)].assign(array.begin(), array.begin() + length);
         }
     }

@@ -45,6 +45,10 @@ int BuildKeyConfigArray(const CAppData& catalog, int mode, int hwCode, const CPa
 void DecodeKeyConfigArray(const CAppData& catalog, const int* array, int length, int& mode, int& hwCode,
                           CPagedList& steps);
 
+// Ints of a key definition array as the library gives it back, from its own
+// counts, bounded by length: what DecodeKeyConfigArray reads of it.
+int KeyDefinitionLength(const int* array, int length);
+
 class DeviceOperationJob {
 public:
     // GUI thread: copies everything the operation will send.
@@ -74,6 +78,7 @@ private:
     struct KeyDefinition {
         int level;
         int key;
+        int ints; // passed to the library; the array may hold one more
         std::vector<int> array;
     };
 

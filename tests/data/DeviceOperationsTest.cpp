@@ -135,6 +135,30 @@ TEST(KeyConfigArray, DecodesByKindAndCode)
     EXPECT_EQ(steps.Count(), 1);
 }
 
+// The library gives a macro of any step format but 0 back with a delay after
+// each step; the part of the array read must hold all of them.
+TEST(KeyConfigArray, EveryStepFormatButZeroReadsWithItsDelays)
+{
+    auto app = NewApp(1);
+    const std::vector<int> records[] = {
+        {2, 0, 1, 1, 0, 3, 43, 5, 43, 6, 43, 0, 99, 99},
+        {2, 0, 1, 2, 0, 3, 43, 5, 43, 6, 43, 0, 99, 99},
+    };
+    for (const std::vector<int>& record : records) {
+        SCOPED_TRACE(record[3]);
+        const int length = KeyDefinitionLength(record.data(), static_cast<int>(record.size()));
+        EXPECT_EQ(length, 12);
+        int mode = 0;
+        int hwCode = 0;
+        CPagedList steps;
+        DecodeKeyConfigArray(*app, record.data(), length, mode, hwCode, steps);
+        EXPECT_EQ(mode, KEYMODE_MACRO);
+        EXPECT_EQ(steps.Texts, (std::vector<std::wstring>{L"A", L"<5 ms>", L"A", L"<6 ms>", L"A"}));
+    }
+    const int automatic[] = {2, 0, 1, 0, 30, 3, 43, 43, 43, 99};
+    EXPECT_EQ(KeyDefinitionLength(automatic, 10), 9);
+}
+
 class DeviceOperationsSim : public ::testing::Test {
 protected:
     void Open(const char* productId, int deviceType)
@@ -183,6 +207,27 @@ TEST_F(DeviceOperationsSim, WrittenKeysReadBackUnchanged)
     EXPECT_EQ(b->Mode[9][0], KEYMODE_NONE);
     EXPECT_EQ(b->Mode[1][0], KEYMODE_KEY);
     EXPECT_EQ(b->HWCode[1][0], a.HWCode[1][0]);
+}
+
+// A list as long as the array allows reaches the library whole: the count
+// and the codes passed agree.
+TEST_F(DeviceOperationsSim, AListAtTheArraysCapIsPassedWhole)
+{
+    Open("5430", 1);
+    CPagedList combo;
+    combo.SizeOfView = 6;
+    combo.Clear();
+    for (int i = 0; i < kKeyConfigArraySize - 2; ++i) {
+        combo.Texts.push_back(i + 1 < kKeyConfigArraySize - 2 ? L"A" : L"B");
+        combo.Children.emplace_back();
+    }
+    app->Mode[1][0] = KEYMODE_COMBO;
+    app->ComboKey[1][0] = combo;
+    ASSERT_TRUE(RunDeviceOperation(*app, OP_WRITE_KEYS, nullptr, kNoWait));
+    std::vector<int> given(kKeyConfigArraySize, 0);
+    ASSERT_TRUE(app->Device.getKeyConfiguration(0, 1, given.data(), kKeyConfigArraySize));
+    EXPECT_EQ(given[1], kKeyConfigArraySize - 2);
+    EXPECT_EQ(given[kKeyConfigArraySize - 1], app->StepCode(L"B"));
 }
 
 TEST_F(DeviceOperationsSim, MipoWritesTwoLevelsOfItsKeys)
