@@ -1,5 +1,6 @@
 #include "resources/KeyMapArt.h"
 
+#include "app/keyassign/KeyMapIds.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/keyassign/rules/PageSwitching.h"
 #include "resources/ResourceIds.h"
@@ -14,10 +15,11 @@ namespace resart {
 
 namespace {
 
+using namespace keymap;
+
 constexpr int kSizingStrip = 6;
 constexpr int kCornerRadius = 12;
 constexpr int kPage6 = 6;
-constexpr int kFirstTab = 90; // tabs 90..96 open pages 1..7
 
 // Rules across the panel, clear of every item: under the title, under the
 // tabs, above the buttons.
@@ -36,34 +38,35 @@ struct LookRow {
 // names, since there the dialog shows them only as tooltips. Item 158 is
 // the field the single key's name is written into.
 constexpr auto kLookRows = std::to_array<LookRow>({
-    {86, 89, Look::Button},
-    {90, 96, Look::Tab},
-    {97, 97, Look::CloseBox},
-    {101, 102, Look::Radio},
-    {103, 103, Look::Highlight},
-    {104, 109, Look::Button},
-    {121, 143, Look::Highlight},
-    {158, 158, Look::Field},
-    {201, 203, Look::Radio},
-    {205, 207, Look::Button},
-    {208, 210, Look::Radio},
-    {221, 249, Look::Highlight},
-    {301, 301, Look::Highlight},
-    {302, 306, Look::Button},
-    {321, 349, Look::Highlight},
-    {401, 418, Look::Tile},
-    {502, 515, Look::Button},
-    {600, 660, Look::Tile},
-    {701, 703, Look::Button},
+    {kClear, kCancel, Look::Button},
+    {kFirstTab, kLastTab, Look::Tab},
+    {kClose, kClose, Look::CloseBox},
+    {kSingleMark, kComboMark, Look::Radio},
+    {kPromptArea, kPromptArea, Look::Highlight},
+    {kSingleRecord, kComboPicker, Look::Button},
+    {kComboRow, kComboArea + kComboAreaRows - 1, Look::Highlight},
+    {kSingleName, kSingleName, Look::Field},
+    {kPlayTimes, kAutoDelay, Look::Radio},
+    {kMacroNew, kMacroRecord, Look::Button},
+    {kPlayHeld, kRecordedDelay, Look::Radio},
+    {kMacroRow, kStepRow + 8, Look::Highlight},
+    {kEmuDelayArea, kEmuDelayArea, Look::Highlight},
+    {kEmuRecord, kEmuRemove, Look::Button},
+    {kEmuRow, kEmuKeyRow + 8, Look::Highlight},
+    {kFirstMediaEntry, kLastMediaEntry, Look::Tile},
+    {kFirstMouseEntry, kLastMouseEntry, Look::Button},
+    {kFirstFunctionEntry, kLastFunctionEntry, Look::Tile},
+    {kFirstPowerEntry, kLastPowerEntry, Look::Button},
 });
 
 // Where the dialog places its edits at scale 1, in both languages' places.
+constexpr RECT kComboKeysPlace{380, 139, 521, 192}; // the combination being recorded
 constexpr auto kEditPlaces = std::to_array<RECT>({
     {470, 113, 506, 132}, // cycle count or emulation delay, zh-CN
     {485, 113, 521, 132}, // the same, en-US
     {470, 177, 506, 196}, // macro delay, zh-CN
     {480, 177, 516, 196}, // macro delay, en-US
-    {380, 139, 521, 192}, // the combination being recorded
+    kComboKeysPlace,
 });
 
 Look LookOf(const KeyMapArtItem& item)
@@ -95,7 +98,7 @@ bool Loads(int type, int page, int id)
 }
 
 // A list's rows share their left and right edge: one well behind them all.
-std::vector<RECT> ListWells(const std::vector<KeyMapArtItem>& items)
+std::vector<RECT> ListWells(const std::vector<KeyMapArtItem>& items, int page)
 {
     std::vector<RECT> wells;
     for (const KeyMapArtItem& item : items) {
@@ -110,6 +113,15 @@ std::vector<RECT> ListWells(const std::vector<KeyMapArtItem>& items)
             same->top = std::min(same->top, item.rect.top - 1);
             same->bottom = std::max(same->bottom, item.rect.bottom + 1);
         }
+    }
+    // The combination being recorded is an edit laid over the rows of its
+    // list: it sits inside that list's well, not hanging below it.
+    if (PageControlsFor(page).comboKeys.shown) {
+        const RECT& edit = kComboKeysPlace;
+        for (RECT& well : wells)
+            if (edit.left < well.right && well.left < edit.right && edit.top < well.bottom && well.top < edit.bottom)
+                well = {std::min(well.left, edit.left - 1), std::min(well.top, edit.top - 1),
+                        std::max(well.right, edit.right + 1), std::max(well.bottom, edit.bottom + 1)};
     }
     return wells;
 }
@@ -240,7 +252,7 @@ QImage RenderKeyMap(int id, ItemState state)
     p.setPen(QColor(56, 56, 64));
     for (int y : kRuleRows)
         p.drawLine(14, y, size.width() - 15, y);
-    for (const RECT& well : ListWells(items))
+    for (const RECT& well : ListWells(items, page))
         DrawWell(p, well);
     for (const KeyMapArtItem& item : items)
         DrawItem(p, item, state, page);

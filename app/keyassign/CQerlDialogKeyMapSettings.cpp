@@ -1,6 +1,7 @@
 #include "app/keyassign/CQerlDialogKeyMapSettings.h"
 
 #include "app/data/CAppData.h"
+#include "app/keyassign/KeyMapIds.h"
 #include "app/keyassign/QerlDialogVirtual.h"
 #include "app/keyassign/rules/AssignmentCommit.h"
 #include "app/keyassign/rules/FunctionCatalogPages.h"
@@ -17,29 +18,12 @@
 
 #include <string>
 
-namespace {
+using namespace keymap;
 
-// Control ids of the dialog's template.
-constexpr UINT kNumberEditId = 1001;
-constexpr UINT kDelayEditId = 1002;
-constexpr UINT kInlineEditorId = 1003;
-constexpr UINT kComboKeysId = 1005;
-constexpr UINT kPresetBarId = 1006;
-constexpr UINT kStepBarId = 1007;
+namespace {
 
 constexpr COLORREF kEditText = 0x006FFF;
 constexpr COLORREF kEditBack = RGB(20, 20, 20);
-
-// Item ids.
-enum : int {
-    kClear = 86, kDefault = 87, kOk = 88, kCancel = 89, kFirstTab = 90, kLastTab = 96, kClose = 97,
-    kSingleMark = 101, kComboMark = 102, kSingleRecord = 104, kComboNew = 105, kComboDelete = 106,
-    kComboRecord = 107, kSinglePicker = 108, kComboPicker = 109, kComboRow = 121,
-    kComboArea = 141, kSingleCaption = 151, kComboCaption = 152, kSingleName = 158,
-    kPlayTimes = 201, kAutoDelay = 203, kMacroNew = 205, kMacroRemove = 206, kMacroRecord = 207,
-    kPlayHeld = 208, kPlayToggle = 209, kRecordedDelay = 210, kMacroRow = 221, kStepRow = 241,
-    kEmuRecord = 302, kEmuNew = 305, kEmuRemove = 306, kEmuRow = 321, kEmuKeyRow = 341,
-};
 
 // Each capture's start item and its two captions ("Record", "Stop Rec").
 struct CaptureItems {
@@ -49,10 +33,10 @@ struct CaptureItems {
     int busy;
 };
 constexpr CaptureItems kCaptureItems[] = {
-    {CaptureMode::Single, kSingleRecord, 154, 155},
-    {CaptureMode::Combo, kComboRecord, 159, 160},
-    {CaptureMode::Macro, kMacroRecord, 267, 268},
-    {CaptureMode::Emu, kEmuRecord, 352, 353},
+    {CaptureMode::Single, kSingleRecord, kSingleRecordIdle, kSingleRecordBusy},
+    {CaptureMode::Combo, kComboRecord, kComboRecordIdle, kComboRecordBusy},
+    {CaptureMode::Macro, kMacroRecord, kMacroRecordIdle, kMacroRecordBusy},
+    {CaptureMode::Emu, kEmuRecord, kEmuRecordIdle, kEmuRecordBusy},
 };
 
 const CaptureItems* ItemsOf(CaptureMode mode)
@@ -115,7 +99,7 @@ ShiftMemory& ProgramShiftMemory()
 
 } // namespace
 
-CQerlDialogKeyMapSettings::CQerlDialogKeyMapSettings() : CSkinnedDialog(kTemplateId, Items)
+CQerlDialogKeyMapSettings::CQerlDialogKeyMapSettings(CAppData& app) : CSkinnedDialog(kTemplateId, Items), app_(app)
 {
     OnMessage(WM_HOOK_KEY, [this](WPARAM w, LPARAM l) { return OnHookKey(w, l); });
     OnMessage(WM_VSCROLL, [this](WPARAM w, LPARAM l) {
@@ -124,6 +108,8 @@ CQerlDialogKeyMapSettings::CQerlDialogKeyMapSettings() : CSkinnedDialog(kTemplat
         return LRESULT{0};
     });
 }
+
+CQerlDialogKeyMapSettings::CQerlDialogKeyMapSettings() : CQerlDialogKeyMapSettings(TheAppData()) {}
 
 CQerlDialogKeyMapSettings::~CQerlDialogKeyMapSettings()
 {
@@ -194,8 +180,8 @@ void CQerlDialogKeyMapSettings::CreateControls()
 {
     if (NumberEdit.IsCreated())
         return;
-    NumberEdit.Create(this, kNumberEditId, CEdit::Style{});
-    DelayEdit.Create(this, kDelayEditId, CEdit::Style{});
+    NumberEdit.Create(this, kNumberEditId, CEdit::Style{.digitsOnly = true});
+    DelayEdit.Create(this, kDelayEditId, CEdit::Style{.digitsOnly = true});
     InlineEditor.Create(this, kInlineEditorId, CEdit::Style{false, false, true});
     ComboKeysEdit.Create(this, kComboKeysId, CEdit::Style{true, true, false});
     PresetScrollBar.Create(this, RECT{0, 0, 12, 96}, kPresetBarId);
@@ -210,7 +196,7 @@ void CQerlDialogKeyMapSettings::CreateControls()
 
 void CQerlDialogKeyMapSettings::PlaceEdits(float s)
 {
-    const std::string& language = TheAppData().Language;
+    const std::string& language = app_.Language;
     const int height = Trunc(18, s) + 1;
     const int width = Trunc(36, s);
     if (language == "zh-CN" || language == "en-US") {
@@ -242,7 +228,7 @@ BOOL CQerlDialogKeyMapSettings::OnInitDialog()
     ToolTip.SetDelayTime(300);
     ToolTip.UpdateTipText(L"");
 
-    CAppData& app = TheAppData();
+    CAppData& app = app_;
     const float s = app.DialogScale > 0.0f ? app.DialogScale : 1.0f;
     CQerlApp& art = TheApp();
     SetUpSkin(&art.KeyMapBitmaps[0][0], &art.KeyMapBitmaps[0][1], &art.KeyMapBitmaps[0][2], s);
@@ -268,37 +254,31 @@ BOOL CQerlDialogKeyMapSettings::OnInitDialog()
 
 // ---- page switching, scrolling, number fields ----
 
-CPagedList* CQerlDialogKeyMapSettings::PagePresets()
+CQerlDialogKeyMapSettings::PresetPage CQerlDialogKeyMapSettings::PresetPageOf(int page)
 {
-    switch (CurrentPage) {
-    case 1: return &State.ComboPresets;
-    case 2: return &State.MacroPresets;
-    case 3: return &State.EmuPresets;
-    default: return nullptr;
-    }
-}
-
-CPagedList* CQerlDialogKeyMapSettings::PageCurrent()
-{
-    switch (CurrentPage) {
-    case 1: return &State.CurrentCombo;
-    case 2: return &State.CurrentMacro;
-    case 3: return &State.CurrentEmu;
-    default: return nullptr;
+    switch (page) {
+    case 1:
+        return {&State.ComboPresets, &State.CurrentCombo, InlineTarget::ComboName, kComboRow, kComboView,
+                L"组合键%d", L"New Combo %d"};
+    case 2:
+        return {&State.MacroPresets, &State.CurrentMacro, InlineTarget::MacroName, kMacroRow, kMacroView,
+                L"宏定义%d", L"New Macro %d"};
+    case 3:
+        return {&State.EmuPresets, &State.CurrentEmu, InlineTarget::EmuName, kEmuRow, kEmuView, L"模拟击键%d",
+                L"New Emu %d"};
+    default:
+        return {};
     }
 }
 
 void CQerlDialogKeyMapSettings::SyncScrollRanges()
 {
-    const CPagedList* presets = PagePresets();
-    if (!presets)
+    const PresetPage lists = PresetPageOf(CurrentPage);
+    if (!lists.presets)
         return;
-    const int view = CurrentPage == 1 ? kComboView : kMacroView;
-    PresetScrollBar.SetListRange(presets->Count(), view);
-    if (CurrentPage == 1)
-        StepScrollBar.SetListRange(0, view);
-    else
-        StepScrollBar.SetListRange(PageCurrent()->Count(), view);
+    PresetScrollBar.SetListRange(lists.presets->Count(), lists.rows);
+    // Page 1's combination has no bar of its own.
+    StepScrollBar.SetListRange(CurrentPage == 1 ? 0 : lists.current->Count(), lists.rows);
 }
 
 void CQerlDialogKeyMapSettings::SwitchPage(int index)
@@ -348,8 +328,9 @@ void CQerlDialogKeyMapSettings::OnVScroll(int code, int thumbPos, CWnd* bar)
     const ScrollState& info = skinBar->GetScrollInfo();
     const int p = ScrollRequestPosition(code, thumbPos, info.nPos, info.nMin, info.nMax, static_cast<int>(info.nPage));
     skinBar->SetScrollPos(p);
-    CPagedList* presets = PagePresets();
-    CPagedList* current = PageCurrent();
+    const PresetPage lists = PresetPageOf(CurrentPage);
+    CPagedList* presets = lists.presets;
+    CPagedList* current = lists.current;
     if (!presets)
         return;
     if (bar == &PresetScrollBar) {
@@ -400,7 +381,7 @@ void CQerlDialogKeyMapSettings::OnEnSetfocusEdit1005()
 
 void CQerlDialogKeyMapSettings::MoveStateIntoItems()
 {
-    CAppData& app = TheAppData();
+    CAppData& app = app_;
     const std::string& language = app.Language;
     auto rows = [&](int firstId, int count, const CPagedList& list) {
         for (int r = 0; r < count; ++r)
@@ -471,7 +452,7 @@ void CQerlDialogKeyMapSettings::DrawItemPicture(CDC& memory, KeyItem& item)
     } else if (Inside(item.Rect, MousePoint)) {
         source = hover_;
         if (RaisesCatalogueTip(item.Id)) {
-            ToolTip.UpdateTipText(item.TipFor(TheAppData().Language));
+            ToolTip.UpdateTipText(item.TipFor(app_.Language));
             ToolTip.Activate(TRUE);
         }
     }
@@ -545,333 +526,6 @@ HBRUSH CQerlDialogKeyMapSettings::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
     }
 }
 
-// ---- clicks ----
-
-void CQerlDialogKeyMapSettings::OnLButtonUp(UINT, POINT point)
-{
-    DeferClick(point, kClickWaitMs);
-}
-
-void CQerlDialogKeyMapSettings::OnLButtonDblClk(UINT, POINT)
-{
-    // A double click acts once, as the click of its second release.
-    DropDeferredClick();
-}
-
-void CQerlDialogKeyMapSettings::OnTimer(UINT_PTR id)
-{
-    if (const auto click = TakeDeferredClick(id))
-        ClickAt(*click);
-}
-
-void CQerlDialogKeyMapSettings::ClickAt(POINT point)
-{
-    const int id = KeyMapClickItem(Items, CurrentPage, point);
-    const bool okOrCancel = id == kOk || id == kCancel;
-    if (inline_.target != InlineTarget::None) {
-        OnEnKillfocusEdit1003();
-        if (!okOrCancel)
-            return;
-    }
-    if (StopRunningCapture(id))
-        return;
-    if (id < 0)
-        return;
-    if (id < 100)
-        CommonClick(id);
-    else if (id < 200)
-        PageOneClick(id);
-    else if (id < 300)
-        PageTwoClick(id);
-    else if (id < 400)
-        PageThreeClick(id);
-    else
-        CatalogueClick(id);
-}
-
-// Ends a running capture as the click says; true when the click ends there.
-bool CQerlDialogKeyMapSettings::StopRunningCapture(int id)
-{
-    const bool okOrCancel = id == kOk || id == kCancel;
-    switch (capture_.Mode()) {
-    case CaptureMode::Single:
-        if (id == kSinglePicker)
-            return false;
-        StopCapture();
-        return !okOrCancel;
-    case CaptureMode::Combo:
-        if (id == kComboPicker)
-            return false;
-        StoreIntoCursorPreset(State.ComboPresets, State.CurrentCombo);
-        StopCapture();
-        return !okOrCancel;
-    case CaptureMode::Macro:
-        StopCapture();
-        FinishMacroRecording(State.CurrentMacro, State.MacroPresets);
-        SyncScrollRanges();
-        Invalidate(FALSE);
-        return true;
-    case CaptureMode::Emu:
-        StoreIntoCursorPreset(State.EmuPresets, State.CurrentEmu);
-        StopCapture();
-        Invalidate(FALSE);
-        return true;
-    case CaptureMode::None:
-        return false;
-    }
-    return false;
-}
-
-void CQerlDialogKeyMapSettings::CommonClick(int id)
-{
-    CAppData& app = TheAppData();
-    switch (id) {
-    case kClear:
-        SwitchPage(ApplyClear(State));
-        SetSingleModeMarks(true);
-        Repaint();
-        break;
-    case kDefault: {
-        const int page = ApplyDefault(State, DefaultKeyCode(app.CurrentLevel, app.CurrentKey), app);
-        SwitchPage(page);
-        if (page == 0)
-            SetSingleModeMarks(true);
-        Repaint();
-        break;
-    }
-    case kOk:
-        CommitAssignment(State, CurrentPage, app);
-        Invalidate(FALSE);
-        OnOK();
-        break;
-    case kCancel:
-    case kClose:
-        OnCancel();
-        break;
-    default:
-        if (id >= kFirstTab && id <= kLastTab)
-            SwitchPage(id - kFirstTab);
-        break;
-    }
-}
-
-void CQerlDialogKeyMapSettings::PageOneClick(int id)
-{
-    const bool single = State.SingleMode == 1;
-    switch (id) {
-    case kSingleMark:
-    case kComboMark: {
-        // A click on the selected mark switches to the other mode.
-        const bool markSelected = Item(id) && Item(id)->Selected;
-        const bool toSingle = (id == kSingleMark) != markSelected;
-        State.SingleMode = toSingle ? 1 : 0;
-        SetSingleModeMarks(toSingle);
-        Repaint();
-        break;
-    }
-    case kSingleRecord:
-        if (single)
-            StartCapture(CaptureMode::Single);
-        Repaint();
-        break;
-    case kComboNew:
-        if (!single)
-            NewPreset(State.ComboPresets, State.CurrentCombo, InlineTarget::ComboName, kComboRow, L"组合键%d",
-                      L"New Combo %d");
-        break;
-    case kComboDelete:
-        if (!single && RemovePreset(State.ComboPresets, State.CurrentCombo)) {
-            SyncScrollRanges();
-            Repaint();
-        }
-        break;
-    case kComboRecord:
-        if (State.ComboPresets.Count() == 0)
-            break;
-        if (!single)
-            StartCapture(CaptureMode::Combo);
-        Repaint();
-        break;
-    case kSinglePicker:
-        if (single)
-            OpenPicker(kPickSingle);
-        Repaint();
-        break;
-    case kComboPicker:
-        if (!single)
-            OpenPicker(kPickCombo);
-        Repaint();
-        break;
-    default:
-        if (id >= kComboRow && id < kComboRow + kComboView) {
-            const int row = id - kComboRow;
-            switch (ClickPresetRow(State.ComboPresets, State.CurrentCombo, row)) {
-            case RowClick::Selected:
-                SyncScrollRanges();
-                InvalidateItems(kComboArea, kComboArea + 2);
-                Repaint();
-                break;
-            case RowClick::Rename:
-                OpenInlineEditor(OpenPresetNameEdit(InlineTarget::ComboName, State.ComboPresets), kComboRow, row,
-                                 State.ComboPresets.GetRowText(row));
-                Repaint();
-                break;
-            case RowClick::Ignored:
-                break;
-            }
-        }
-        break;
-    }
-}
-
-void CQerlDialogKeyMapSettings::PageTwoClick(int id)
-{
-    CPagedList& macro = State.CurrentMacro;
-    auto playMode = [&](int mode) {
-        macro.PlayMode = mode;
-        NumberEdit.EnableWindow(mode == 0 ? TRUE : FALSE);
-        if (mode == 0)
-            NumberEdit.SetFocus();
-        StoreIntoCursorPreset(State.MacroPresets, macro);
-        Repaint();
-    };
-    switch (id) {
-    case kPlayTimes: playMode(0); break;
-    case kPlayHeld: playMode(1); break;
-    case kPlayToggle: playMode(2); break;
-    case kAutoDelay:
-        OnEnChangeEdit1002();
-        if (!macro.IsAutoInterval)
-            SwitchToAutomaticDelay(macro);
-        macro.IsAutoInterval = true;
-        StoreIntoCursorPreset(State.MacroPresets, macro);
-        DelayEdit.EnableWindow(TRUE);
-        DelayEdit.SetFocus();
-        SyncScrollRanges();
-        Repaint();
-        break;
-    case kRecordedDelay:
-        if (macro.IsAutoInterval)
-            SwitchToRecordedDelays(macro);
-        macro.IsAutoInterval = false;
-        StoreIntoCursorPreset(State.MacroPresets, macro);
-        DelayEdit.EnableWindow(FALSE);
-        SyncScrollRanges();
-        Repaint();
-        break;
-    case kMacroNew:
-        NewPreset(State.MacroPresets, macro, InlineTarget::MacroName, kMacroRow, L"宏定义%d", L"New Macro %d");
-        break;
-    case kMacroRemove:
-        if (RemovePreset(State.MacroPresets, macro)) {
-            SyncScrollRanges();
-            Repaint();
-        }
-        break;
-    case kMacroRecord:
-        if (State.MacroPresets.Count() > 0) {
-            StartCapture(CaptureMode::Macro);
-            Repaint();
-        }
-        break;
-    default:
-        if (id >= kMacroRow && id < kMacroRow + kMacroView) {
-            const int row = id - kMacroRow;
-            switch (ClickPresetRow(State.MacroPresets, macro, row)) {
-            case RowClick::Selected:
-                SyncScrollRanges();
-                Repaint();
-                break;
-            case RowClick::Rename:
-                OpenInlineEditor(OpenPresetNameEdit(InlineTarget::MacroName, State.MacroPresets), kMacroRow, row,
-                                 State.MacroPresets.GetRowText(row));
-                Repaint();
-                break;
-            case RowClick::Ignored:
-                break;
-            }
-        } else if (id >= kStepRow && id < kStepRow + kMacroView) {
-            const int row = id - kStepRow;
-            if (macro.ViewStartAt + row >= macro.Count())
-                break;
-            if (row != macro.CursorPos) {
-                macro.CursorPos = row;
-            } else {
-                std::wstring text;
-                const InlineEdit edit = OpenDelayEdit(macro, text);
-                if (edit.target != InlineTarget::None)
-                    OpenInlineEditor(edit, kStepRow, row, text);
-            }
-            Repaint();
-        }
-        break;
-    }
-}
-
-void CQerlDialogKeyMapSettings::PageThreeClick(int id)
-{
-    CPagedList& emu = State.CurrentEmu;
-    switch (id) {
-    case kEmuRecord:
-        if (State.EmuPresets.Count() > 0) {
-            StartCapture(CaptureMode::Emu);
-            Repaint();
-        }
-        break;
-    case kEmuNew:
-        NewPreset(State.EmuPresets, emu, InlineTarget::EmuName, kEmuRow, L"模拟击键%d", L"New Emu %d");
-        break;
-    case kEmuRemove:
-        if (RemovePreset(State.EmuPresets, emu)) {
-            SyncScrollRanges();
-            Repaint();
-        }
-        break;
-    default:
-        if (id >= kEmuRow && id < kEmuRow + kEmuView) {
-            const int row = id - kEmuRow;
-            switch (ClickPresetRow(State.EmuPresets, emu, row)) {
-            case RowClick::Selected:
-                SyncScrollRanges();
-                Repaint();
-                break;
-            case RowClick::Rename:
-                OpenInlineEditor(OpenPresetNameEdit(InlineTarget::EmuName, State.EmuPresets), kEmuRow, row,
-                                 State.EmuPresets.GetRowText(row));
-                Repaint();
-                break;
-            case RowClick::Ignored:
-                break;
-            }
-        } else if (id >= kEmuKeyRow && id < kEmuKeyRow + kEmuView) {
-            const int row = id - kEmuKeyRow;
-            if (emu.ViewStartAt + row < emu.Count()) {
-                emu.CursorPos = row;
-                Repaint();
-            }
-        }
-        break;
-    }
-}
-
-void CQerlDialogKeyMapSettings::CatalogueClick(int id)
-{
-    int* chosen = nullptr;
-    switch (CataloguePageOfEntry(id)) {
-    case 4: chosen = &State.ChosenMedia; break;
-    case 5: chosen = &State.ChosenMouse; break;
-    case 6: chosen = &State.ChosenFunction; break;
-    case 7: chosen = &State.ChosenPower; break;
-    default: return;
-    }
-    const KeyItem* entry = Item(id);
-    if (!entry)
-        return;
-    // A second click on the chosen entry clears the choice.
-    *chosen = *chosen == entry->DeviceCode ? -1 : entry->DeviceCode;
-    Repaint();
-}
-
 // ---- the on-screen keyboard ----
 
 INT_PTR CQerlDialogKeyMapSettings::RunPicker(int pickMode)
@@ -883,7 +537,7 @@ INT_PTR CQerlDialogKeyMapSettings::RunPicker(int pickMode)
 
 void CQerlDialogKeyMapSettings::OpenPicker(int pickMode)
 {
-    CAppData& app = TheAppData();
+    CAppData& app = app_;
     // The picker's own button ends a running capture of its kind without
     // storing it.
     if (capture_.Running())
@@ -976,7 +630,7 @@ LRESULT CQerlDialogKeyMapSettings::OnHookKey(WPARAM wParam, LPARAM lParam)
     }
     const CaptureEffect effect =
         capture_.OnHookKey(wParam, lParam, now.QuadPart, frequency.QuadPart, probe, ProgramShiftMemory(),
-                           TheAppData(),
+                           app_,
                            CaptureTargets{&State.SingleKey, &State.CurrentCombo, &State.CurrentMacro,
                                           &State.CurrentEmu});
     if (effect.stepRangeDelta != 0)
@@ -1012,15 +666,17 @@ void CQerlDialogKeyMapSettings::OpenInlineEditor(const InlineEdit& edit, int fir
     InlineEditor.SetFocus();
 }
 
-void CQerlDialogKeyMapSettings::NewPreset(CPagedList& presets, CPagedList& current, InlineTarget target,
-                                          int firstRowId, const wchar_t* zhFormat, const wchar_t* enFormat)
+void CQerlDialogKeyMapSettings::NewPreset(const PresetPage& lists)
 {
-    ::NewPreset(presets, current);
+    ::NewPreset(*lists.presets, *lists.current);
     SyncScrollRanges();
     Repaint();
     const std::wstring name =
-        FirstFreePresetName(presets, TheAppData().Language == "zh-CN" ? zhFormat : enFormat);
-    OpenInlineEditor(OpenPresetNameEdit(target, presets), firstRowId, presets.CursorPos, name);
+        FirstFreePresetName(*lists.presets, app_.Language == "zh-CN" ? lists.zhName : lists.enName);
+    OpenInlineEditor(OpenPresetNameEdit(lists.target, *lists.presets), lists.firstRowId, lists.presets->CursorPos,
+                     name);
+    // The suggested name is replaced by what the user types.
+    InlineEditor.SelectAll();
 }
 
 void CQerlDialogKeyMapSettings::OnEnKillfocusEdit1003()
@@ -1047,7 +703,7 @@ void CQerlDialogKeyMapSettings::OnRButtonUp(UINT, POINT point)
     if (macro.ViewStartAt + (id - kStepRow) >= macro.Count())
         return;
     MenuRow = ItemIndex(id);
-    const std::string& language = TheAppData().Language;
+    const std::string& language = app_.Language;
     if (language != "zh-CN" && language != "en-US")
         return; // no texts for another language: an empty menu
     const bool zh = language == "zh-CN";
@@ -1084,7 +740,7 @@ BOOL CQerlDialogKeyMapSettings::OnCommand(WPARAM wParam, LPARAM lParam)
         if (inline_.target != InlineTarget::None)
             OnEnKillfocusEdit1003();
         const int row = Items[static_cast<std::size_t>(MenuRow)].Id - kStepRow;
-        if (ApplyMouseMenuCommand(static_cast<int>(id), row, State.CurrentMacro, State.MacroPresets, TheAppData())) {
+        if (ApplyMouseMenuCommand(static_cast<int>(id), row, State.CurrentMacro, State.MacroPresets, app_)) {
             SyncScrollRanges();
             Invalidate(FALSE);
         }

@@ -19,6 +19,7 @@ public:
     static constexpr UINT_PTR kClickTimer = kDeferredClickTimer;
     static constexpr UINT kClickWaitMs = 200;
 
+    explicit CQerlDialogKeyMapSettings(CAppData& app);
     CQerlDialogKeyMapSettings();
     ~CQerlDialogKeyMapSettings() override;
 
@@ -95,6 +96,7 @@ private:
     void RemoveCaptureHook();
     bool StopRunningCapture(int id);
 
+    // The page clicks (KeyMapPageClicks.cpp).
     void CommonClick(int id);
     void PageOneClick(int id);
     void PageTwoClick(int id);
@@ -102,14 +104,34 @@ private:
     void CatalogueClick(int id);
     void OpenPicker(int pickMode);
 
+    // A page's preset list with the list being edited, the rows that show
+    // it and the names a new preset is offered; pages 1 to 3 only.
+    struct PresetPage {
+        CPagedList* presets = nullptr;
+        CPagedList* current = nullptr;
+        InlineTarget target = InlineTarget::None;
+        int firstRowId = 0;
+        int rows = 0;
+        const wchar_t* zhName = nullptr;
+        const wchar_t* enName = nullptr;
+    };
+    PresetPage PresetPageOf(int page);
+    // Whether id is one of the page's preset rows.
+    static bool IsPresetRow(const PresetPage& lists, int id)
+    {
+        return lists.presets && id >= lists.firstRowId && id < lists.firstRowId + lists.rows;
+    }
+    // A click on a preset row: selects the row, or renames it when it was
+    // selected already.
+    void PresetRowClick(const PresetPage& lists, int id);
+    // New: appends a preset and opens the editor on it with a free name.
+    void NewPreset(const PresetPage& lists);
+
     void OpenInlineEditor(const InlineEdit& edit, int firstRowId, int row, const std::wstring& text);
-    void NewPreset(CPagedList& presets, CPagedList& current, InlineTarget target, int firstRowId,
-                   const wchar_t* zhFormat, const wchar_t* enFormat);
     // Both bars follow the real length of the lists they scroll.
     void SyncScrollRanges();
-    CPagedList* PagePresets();
-    CPagedList* PageCurrent();
 
+    CAppData& app_;
     KeyCapture capture_;
     bool hookInstalled_ = false;
     InlineEdit inline_;

@@ -28,7 +28,13 @@ inline constexpr int kDefaultCaption = 37;
 inline constexpr int kOkCaption = 38;
 inline constexpr int kCancelCaption = 39;
 inline constexpr int kClearCaption = 41;
-inline constexpr int kFirstTabCaption = 30; // 30..36, one per tab
+inline constexpr int kSingleComboTabCaption = 30;
+inline constexpr int kMacroTabCaption = 31;
+inline constexpr int kEmuTabCaption = 32;
+inline constexpr int kMediaTabCaption = 33;
+inline constexpr int kMouseTabCaption = 34;
+inline constexpr int kFunctionTabCaption = 35;
+inline constexpr int kPowerTabCaption = 36;
 
 // ---- page 1: single key or combination ----
 inline constexpr int kSingleMark = 101;

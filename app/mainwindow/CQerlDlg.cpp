@@ -222,7 +222,7 @@ void CQerlDlg::OnLButtonUp(UINT flags, POINT point)
 
 INT_PTR CQerlDlg::RunKeyAssignment()
 {
-    CQerlDialogKeyMapSettings dialog;
+    CQerlDialogKeyMapSettings dialog(app_);
     return dialog.DoModal();
 }
 

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -74,6 +75,8 @@ BOOL CEdit::Create(CWnd* parent, UINT id, Style style, const RECT& rect)
         line_->setFrame(false);
         if (style.centred)
             line_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        if (style.digitsOnly)
+            line_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line_));
         QObject::connect(line_, &QLineEdit::textChanged, line_, [this] { Changed(); });
         widget_ = line_;
     }
@@ -191,6 +194,14 @@ void CEdit::SetFocus()
 {
     if (IsCreated())
         widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void CEdit::SelectAll()
+{
+    if (line_)
+        line_->selectAll();
+    else if (text_)
+        text_->selectAll();
 }
 
 bool CEdit::HasFocus() const

@@ -26,6 +26,8 @@ public:
         // A multi-line control without scroll bars shows the lines that fit,
         // as a read-only panel of a few fixed lines does.
         bool scrollBars = true;
+        // A single-line control that takes digits only, typed or pasted.
+        bool digitsOnly = false;
     };
 
     CEdit() = default;
@@ -54,6 +56,8 @@ public:
     BOOL IsWindowVisible() const;
     void SetFocus();
     bool HasFocus() const;
+    // Selects the whole text, so what is typed next replaces it.
+    void SelectAll();
     void SetFont(const CFont* font, BOOL redraw = TRUE);
     // The caret stays hidden from now on (the read-only panels).
     void HideCaret();

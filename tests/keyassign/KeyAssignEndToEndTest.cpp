@@ -9,6 +9,7 @@
 #include "app/data/DeviceModels.h"
 #include "app/data/DeviceOperations.h"
 #include "app/keyassign/CQerlDialogKeyMapSettings.h"
+#include "app/keyassign/KeyMapIds.h"
 #include "app/mainwindow/CQerlDlg.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
@@ -31,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+using namespace keymap;
 
 using Steps = std::vector<std::wstring>;
 using Bytes = std::vector<int>;
@@ -93,7 +96,7 @@ struct FamilyCase {
     std::vector<int> levelClicks; // main-window items that move to the level
     int level;
     bool recordedDelays;  // else the automatic interval with Delay 25
-    int playItem;         // 201, 208 or 209
+    int playItem;         // kPlayTimes, kPlayHeld or kPlayToggle
     std::vector<int> comboKeys; // virtual keys pressed in the capture, extended when > 255
     int macroKey;
     int comboKey;
@@ -105,7 +108,7 @@ struct FamilyCase {
 };
 
 const FamilyCase kFamilyCases[] = {
-    {"Tullo", "5430", 1, {97, 84}, 4, true, 201, {VK_LCONTROL, 0x41}, 30, 31,
+    {"Tullo", "5430", 1, {mainids::kLayerButton, mainids::kNextPageButton}, 4, true, kPlayTimes, {VK_LCONTROL, 0x41}, 30, 31,
      {L"A Down", L"<120 ms>", L"A UP", L"<65 ms>", L"B Down", L"<40 ms>", L"B UP", L"<50 ms>"},
      {L"A", L"<120 ms>", L"A", L"<65 ms>", L"B", L"<40 ms>", L"B"},
      {L"LCTRL", L"A"},
@@ -114,7 +117,7 @@ const FamilyCase kFamilyCases[] = {
      Record({0x00, 0xF0, 5, 30, 2, 3, 1, 0, 0, 0, 16, kCodeA, 0xC8, 0, 120, kCodeA, 0xC8, 0, 65, kCodeB, 0xC8, 0,
              40, kCodeB, 0xC8, 0, 50}),
      Record({0x00, 0xF0, 5, 31, 0, 2, kCodeLCtrl, kCodeA})},
-    {"Ravo", "5030", 5, {97, 84}, 3, false, 208, {VK_LSHIFT, 0x100 | VK_RETURN}, 30, 31,
+    {"Ravo", "5030", 5, {mainids::kLayerButton, mainids::kNextPageButton}, 3, false, kPlayHeld, {VK_LSHIFT, 0x100 | VK_RETURN}, 30, 31,
      {L"A Down", L"A UP", L"B Down", L"B UP"},
      {L"A", L"A", L"B", L"B"},
      {L"LSHIFT", L"(Enter)"},
@@ -199,23 +202,23 @@ protected:
 
     void RecordMacro(CQerlDialogKeyMapSettings& d, const FamilyCase& c)
     {
-        Click(d, 91);
+        Click(d, kMacroTab);
         ASSERT_EQ(d.CurrentPage, 2);
-        Click(d, 205); // New, its name in the open editor
+        Click(d, kMacroNew); // New, its name in the open editor
         ASSERT_TRUE(d.InlineEditActive());
         Enter(d, d.InlineEditor.GetSafeHwnd());
         EXPECT_EQ(d.State.MacroPresets.Texts, Steps{L"New Macro 1"});
         if (c.recordedDelays) {
-            Click(d, 210);
+            Click(d, kRecordedDelay);
         } else {
-            Click(d, 203);
+            Click(d, kAutoDelay);
             d.DelayEdit.SetWindowText(L"25");
         }
         Click(d, c.playItem);
-        if (c.playItem == 201)
+        if (c.playItem == kPlayTimes)
             d.NumberEdit.SetWindowText(L"3");
 
-        Click(d, 207);
+        Click(d, kMacroRecord);
         ASSERT_EQ(d.Capture(), CaptureMode::Macro);
         EXPECT_TRUE(d.HookInstalled());
         EXPECT_TRUE(Grabbed());
@@ -229,30 +232,30 @@ protected:
         clock.Advance(40);
         Feed(0x42, true);
 
-        Click(d, 88); // ends the recording only
+        Click(d, kOk); // ends the recording only
         EXPECT_EQ(d.Capture(), CaptureMode::None);
         EXPECT_TRUE(d.IsModalRunning());
         EXPECT_FALSE(platform::KeyboardHookInstalled());
         EXPECT_FALSE(Grabbed());
         EXPECT_EQ(d.State.CurrentMacro.Texts, c.macroSteps);
-        Click(d, 88);
+        Click(d, kOk);
     }
 
     void CaptureCombination(CQerlDialogKeyMapSettings& d, const FamilyCase& c)
     {
         ASSERT_EQ(d.CurrentPage, 1);
-        Click(d, 102);
-        Click(d, 105);
+        Click(d, kComboMark);
+        Click(d, kComboNew);
         ASSERT_TRUE(d.InlineEditActive());
         Enter(d, d.InlineEditor.GetSafeHwnd());
-        Click(d, 107);
+        Click(d, kComboRecord);
         ASSERT_EQ(d.Capture(), CaptureMode::Combo);
         for (int key : c.comboKeys)
             Feed(key, false);
         for (int key : c.comboKeys)
             Feed(key, true);
         // OK ends the capture, stores it into its preset and confirms.
-        Click(d, 88);
+        Click(d, kOk);
         EXPECT_FALSE(platform::KeyboardHookInstalled());
     }
 
@@ -321,8 +324,8 @@ TEST_P(EndToEnd, AssignedInTheDialogWrittenByTheMainWindowAndReadBack)
     const CPagedList& macro = fresh->ComboKey[c.macroKey][c.level];
     EXPECT_EQ(macro.Texts, c.macroReadBack);
     EXPECT_EQ(macro.IsAutoInterval, !c.recordedDelays);
-    EXPECT_EQ(macro.PlayMode, c.playItem == 201 ? 0 : c.playItem == 208 ? 1 : 2);
-    EXPECT_EQ(macro.Cycles, c.playItem == 201 ? 3 : 0);
+    EXPECT_EQ(macro.PlayMode, c.playItem == kPlayTimes ? 0 : c.playItem == kPlayHeld ? 1 : 2);
+    EXPECT_EQ(macro.Cycles, c.playItem == kPlayTimes ? 3 : 0);
     EXPECT_EQ(macro.Delay, c.recordedDelays ? 0 : 25);
     EXPECT_EQ(fresh->Mode[c.comboKey][c.level], KEYMODE_COMBO);
     EXPECT_EQ(fresh->ComboKey[c.comboKey][c.level].Texts, c.comboNames);
@@ -435,10 +438,10 @@ TEST_F(ModalEnds, EveryEndDuringACaptureReleasesTheHookAndTheGrab)
     constexpr int kLeftOpen = 1000;
     auto click = [](CQerlDialogKeyMapSettings& d, int id) { d.ClickAt(Centre(d.Item(id)->Rect)); };
     const Case cases[] = {
-        {"OK item", [&](CQerlDialogKeyMapSettings& d) { click(d, 88); }, IDOK, kLeftOpen},
-        {"Cancel item", [&](CQerlDialogKeyMapSettings& d) { click(d, 89); }, IDCANCEL, kLeftOpen},
+        {"OK item", [&](CQerlDialogKeyMapSettings& d) { click(d, kOk); }, IDOK, kLeftOpen},
+        {"Cancel item", [&](CQerlDialogKeyMapSettings& d) { click(d, kCancel); }, IDCANCEL, kLeftOpen},
         // The first click on the close item only ends the capture.
-        {"close item", [&](CQerlDialogKeyMapSettings& d) { click(d, 97); click(d, 97); }, IDCANCEL, IDCANCEL},
+        {"close item", [&](CQerlDialogKeyMapSettings& d) { click(d, kClose); click(d, kClose); }, IDCANCEL, IDCANCEL},
         {"window close", [](CQerlDialogKeyMapSettings& d) { d.close(); }, IDCANCEL, IDCANCEL},
         {"program exit", [](CQerlDialogKeyMapSettings&) { PostQuitMessage(0); }, -1, -1},
     };
@@ -451,10 +454,10 @@ TEST_F(ModalEnds, EveryEndDuringACaptureReleasesTheHookAndTheGrab)
             CQerlDialogKeyMapSettings dialog;
             QTimer::singleShot(0, [&] {
                 if (macro) {
-                    click(dialog, 91);
-                    click(dialog, 207);
+                    click(dialog, kMacroTab);
+                    click(dialog, kMacroRecord);
                 } else {
-                    click(dialog, 104);
+                    click(dialog, kSingleRecord);
                 }
                 capturing = platform::KeyboardHookInstalled() && Grabbed();
                 c.end(dialog);
@@ -486,13 +489,13 @@ TEST_F(ModalEnds, EnterFromTheKeyboardConfirmsNothingAndCommitsTheDelayEditor)
     std::wstring delayStep;
     CQerlDialogKeyMapSettings dialog;
     QTimer::singleShot(0, [&] {
-        dialog.ClickAt(Centre(dialog.Item(91)->Rect));
+        dialog.ClickAt(Centre(dialog.Item(kMacroTab)->Rect));
         SendKey(&dialog, Qt::Key_Return);
         SendKey(dialog.NumberEdit.Widget(), Qt::Key_Return);
         openAfterEnter = dialog.IsModalRunning();
 
-        dialog.ClickAt(Centre(dialog.Item(242)->Rect));
-        dialog.ClickAt(Centre(dialog.Item(242)->Rect));
+        dialog.ClickAt(Centre(dialog.Item(kStepRow + 1)->Rect));
+        dialog.ClickAt(Centre(dialog.Item(kStepRow + 1)->Rect));
         if (dialog.DelayEditActive()) {
             dialog.InlineEditor.SetWindowText(L"75");
             SendKey(dialog.InlineEditor.Widget(), Qt::Key_Return);

@@ -3,11 +3,17 @@
 // dialog, Enter, the inline editor, the step menu and the picker hand-over.
 #include "app/data/CAppData.h"
 #include "app/keyassign/CQerlDialogKeyMapSettings.h"
+#include "app/keyassign/KeyMapIds.h"
 #include "app/keyassign/rules/KeyCapture.h"
 #include "device/KeshKBHWI.h"
 #include "tests/keyassign/KeyAssignTestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <functional>
 #include <memory>
@@ -15,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+using namespace keymap;
 
 using Steps = std::vector<std::wstring>;
 
@@ -73,6 +81,20 @@ protected:
         dialog.SendMessage(WM_HOOK_KEY, EncodeHookWParam(vk, up, false), EncodeHookLParam(extended));
     }
     std::wstring Name(int code, bool direction) const { return app.KeyCodeName(code, direction); }
+    // Types text into an edit as the keyboard would, at its cursor.
+    static void Type(CEdit& edit, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit.Widget(), &press);
+        }
+    }
+    static void Paste(CEdit& edit, const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        if (auto* line = qobject_cast<QLineEdit*>(edit.Widget()))
+            line->paste();
+    }
 };
 
 TEST_F(KeyMapDialog, OpensOnThePageOfTheKeyMode)
@@ -94,11 +116,11 @@ TEST_F(KeyMapDialog, OpensOnThePageOfTheKeyMode)
         auto dialog = Open();
         EXPECT_EQ(dialog->CurrentPage, c.page);
         EXPECT_EQ(dialog->State.SingleMode, c.single ? 1 : 0);
-        EXPECT_EQ(dialog->Item(101)->Selected, c.single);
-        EXPECT_EQ(dialog->Item(152)->Selected, !c.single);
+        EXPECT_EQ(dialog->Item(kSingleMark)->Selected, c.single);
+        EXPECT_EQ(dialog->Item(kComboCaption)->Selected, !c.single);
         // The single mark's caption shows only on a key that is a single
         // key or none; the other pages leave it as the table has it.
-        EXPECT_EQ(dialog->Item(151)->Selected, c.mode <= 1);
+        EXPECT_EQ(dialog->Item(kSingleCaption)->Selected, c.mode <= 1);
         EXPECT_EQ(dialog->State.SingleKey, c.mode == 1 ? app.DeviceToKeyCode[2] : -1);
         const int chosen[] = {dialog->State.ChosenMedia, dialog->State.ChosenMouse, dialog->State.ChosenFunction,
                               dialog->State.ChosenPower};
@@ -122,11 +144,11 @@ TEST_F(KeyMapDialog, OkWritesThePageShowing)
     const Case cases[] = {
         {"single key", [](Dialog& d) { d.State.SingleKey = TheAppData().DeviceToKeyCode[30]; }, 1, 30},
         {"no single key", [](Dialog& d) { d.State.SingleKey = -1; }, 0, 0},
-        {"macro", [](Dialog& d) { Click(d, 91); }, 3, 0},
-        {"media", [](Dialog& d) { Click(d, 93); Click(d, 401); }, 5, -1},
-        {"media cleared", [](Dialog& d) { Click(d, 93); Click(d, 401); Click(d, 401); }, 0, 0},
-        {"power", [](Dialog& d) { Click(d, 96); Click(d, 701); }, 8, -1},
-        {"cleared", [](Dialog& d) { Click(d, 96); Click(d, 701); Click(d, 86); }, 0, 0},
+        {"macro", [](Dialog& d) { Click(d, kMacroTab); }, 3, 0},
+        {"media", [](Dialog& d) { Click(d, kMediaTab); Click(d, kFirstMediaEntry); }, 5, -1},
+        {"media cleared", [](Dialog& d) { Click(d, kMediaTab); Click(d, kFirstMediaEntry); Click(d, kFirstMediaEntry); }, 0, 0},
+        {"power", [](Dialog& d) { Click(d, kPowerTab); Click(d, kFirstPowerEntry); }, 8, -1},
+        {"cleared", [](Dialog& d) { Click(d, kPowerTab); Click(d, kFirstPowerEntry); Click(d, kClear); }, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +159,7 @@ TEST_F(KeyMapDialog, OkWritesThePageShowing)
         int code = c.code;
         if (code < 0) // the code of the entry clicked
             code = dialog->Item(c.mode == 5 ? 401 : 701)->DeviceCode;
-        Click(*dialog, 88);
+        Click(*dialog, kOk);
         EXPECT_EQ(app.Mode[30][0], c.mode);
         EXPECT_EQ(app.HWCode[30][0], code);
         if (c.mode == 3) {
@@ -151,9 +173,9 @@ TEST_F(KeyMapDialog, OkWithFnFillsTheLevelsOfTheProgramPage)
     app.ProgramPage = 1;
     app.CurrentLevel = 4;
     auto dialog = Open();
-    Click(*dialog, 95);
+    Click(*dialog, kFunctionTab);
     dialog->State.ChosenFunction = 156;
-    Click(*dialog, 88);
+    Click(*dialog, kOk);
     for (int level = 3; level <= 5; ++level) {
         EXPECT_EQ(app.Mode[30][level], 7);
         EXPECT_EQ(app.HWCode[30][level], 156);
@@ -164,21 +186,21 @@ TEST_F(KeyMapDialog, OkWithFnFillsTheLevelsOfTheProgramPage)
 TEST_F(KeyMapDialog, AClickActsAfterItsWaitAndADoubleClickOnce)
 {
     auto dialog = Open();
-    dialog->OnLButtonUp(0, Centre(*dialog, 91));
+    dialog->OnLButtonUp(0, Centre(*dialog, kMacroTab));
     clock.Advance(199);
     EXPECT_EQ(dialog->CurrentPage, 1);
     clock.Advance(1);
     EXPECT_EQ(dialog->CurrentPage, 2);
 
-    dialog->OnLButtonUp(0, Centre(*dialog, 96));
-    dialog->OnLButtonDblClk(0, Centre(*dialog, 96));
+    dialog->OnLButtonUp(0, Centre(*dialog, kPowerTab));
+    dialog->OnLButtonDblClk(0, Centre(*dialog, kPowerTab));
     clock.Advance(300);
     EXPECT_EQ(dialog->CurrentPage, 2);
 
     // A click on another item during the wait: the waiting one acts first.
-    dialog->OnLButtonUp(0, Centre(*dialog, 90));
+    dialog->OnLButtonUp(0, Centre(*dialog, kSingleComboTab));
     clock.Advance(30);
-    dialog->OnLButtonUp(0, Centre(*dialog, 102));
+    dialog->OnLButtonUp(0, Centre(*dialog, kComboMark));
     EXPECT_EQ(dialog->CurrentPage, 1);
     EXPECT_EQ(dialog->State.SingleMode, 1);
     clock.Advance(200);
@@ -189,8 +211,8 @@ TEST_F(KeyMapDialog, RecordsAMacroWithDelaysFromTheHook)
 {
     app.PredefinedMacro = PresetsOf({{L"m1", {}}});
     auto dialog = Open();
-    Click(*dialog, 91);
-    Click(*dialog, 207);
+    Click(*dialog, kMacroTab);
+    Click(*dialog, kMacroRecord);
     ASSERT_EQ(dialog->Capture(), CaptureMode::Macro);
     EXPECT_TRUE(platform::KeyboardHookInstalled());
 
@@ -211,7 +233,7 @@ TEST_F(KeyMapDialog, RecordsAMacroWithDelaysFromTheHook)
         clock.Advance(static_cast<unsigned>(e.advanceMs));
         Key(*dialog, e.vk, e.up, e.extended);
     }
-    Click(*dialog, 88); // ends the recording only
+    Click(*dialog, kOk); // ends the recording only
     EXPECT_EQ(dialog->Capture(), CaptureMode::None);
     EXPECT_FALSE(platform::KeyboardHookInstalled());
     EXPECT_EQ(app.Mode[30][0], 0);
@@ -223,7 +245,7 @@ TEST_F(KeyMapDialog, RecordsAMacroWithDelaysFromTheHook)
     EXPECT_EQ(range.nMax, 8 + 8);
 
     dialog->Render(); // the repaint stores the closing delay into the preset
-    Click(*dialog, 88);
+    Click(*dialog, kOk);
     EXPECT_EQ(app.Mode[30][0], 3);
     EXPECT_EQ(app.ComboKey[30][0].Texts, expected);
     EXPECT_EQ(app.PredefinedMacro.Children[0].Texts, expected);
@@ -233,13 +255,13 @@ TEST_F(KeyMapDialog, CombinationCaptureTakesNewPressesUpToSix)
 {
     app.PredefinedCombo = PresetsOf({{L"c1", {}}});
     auto dialog = Open();
-    Click(*dialog, 102);
-    Click(*dialog, 107);
+    Click(*dialog, kComboMark);
+    Click(*dialog, kComboRecord);
     ASSERT_EQ(dialog->Capture(), CaptureMode::Combo);
     const int keys[] = {VK_LSHIFT, VK_LSHIFT, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46};
     for (int vk : keys)
         Key(*dialog, vk, false);
-    Click(*dialog, 121); // ends the capture and stores it into the preset
+    Click(*dialog, kComboRow); // ends the capture and stores it into the preset
     EXPECT_FALSE(dialog->HookInstalled());
     ASSERT_EQ(dialog->State.CurrentCombo.Count(), 6);
     EXPECT_EQ(dialog->State.CurrentCombo.Texts[0], Name(VK_LSHIFT, false));
@@ -254,10 +276,10 @@ TEST_F(KeyMapDialog, TheHookGoesWithEveryEndOfTheDialog)
         std::function<void(std::unique_ptr<Dialog>&)> end;
     };
     const Case cases[] = {
-        {"cancel item", [](std::unique_ptr<Dialog>& d) { Click(*d, 89); }},
+        {"cancel item", [](std::unique_ptr<Dialog>& d) { Click(*d, kCancel); }},
         {"Esc or close", [](std::unique_ptr<Dialog>& d) { d->OnCancel(); }},
         {"platform OK", [](std::unique_ptr<Dialog>& d) { d->OnOK(); }},
-        {"close item", [](std::unique_ptr<Dialog>& d) { Click(*d, 97); }},
+        {"close item", [](std::unique_ptr<Dialog>& d) { Click(*d, kClose); }},
         {"window close", [](std::unique_ptr<Dialog>& d) { d->OnClose(); }},
         {"destruction", [](std::unique_ptr<Dialog>& d) { d.reset(); }},
     };
@@ -266,10 +288,10 @@ TEST_F(KeyMapDialog, TheHookGoesWithEveryEndOfTheDialog)
             SCOPED_TRACE(std::string(c.name) + (macro ? " macro" : " single"));
             auto dialog = Open();
             if (macro) {
-                Click(*dialog, 91);
-                Click(*dialog, 207);
+                Click(*dialog, kMacroTab);
+                Click(*dialog, kMacroRecord);
             } else {
-                Click(*dialog, 104);
+                Click(*dialog, kSingleRecord);
             }
             ASSERT_TRUE(platform::KeyboardHookInstalled());
             c.end(dialog);
@@ -290,8 +312,8 @@ TEST_F(KeyMapDialog, EnterOutsideTheEditorsDoesNothing)
     EXPECT_EQ(app.Mode[30][0], 0);
 
     // In the open rename editor Enter commits the name.
-    Click(*dialog, 102);
-    Click(*dialog, 121);
+    Click(*dialog, kComboMark);
+    Click(*dialog, kComboRow);
     ASSERT_TRUE(dialog->InlineEditActive());
     dialog->InlineEditor.SetWindowText(L"renamed");
     MSG enter{dialog->InlineEditor.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0};
@@ -304,8 +326,8 @@ TEST_F(KeyMapDialog, TheEditorCommitsToItsEntryBeforeAScroll)
 {
     app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down"}}, {L"m2", {L"B Down"}}});
     auto dialog = Open();
-    Click(*dialog, 91);
-    Click(*dialog, 221);
+    Click(*dialog, kMacroTab);
+    Click(*dialog, kMacroRow);
     ASSERT_TRUE(dialog->InlineEditActive());
     dialog->InlineEditor.SetWindowText(L"first");
     dialog->OnVScroll(SB_LINEDOWN, 0, &dialog->PresetScrollBar);
@@ -318,7 +340,7 @@ TEST_F(KeyMapDialog, TheDelayEditorCommitsToItsStepBeforeAScrollOrAMenuCommand)
 {
     app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down", L"<10 ms>", L"A UP", L"<20 ms>", L"B Down"}}});
     auto dialog = Open();
-    Click(*dialog, 91);
+    Click(*dialog, kMacroTab);
     auto openOn = [&](int rowId, const wchar_t* typed) {
         Click(*dialog, rowId);
         Click(*dialog, rowId);
@@ -338,7 +360,7 @@ TEST_F(KeyMapDialog, TheDelayEditorCommitsToItsStepBeforeAScrollOrAMenuCommand)
     // A menu command on another row commits first, then acts.
     openOn(244, L"5");
     services.menuAnswers = {1147};
-    dialog->OnRButtonUp(0, Centre(*dialog, 241));
+    dialog->OnRButtonUp(0, Centre(*dialog, kStepRow));
     EXPECT_FALSE(dialog->DelayEditActive());
     EXPECT_EQ(dialog->State.CurrentMacro.Texts, (Steps{L"A UP", L"<5 ms>", L"B Down"}));
     EXPECT_EQ(dialog->State.MacroPresets.Children[0].Texts, dialog->State.CurrentMacro.Texts);
@@ -348,15 +370,15 @@ TEST_F(KeyMapDialog, StepMenuDeleteKeepsTheRangeOnTheList)
 {
     app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down", L"<10 ms>", L"A UP"}}});
     auto dialog = Open();
-    Click(*dialog, 91);
+    Click(*dialog, kMacroTab);
     services.menuAnswers = {1147};
-    dialog->OnRButtonUp(0, Centre(*dialog, 243));
+    dialog->OnRButtonUp(0, Centre(*dialog, kStepRow + 2));
     EXPECT_EQ(dialog->State.CurrentMacro.Texts, (Steps{L"A Down"}));
     EXPECT_EQ(dialog->StepScrollBar.GetScrollInfo().nMax, 1 + 8);
     EXPECT_EQ(dialog->State.MacroPresets.Children[0].Texts, (Steps{L"A Down"}));
 
     services.menuAnswers = {1137}; // left click before the key step
-    dialog->OnRButtonUp(0, Centre(*dialog, 241));
+    dialog->OnRButtonUp(0, Centre(*dialog, kStepRow));
     EXPECT_EQ(dialog->State.CurrentMacro.Texts,
               (Steps{L"Left Key", L"<0 ms>", L"Left Key", L"<0 ms>", L"A Down"}));
     EXPECT_EQ(dialog->StepScrollBar.GetScrollInfo().nMax, 5 + 8);
@@ -366,7 +388,7 @@ TEST_F(KeyMapDialog, NumberFieldsClampAndStoreIntoThePreset)
 {
     app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down"}}});
     auto dialog = Open();
-    Click(*dialog, 91);
+    Click(*dialog, kMacroTab);
     struct Case {
         CEdit* edit;
         const wchar_t* typed;
@@ -386,6 +408,46 @@ TEST_F(KeyMapDialog, NumberFieldsClampAndStoreIntoThePreset)
     EXPECT_EQ(dialog->State.MacroPresets.Children[0].Delay, 60000);
 }
 
+TEST_F(KeyMapDialog, NumberFieldsTakeDigitsOnlyTypedOrPasted)
+{
+    app.PredefinedMacro = PresetsOf({{L"m1", {L"A Down"}}});
+    auto dialog = Open();
+    Click(*dialog, kMacroTab);
+    for (CEdit* edit : {&dialog->NumberEdit, &dialog->DelayEdit}) {
+        SCOPED_TRACE(edit->GetDlgCtrlID());
+        edit->EnableWindow(TRUE);
+        edit->SetWindowText(L"1");
+        qobject_cast<QLineEdit*>(edit->Widget())->end(false);
+        Type(*edit, QStringLiteral("ab7-+ "));
+        EXPECT_EQ(edit->GetWindowText(), L"17");
+        Paste(*edit, QStringLiteral("x9"));
+        EXPECT_EQ(edit->GetWindowText(), L"17");
+        Paste(*edit, QStringLiteral("2"));
+        EXPECT_EQ(edit->GetWindowText(), L"172");
+    }
+    EXPECT_EQ(dialog->State.MacroPresets.Children[0].Cycles, 172);
+    EXPECT_EQ(dialog->State.MacroPresets.Children[0].Delay, 172);
+}
+
+TEST_F(KeyMapDialog, TypingReplacesTheSuggestedNameOfANewPreset)
+{
+    auto dialog = Open();
+    Click(*dialog, kComboMark);
+    Click(*dialog, kComboNew);
+    ASSERT_TRUE(dialog->InlineEditActive());
+    EXPECT_EQ(dialog->InlineEditor.GetWindowText(), L"New Combo 1");
+    Type(dialog->InlineEditor, QStringLiteral("Mine"));
+    dialog->OnEnKillfocusEdit1003();
+    EXPECT_EQ(dialog->State.ComboPresets.Texts[0], L"Mine");
+
+    Click(*dialog, kMacroTab);
+    Click(*dialog, kMacroNew);
+    ASSERT_TRUE(dialog->InlineEditActive());
+    Type(dialog->InlineEditor, QStringLiteral("Run"));
+    dialog->OnEnKillfocusEdit1003();
+    EXPECT_EQ(dialog->State.MacroPresets.Texts.back(), L"Run");
+}
+
 TEST_F(KeyMapDialog, PickerResultsBecomeTheSingleKeyAndTheCombination)
 {
     app.PredefinedCombo = PresetsOf({{L"c1", {}}});
@@ -401,15 +463,15 @@ TEST_F(KeyMapDialog, PickerResultsBecomeTheSingleKeyAndTheCombination)
         }
         return INT_PTR{IDOK};
     };
-    Click(*dialog, 108);
+    Click(*dialog, kSinglePicker);
     EXPECT_EQ(dialog->State.SingleKey, app.DeviceToKeyCode[30]);
-    Click(*dialog, 102);
-    Click(*dialog, 109);
+    Click(*dialog, kComboMark);
+    Click(*dialog, kComboPicker);
     EXPECT_EQ(dialog->State.CurrentCombo.Texts,
               (Steps{Name(app.DeviceToKeyCode[55], false), Name(app.DeviceToKeyCode[43], false)}));
 
     dialog->picker = [](int) { return INT_PTR{IDCANCEL}; };
-    Click(*dialog, 109);
+    Click(*dialog, kComboPicker);
     EXPECT_EQ(dialog->State.CurrentCombo.Count(), 2);
 }
 

@@ -130,6 +130,25 @@ TEST(KeyMapArt, CarryANameOnlyWhereTheDialogDrawsNone)
     }
 }
 
+// The combination being recorded is an edit the dialog lays over the rows of
+// page 1 (380, 139 to 521, 192 at scale 1): the list's frame goes round it.
+TEST(KeyMapArt, TheRecordedCombinationSitsInsideItsFrame)
+{
+    const QImage page1 = Load(resids::BitmapIdsFor(1).keyMap[0][0]);
+    const QRgb edge = qRgb(72, 72, 80);
+    const std::optional<KeyMapArtItem> row = ItemWithId(KeyMapPageItems(1, 1), 141);
+    ASSERT_TRUE(row);
+    const int left = row->rect.left - 1;
+    int leftEdge = 0;
+    for (int y = 139; y < 192; ++y)
+        leftEdge += page1.pixel(left, y) == edge ? 1 : 0;
+    EXPECT_EQ(leftEdge, 192 - 139);
+    int bottomEdge = 0;
+    for (int x = 380; x < 521; ++x)
+        bottomEdge += page1.pixel(x, 192) == edge ? 1 : 0;
+    EXPECT_EQ(bottomEdge, 521 - 380);
+}
+
 TEST(KeyMapArt, PageSixFollowsTheModel)
 {
     const auto page6 = [](int type) { return resids::BitmapIdsFor(type).keyMap[5][0]; };

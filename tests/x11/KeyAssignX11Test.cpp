@@ -1,5 +1,6 @@
 // The key assignment dialog in the real program, driven with X11 input: a
-// combination recorded right after a new preset is named with Enter, a
+// combination recorded right after a new preset is named with Enter, written
+// and read back, a
 // recorded macro, and keys beyond the main block captured, each written to
 // the simulated keyboard and checked there.
 #include "app/keyassign/KeyMapIds.h"
@@ -51,6 +52,13 @@ bool Orange(unsigned rgb)
     return r > 150 && b < 24 && g * 100 > r * 36 && g * 100 < r * 50;
 }
 
+// The rename box: its text, or the selection over the suggested name.
+bool RenameBox(unsigned rgb)
+{
+    const unsigned r = rgb >> 16, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return Orange(rgb) || (b > 150 && r < 100 && g > 100 && g < 180);
+}
+
 // The edit under the combination text area.
 constexpr RECT kComboText{380, 139, 521, 192};
 
@@ -63,6 +71,12 @@ protected:
     void OpenDialog()
     {
         main = session.StartAndDeclineRead();
+        ReopenDialog();
+    }
+
+    // The dialog again, from the same key of the main window.
+    void ReopenDialog()
+    {
         const auto before = session.Windows();
         session.ClickItem(main, session.MainItemRect(kKeyItem));
         dialog = session.WaitForNewWindow("key dialog", before);
@@ -99,15 +113,31 @@ TEST_F(KeyAssignX11, CombinationRecordedAfterANewPresetIsNamedWithEnter)
     WaitForGreen("combination mode", kComboCaption);
     ClickItem(kComboNew);
     const RECT firstRow = session.KeyMapItemRect(kComboRow);
-    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, Orange); });
+    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, RenameBox); });
+    session.Type("mine");
     session.Tap(XK_Return);
-    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, Orange); });
+    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, RenameBox); });
 
     ClickItem(kComboRecord);
     WaitForGreen("Stop Rec", kComboRecordBusy);
     session.Chord({XK_Control_L, XK_a});
     session.WaitUntil("the captured keys", [&] { return session.AnyPixel(dialog, kComboText, Orange); });
     ConfirmAndWrite(Record({0x00, 0xF0, 1, kKeyNumber, 0, 2, kCodeLCtrl, kCodeA}));
+
+    // The program forgets the key (Clear, OK); reading the keyboard brings
+    // the combination back.
+    ReopenDialog();
+    ClickItem(kClear);
+    WaitForGreen("single mode", kSingleCaption);
+    ClickItem(kOk);
+    session.WaitForWindowGone("key dialog", dialog);
+    const auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kReadAllButton));
+    const Window progress = session.WaitForNewWindow("the progress dialog", before);
+    session.WaitForWindowGone("the progress dialog", progress);
+    ReopenDialog();
+    WaitForGreen("combination mode", kComboCaption);
+    session.WaitUntil("the combination read back", [&] { return session.AnyPixel(dialog, kComboText, Orange); });
 }
 
 TEST_F(KeyAssignX11, MacroRecordedFromTheKeyboard)
@@ -116,9 +146,9 @@ TEST_F(KeyAssignX11, MacroRecordedFromTheKeyboard)
     ClickItem(kMacroTab);
     ClickItem(kMacroNew);
     const RECT firstRow = session.KeyMapItemRect(kMacroRow);
-    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, Orange); });
+    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, RenameBox); });
     session.Tap(XK_Return);
-    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, Orange); });
+    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, RenameBox); });
     // Automatic delay: the record holds the codes, whatever the typing speed.
     ClickItem(kAutoDelay);
     ClickItem(kMacroRecord);
@@ -148,17 +178,14 @@ TEST_F(KeyAssignX11, KeysBeyondTheMainBlockAreCaptured)
 
     // The mail key in a combination: it has a name but no device code, so it
     // travels as code 0 beside B.
-    const auto before = session.Windows();
-    session.ClickItem(main, session.MainItemRect(kKeyItem));
-    dialog = session.WaitForNewWindow("key dialog", before);
-    session.WaitForFocus("key dialog", dialog);
+    ReopenDialog();
     ClickItem(kComboMark);
     WaitForGreen("combination mode", kComboCaption);
     ClickItem(kComboNew);
     const RECT firstRow = session.KeyMapItemRect(kComboRow);
-    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, Orange); });
+    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, RenameBox); });
     ClickItem(kComboRow + 1); // a click beside the rename box closes it
-    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, Orange); });
+    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, RenameBox); });
     ClickItem(kComboRecord);
     WaitForGreen("Stop Rec", kComboRecordBusy);
     session.Tap(XF86XK_Mail);
