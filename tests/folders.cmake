@@ -97,6 +97,8 @@ if(KESH_GUI)
             ResourceIdsTest.cpp
             TriggerArtTest.cpp
         LIBS kesh_resart kesh_gui)
+    # The bundle test reads the pictures the build drew.
+    add_dependencies(test_resources kesh_bundle)
     kesh_add_test_folder(keyassign
         SOURCES
             KeyAssignEndToEndTest.cpp

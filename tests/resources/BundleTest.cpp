@@ -9,11 +9,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace resart;
@@ -35,15 +35,14 @@ bool EveryUserHasItemAt(int id, const RECT& r)
 
 } // namespace
 
-// The whole bundle, written and read back through the loader the program uses.
+// The bundle the build draws beside the program, read back through the
+// loader the program uses.
 TEST(Bundle, HoldsEveryPictureOfEveryDeviceTypeAndNothingElse)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QString error;
-    ASSERT_TRUE(WriteBundle(dir.path() + QStringLiteral("/KeshKBRES"), &error)) << error.toStdString();
+    const char* folder = std::getenv("KESH_BUNDLE_DIR");
+    ASSERT_NE(folder, nullptr) << "KESH_BUNDLE_DIR names the built bundle";
     ResourceBundle bundle;
-    ASSERT_TRUE(bundle.Open(dir.path() + QStringLiteral("/KeshKBRES")));
+    ASSERT_TRUE(bundle.Open(QString::fromLocal8Bit(folder)));
 
     std::vector<int> types = resids::FamilyDeviceTypes();
     types.push_back(0);
