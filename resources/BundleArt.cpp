@@ -3,6 +3,7 @@
 #include "resources/ArtKit.h"
 #include "resources/KeyMapArt.h"
 #include "resources/MainArt.h"
+#include "resources/MultiSelectArt.h"
 #include "resources/PlaceholderArt.h"
 #include "resources/ProgressArt.h"
 #include "resources/ResourceIds.h"
@@ -30,15 +31,16 @@ struct Found {
     int deviceType;
 };
 
-// The first DeviceType that loads id, and what id is to it.
-std::optional<Found> FirstUse(int id)
+// The first DeviceType that loads id (as a picture of window, when given),
+// and what id is to it.
+std::optional<Found> FirstUse(int id, std::optional<resids::Window> window = std::nullopt)
 {
     std::vector<int> types{0};
     const std::vector<int> family = resids::FamilyDeviceTypes();
     types.insert(types.end(), family.begin(), family.end());
     for (int type : types)
         for (const resids::BitmapUse& use : resids::BitmapUses(resids::BitmapIdsFor(type)))
-            if (use.id == id)
+            if (use.id == id && (!window || use.window == *window))
                 return Found{use, type};
     return std::nullopt;
 }
@@ -110,6 +112,11 @@ QImage Compact(QImage image)
 
 QImage RenderBitmap(int id)
 {
+    // The multi-key selection's lit picture is also the backlight settings
+    // dialog's hover picture for most groups: drawn once, with both dialogs'
+    // lit items.
+    if (const std::optional<Found> selection = FirstUse(id, resids::Window::MultiSelect))
+        return Compact(RenderMultiSelect(selection->deviceType, selection->use.face != resids::Face::Background));
     const std::optional<Found> found = FirstUse(id);
     if (!found)
         return {};

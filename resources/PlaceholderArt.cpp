@@ -26,7 +26,6 @@ struct WindowRow {
 constexpr auto kWindows = std::to_array<WindowRow>({
     {Window::Firmware, {364, 244}, kBlueKey, 10, "Firmware update"},
     {Window::Backlight, {}, kNearBlueKey, 14, "Backlight settings"},
-    {Window::MultiSelect, {}, kNearBlueKey, 14, "Multi-key colour selection"},
     {Window::Track, {}, kNearBlueKey, 14, "Key travel"},
 });
 

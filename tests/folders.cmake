@@ -55,7 +55,9 @@ kesh_add_test_folder(mainrules
 kesh_add_test_folder(backlightlayouts
     SOURCES
         BacklightLayoutsTest.cpp
-    LIBS kesh_backlightlayouts kesh_data)
+        MultiSelectLayoutsTest.cpp
+        MultiSelectRulesTest.cpp
+    LIBS kesh_backlightlayouts kesh_backlightrules kesh_data)
 kesh_add_test_folder(keyassignrules
     SOURCES
         AssignmentRulesTest.cpp
@@ -94,6 +96,7 @@ if(KESH_GUI)
             BundleTest.cpp
             GuiEnvironment.cpp
             KeyMapArtTest.cpp
+            MultiSelectArtTest.cpp
             ResourceIdsTest.cpp
             TriggerArtTest.cpp
         LIBS kesh_resart kesh_gui)
@@ -113,6 +116,11 @@ if(KESH_GUI)
             TriggerPageTest.cpp
             TriggerTestEnvironment.cpp
         LIBS kesh_app kesh_sim kesh_resart)
+    kesh_add_test_folder(multiselect
+        SOURCES
+            MultiSelectDialogTest.cpp
+            MultiSelectTestEnvironment.cpp
+        LIBS kesh_app kesh_resart)
 endif()
 if(KESH_GUI)
     # The real program under a private Xvfb, driven with XTest.

@@ -5,9 +5,11 @@
 #include "app/mainwindow/rules/MainWindowScale.h"
 #include "app/mainwindow/rules/SkinHitTest.h"
 #include "app/mainwindow/rules/SkinPaint.h"
+#include "platform/gui/CBrush.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CPaintDC.h"
+#include "platform/gui/CPen.h"
 #include "platform/gui/GuiPlatform.h"
 
 #include <cstring>
@@ -92,6 +94,17 @@ void CSkinnedDialog::DrawItemTextFitted(CDC& window, KeyItem& item)
         window.SelectObject(fonts.Get(--size));
     window.SelectObject(previous);
     DrawItemText(window, item, size);
+}
+
+void CSkinnedDialog::DrawSolidRect(CDC& window, const RECT& rect, COLORREF colour)
+{
+    const CPen pen(PS_SOLID, 1, colour);
+    const CBrush brush(colour);
+    const CPen* previousPen = window.SelectObject(&pen);
+    const CBrush* previousBrush = window.SelectObject(&brush);
+    window.Rectangle(rect);
+    window.SelectObject(previousPen);
+    window.SelectObject(previousBrush);
 }
 
 void CSkinnedDialog::DrawTexts(CDC& window)

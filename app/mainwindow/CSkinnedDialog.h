@@ -57,6 +57,9 @@ protected:
     // The same in the largest font up to the item's own in which every line
     // of the label fits the rectangle's width.
     static void DrawItemTextFitted(CDC& window, KeyItem& item);
+    // A rectangle filled and outlined in one colour, on the window: the
+    // marks and frames windows draw over their art.
+    static void DrawSolidRect(CDC& window, const RECT& rect, COLORREF colour);
     virtual void AfterPaint() {}
 
     // A release that waits out the double-click time before it acts: the

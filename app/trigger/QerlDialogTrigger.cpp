@@ -10,7 +10,6 @@
 #include "app/trigger/rules/TriggerGeometry.h"
 #include "app/trigger/rules/TriggerTexts.h"
 #include "platform/gui/CDC.h"
-#include "platform/gui/CPen.h"
 
 #include <algorithm>
 
@@ -214,23 +213,12 @@ void QerlDialogTrigger::DrawTexts(CDC& window)
         if (item.Id >= triggerids::kFirstKey && item.KeyNumber > 0 && item.KeyNumber < kKeySlots) {
             const KeyTrigger t = InRange(Triggers[static_cast<std::size_t>(item.KeyNumber)], Range);
             const TriggerMarks marks = MarksFor(item.Rect, scale_);
-            DrawMark(window, marks.upper, MarkColour(ColourTable, t.TriggerUp));
-            DrawMark(window, marks.lower, MarkColour(ColourTable, t.TriggerDown));
+            DrawSolidRect(window, marks.upper, MarkColour(ColourTable, t.TriggerUp));
+            DrawSolidRect(window, marks.lower, MarkColour(ColourTable, t.TriggerDown));
         }
         if (item.TextOnly)
             DrawItemTextFitted(window, item);
     }
-}
-
-void QerlDialogTrigger::DrawMark(CDC& window, const RECT& rect, COLORREF colour)
-{
-    const CPen pen(PS_SOLID, 1, colour);
-    const CBrush brush(colour);
-    const CPen* previousPen = window.SelectObject(&pen);
-    const CBrush* previousBrush = window.SelectObject(&brush);
-    window.Rectangle(rect);
-    window.SelectObject(previousPen);
-    window.SelectObject(previousBrush);
 }
 
 void QerlDialogTrigger::AfterPaint()

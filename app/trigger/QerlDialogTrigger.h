@@ -69,8 +69,6 @@ private:
     void UseSelection(const triggerrules::Selection& selection);
     triggerrules::Selection CurrentSelection() const { return {SelectAll, SelectedCount}; }
     void ShowInInfoPanel(const std::wstring& text);
-    // A filled mark with its one-pixel outline in colour, on the window.
-    static void DrawMark(CDC& window, const RECT& rect, COLORREF colour);
 
     CAppData& app_;
     int keyCount_ = 0;

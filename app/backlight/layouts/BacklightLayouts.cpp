@@ -1,5 +1,6 @@
 #include "app/backlight/layouts/BacklightLayouts.h"
 
+#include "app/backlight/layouts/BacklightGroups.h"
 #include "app/backlight/layouts/DruskBacklightKeys.h"
 #include "app/backlight/layouts/GlentBacklightKeys.h"
 #include "app/backlight/layouts/JarvBacklightKeys.h"
@@ -61,21 +62,7 @@ constinit const BacklightLayout kOska = Layout("Oska", kSmallCanvas, kSmallNamed
 constinit const BacklightLayout kPrill = Layout("Prill", kPrillCanvas, kPrillRows, kPrillBacklightKeys, kNamedKeys);
 constinit const BacklightLayout kNerva = Layout("Nerva", kNervaCanvas, kNervaRows, kNervaSlots, kNamedKeys);
 
-struct ChainRow {
-    int upperBound;
-    const BacklightLayout* layout;
-};
-
-// Signed "at most" tests in this order; the first bound the type does not
-// exceed decides. Types between two families take the next family up.
-constexpr auto kChain = std::to_array<ChainRow>({
-    {4, &kTullo},  {8, &kTullo},   {14, &kTullo},  {24, &kQuor},   {34, &kMipo},
-    {44, &kWemi},  {54, &kVask},   {58, &kVask},   {64, &kVask},   {74, &kYelk},
-    {78, &kXuno},  {84, &kKemro},  {94, &kJarv},   {98, &kJarv},   {104, &kGlent},
-    {108, &kGlent}, {114, &kDrusk}, {124, &kOska},  {134, &kPrill}, {144, &kNerva},
-});
-
-constexpr auto kAll = std::to_array<const BacklightLayout*>(
+constexpr auto kAll = std::to_array<const BacklightLayout*, kBacklightGroups>(
     {&kTullo, &kQuor, &kMipo, &kWemi, &kVask, &kYelk, &kXuno, &kKemro, &kJarv, &kGlent, &kDrusk, &kOska, &kPrill,
      &kNerva});
 
@@ -83,10 +70,8 @@ constexpr auto kAll = std::to_array<const BacklightLayout*>(
 
 const BacklightLayout* BacklightLayoutFor(int deviceType)
 {
-    for (const ChainRow& row : kChain)
-        if (deviceType <= row.upperBound)
-            return row.layout;
-    return nullptr;
+    const int group = BacklightGroupFor(deviceType);
+    return group < 0 ? nullptr : kAll[static_cast<std::size_t>(group)];
 }
 
 std::span<const BacklightLayout* const> AllBacklightLayouts() { return kAll; }

@@ -285,3 +285,37 @@ constexpr std::array<Row, Last - First + 1> RowRange(const std::array<Row, N>& r
         out[i] = rows[First - 1 + i];
     return out;
 }
+
+// A run of keys' top and bottom edges: keys first..last (key numbers, as
+// slots holding a key count) stand in one band of the picture.
+struct KeyBand {
+    int first;
+    int last;
+    int top;
+    int bottom;
+};
+
+// keys with the bands given moved to their tops and bottoms, left and right
+// edges kept: a picture whose rows stand elsewhere but whose keys keep their
+// widths. A band outside the table does not compile.
+template <std::size_t N, std::size_t B>
+constexpr std::array<LayoutKey, N> WithBands(std::array<LayoutKey, N> keys, const std::array<KeyBand, B>& bands)
+{
+    for (const KeyBand& band : bands) {
+        int number = 0;
+        int moved = 0;
+        for (LayoutKey& key : keys) {
+            if (key.rect == kNoRect)
+                continue;
+            ++number;
+            if (number < band.first || number > band.last)
+                continue;
+            key.rect.top = band.top;
+            key.rect.bottom = band.bottom;
+            ++moved;
+        }
+        if (band.first > band.last || moved != band.last - band.first + 1)
+            throw "band outside the table";
+    }
+    return keys;
+}

@@ -1,0 +1,61 @@
+// What the window repaint benchmarks share: the floor every repaint pays
+// (one stretch of a whole canvas to the window's size) and a main that
+// starts Qt with the bundle's art of one DeviceType.
+#pragma once
+
+#include "app/data/CAppData.h"
+#include "app/mainwindow/CQerlApp.h"
+#include "platform/gui/CBitmap.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/GuiPlatform.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+namespace benchsupport {
+
+inline void StretchFloor(benchmark::State& state, CBitmap& background, float scale)
+{
+    const int width = static_cast<int>(static_cast<float>(background.Width()) * scale);
+    const int height = static_cast<int>(static_cast<float>(background.Height()) * scale);
+    CDC art;
+    art.SelectObject(&background);
+    CBitmap window(QImage(width, height, QImage::Format_RGB32));
+    CDC target;
+    target.SelectObject(&window);
+    target.SetStretchBltMode(HALFTONE);
+    for (auto _ : state) {
+        target.StretchBlt(0, 0, width, height, &art, 0, 0, background.Width(), background.Height(), SRCCOPY);
+        benchmark::DoNotOptimize(window.Image());
+    }
+}
+
+// Runs the registered benchmarks with the art of deviceType loaded from the
+// bundle beside the program.
+inline int RunWithArt(int argc, char** argv, int deviceType)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    GuiPlatform platform;
+    CQerlApp app;
+    app.CreateDrawingResources();
+    TheAppData().Language = "en-US";
+    std::wstring problem;
+    const QString bundle = QCoreApplication::applicationDirPath() + "/KeshKBRES";
+    if (!app.LoadBitmaps(bundle, deviceType, problem)) {
+        std::fprintf(stderr, "no art in %s: build the kesh_bundle target first\n", qPrintable(bundle));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace benchsupport
