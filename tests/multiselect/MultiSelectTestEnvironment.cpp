@@ -2,47 +2,21 @@
 
 #include "app/data/CAppData.h"
 #include "app/mainwindow/CQerlApp.h"
-#include "platform/gui/GuiPlatform.h"
 #include "resources/BundleArt.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SkinnedWindowEnvironment.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace multiselecttest {
 
 namespace {
 
-class MultiSelectEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        qt_ = std::make_unique<testsupport::QtTestApp<QApplication>>();
-        platform_ = std::make_unique<GuiPlatform>();
-        app_ = std::make_unique<CQerlApp>();
-        app_->CreateDrawingResources();
-        InstallPlainArt();
-    }
-    void TearDown() override
-    {
-        app_.reset();
-        platform_.reset();
-        qt_.reset();
-    }
-
-private:
-    std::unique_ptr<testsupport::QtTestApp<QApplication>> qt_;
-    std::unique_ptr<GuiPlatform> platform_;
-    std::unique_ptr<CQerlApp> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new MultiSelectEnvironment);
+    ::testing::AddGlobalTestEnvironment(new testsupport::SkinnedWindowEnvironment(InstallPlainArt));
 
 } // namespace
 
