@@ -530,7 +530,7 @@ HBRUSH CQerlDialogKeyMapSettings::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
 
 INT_PTR CQerlDialogKeyMapSettings::RunPicker(int pickMode)
 {
-    QerlDialogVirtual picker;
+    QerlDialogVirtual picker(app_);
     picker.PickMode = pickMode;
     return picker.DoModal();
 }

@@ -126,6 +126,10 @@ private:
     void PresetRowClick(const PresetPage& lists, int id);
     // New: appends a preset and opens the editor on it with a free name.
     void NewPreset(const PresetPage& lists);
+    // Delete or Remove: the preset under the cursor goes.
+    void RemovePresetOf(const PresetPage& lists);
+    // Record of pages 2 and 3: starts mode when there is a preset to fill.
+    void RecordIntoPreset(const PresetPage& lists, CaptureMode mode);
 
     void OpenInlineEditor(const InlineEdit& edit, int firstRowId, int row, const std::wstring& text);
     // Both bars follow the real length of the lists they scroll.

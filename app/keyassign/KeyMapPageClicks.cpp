@@ -144,10 +144,8 @@ void CQerlDialogKeyMapSettings::PageOneClick(int id)
             NewPreset(PresetPageOf(1));
         break;
     case kComboDelete:
-        if (!single && RemovePreset(State.ComboPresets, State.CurrentCombo)) {
-            SyncScrollRanges();
-            Repaint();
-        }
+        if (!single)
+            RemovePresetOf(PresetPageOf(1));
         break;
     case kComboRecord:
         if (State.ComboPresets.Count() == 0)
@@ -193,6 +191,23 @@ void CQerlDialogKeyMapSettings::PresetRowClick(const PresetPage& lists, int id)
     }
 }
 
+void CQerlDialogKeyMapSettings::RemovePresetOf(const PresetPage& lists)
+{
+    if (RemovePreset(*lists.presets, *lists.current)) {
+        SyncScrollRanges();
+        Repaint();
+    }
+}
+
+void CQerlDialogKeyMapSettings::RecordIntoPreset(const PresetPage& lists, CaptureMode mode)
+{
+    // A recording needs a preset to land in.
+    if (lists.presets->Count() > 0) {
+        StartCapture(mode);
+        Repaint();
+    }
+}
+
 void CQerlDialogKeyMapSettings::PageTwoClick(int id)
 {
     CPagedList& macro = State.CurrentMacro;
@@ -232,16 +247,10 @@ void CQerlDialogKeyMapSettings::PageTwoClick(int id)
         NewPreset(PresetPageOf(2));
         break;
     case kMacroRemove:
-        if (RemovePreset(State.MacroPresets, macro)) {
-            SyncScrollRanges();
-            Repaint();
-        }
+        RemovePresetOf(PresetPageOf(2));
         break;
     case kMacroRecord:
-        if (State.MacroPresets.Count() > 0) {
-            StartCapture(CaptureMode::Macro);
-            Repaint();
-        }
+        RecordIntoPreset(PresetPageOf(2), CaptureMode::Macro);
         break;
     default:
         if (IsPresetRow(PresetPageOf(2), id)) {
@@ -269,19 +278,13 @@ void CQerlDialogKeyMapSettings::PageThreeClick(int id)
     CPagedList& emu = State.CurrentEmu;
     switch (id) {
     case kEmuRecord:
-        if (State.EmuPresets.Count() > 0) {
-            StartCapture(CaptureMode::Emu);
-            Repaint();
-        }
+        RecordIntoPreset(PresetPageOf(3), CaptureMode::Emu);
         break;
     case kEmuNew:
         NewPreset(PresetPageOf(3));
         break;
     case kEmuRemove:
-        if (RemovePreset(State.EmuPresets, emu)) {
-            SyncScrollRanges();
-            Repaint();
-        }
+        RemovePresetOf(PresetPageOf(3));
         break;
     default:
         if (IsPresetRow(PresetPageOf(3), id)) {

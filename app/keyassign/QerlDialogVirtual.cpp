@@ -22,7 +22,9 @@ int Trunc(float value, float s)
 
 } // namespace
 
-QerlDialogVirtual::QerlDialogVirtual() : CSkinnedDialog(kTemplateId, Items) {}
+QerlDialogVirtual::QerlDialogVirtual(CAppData& app) : CSkinnedDialog(kTemplateId, Items), app_(app) {}
+
+QerlDialogVirtual::QerlDialogVirtual() : QerlDialogVirtual(TheAppData()) {}
 
 BOOL QerlDialogVirtual::OnInitDialog()
 {
@@ -31,7 +33,7 @@ BOOL QerlDialogVirtual::OnInitDialog()
         PickedEdit.Create(this, kEditId, CEdit::Style{true, true, false});
         PickedEdit.SetFocusHandler([this] { OnEnSetfocusEdit(); });
     }
-    CAppData& app = TheAppData();
+    CAppData& app = app_;
     const float s = app.DialogScale > 0.0f ? app.DialogScale : 1.0f;
     CQerlApp& art = TheApp();
     SetUpSkin(&art.VirtualBitmaps[0], &art.VirtualBitmaps[1], &art.VirtualBitmaps[2], s);
@@ -58,7 +60,7 @@ void QerlDialogVirtual::DrawItemPicture(CDC& memory, KeyItem& item)
 
 void QerlDialogVirtual::AfterPaint()
 {
-    const std::wstring text = PickerEditText(PickMode, TheAppData());
+    const std::wstring text = PickerEditText(PickMode, app_);
     if (PickedEdit.IsCreated() && PickedEdit.GetWindowText() != text)
         PickedEdit.SetWindowText(text);
 }
@@ -77,7 +79,7 @@ void QerlDialogVirtual::OnLButtonDblClk(UINT, POINT point)
     const int index = VirtualHitItem(Items, point);
     if (index < 0 || !IsVirtualKeyId(Items[static_cast<std::size_t>(index)].Id))
         return; // buttons act through the second release
-    TheAppData().PickedKey = Items[static_cast<std::size_t>(index)].KeyNumber;
+    app_.PickedKey = Items[static_cast<std::size_t>(index)].KeyNumber;
     OnOK();
 }
 
@@ -94,7 +96,7 @@ void QerlDialogVirtual::ClickAt(POINT point)
         return;
     const int id = Items[static_cast<std::size_t>(index)].Id;
     if (IsVirtualKeyId(id)) {
-        ClickPickerKey(Items, index, PickMode, TheAppData());
+        ClickPickerKey(Items, index, PickMode, app_);
         Invalidate(FALSE);
         return;
     }

@@ -7,12 +7,15 @@
 #include "app/mainwindow/CSkinnedDialog.h"
 #include "platform/gui/CEdit.h"
 
+class CAppData;
+
 class QerlDialogVirtual : public CSkinnedDialog {
 public:
     static constexpr UINT kTemplateId = 139;
     static constexpr UINT_PTR kClickTimer = kDeferredClickTimer;
     static constexpr UINT kClickWaitMs = 100;
 
+    explicit QerlDialogVirtual(CAppData& app);
     QerlDialogVirtual();
 
     // 1 one key, 2 a combination; set by the opener before DoModal.
@@ -34,4 +37,7 @@ public:
 protected:
     void DrawItemPicture(CDC& memory, KeyItem& item) override;
     void AfterPaint() override;
+
+private:
+    CAppData& app_;
 };

@@ -262,7 +262,7 @@ bool KeyMapPointOnHotItem(const KeyMapItems& items, int page, POINT point)
 int KeyMapClickItem(const KeyMapItems& items, int page, POINT point)
 {
     for (const KeyItem& item : items) {
-        const bool common = item.Id >= 81 && item.Id <= 99;
+        const bool common = item.Id >= kFirstCommonClickId && item.Id < 100;
         if (item.Id > 0 && (common || item.Id / 100 == page) && item.Rect.Contains(point))
             return item.Id;
     }
