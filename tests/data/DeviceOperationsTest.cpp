@@ -230,6 +230,30 @@ TEST_F(DeviceOperationsSim, AListAtTheArraysCapIsPassedWhole)
     EXPECT_EQ(given[kKeyConfigArraySize - 1], app->StepCode(L"B"));
 }
 
+// A recorded-step format the program never writes comes back as steps
+// without codes; what the key before it left in the array is not read as its
+// steps.
+TEST_F(DeviceOperationsSim, AStepFormatTheProgramNeverWritesReadsNoOtherKeysCodes)
+{
+    Open("5430", 1);
+    app->Mode[5][0] = KEYMODE_COMBO;
+    app->ComboKey[5][0] = Steps({L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H"});
+    ASSERT_TRUE(RunDeviceOperation(*app, OP_WRITE_KEYS, nullptr, kNoWait));
+    int otherFormat[] = {2, 0, 1, 2, 0, 2};
+    app->Device.setKeyConfiguration(0, 6, otherFormat, 6);
+    ASSERT_TRUE(app->Device.writeKeyConfigurationToDev(nullptr, 108, 9));
+    keyboard->Settle();
+
+    auto b = NewApp(1);
+    app->Device.__closeDev();
+    ASSERT_TRUE(b->Device.__createDev());
+    ASSERT_TRUE(RunDeviceOperation(*b, OP_READ_ALL, nullptr, kNoWait));
+    EXPECT_EQ(b->ComboKey[5][0].Count(), 8);
+    EXPECT_EQ(b->Mode[6][0], KEYMODE_MACRO);
+    const std::wstring none = b->DeviceKeyName(0);
+    EXPECT_EQ(b->ComboKey[6][0].Texts, (std::vector<std::wstring>{none, L"<0 ms>", none}));
+}
+
 TEST_F(DeviceOperationsSim, MipoWritesTwoLevelsOfItsKeys)
 {
     Open("5039", 31);
