@@ -118,8 +118,9 @@ void CQerlDialogBkLightMultiSelect::DrawTexts(CDC& window)
             continue;
         if (item.KeyNumber > 0 && item.KeyNumber < kKeySlots) {
             const COLORREF colour = SelectionFrameColour(KeyColours[static_cast<std::size_t>(item.KeyNumber)]);
+            // Filled and outlined in one colour: a plain fill gives the same pixels.
             for (const RECT& strip : FrameStrips(item.Rect))
-                DrawSolidRect(window, strip, colour);
+                window.FillSolidRect(strip, colour);
         }
         if (item.TextOnly)
             DrawItemText(window, item);
