@@ -1,6 +1,7 @@
 // The dialog's item table, the function catalogue by DeviceType and the
 // on-screen keyboard's table.
 #include "app/data/DeviceModels.h"
+#include "app/keyassign/KeyMapIds.h"
 #include "app/keyassign/rules/FunctionCatalogPages.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/keyassign/rules/KeyboardFunctionPage.h"
@@ -12,6 +13,8 @@
 #include <set>
 
 namespace {
+
+using namespace keymap;
 
 std::unique_ptr<KeyMapItems> Filled(int deviceType, int* count = nullptr)
 {
@@ -25,27 +28,27 @@ std::unique_ptr<KeyMapItems> Filled(int deviceType, int* count = nullptr)
 TEST(KeyMapItemTable, LookupsHitsAndScaling)
 {
     auto items = Filled(1);
-    EXPECT_EQ(KeyMapItemIndex(*items, 262), 83);
-    EXPECT_EQ(KeyMapItemIndex(*items, 351), 118);
-    EXPECT_EQ(KeyMapItemIndex(*items, 87), 0);
+    EXPECT_EQ(KeyMapItemIndex(*items, kAutoDelayCaption), 83);
+    EXPECT_EQ(KeyMapItemIndex(*items, kEmuDelayCaption), 118);
+    EXPECT_EQ(KeyMapItemIndex(*items, kDefault), 0);
     EXPECT_EQ(KeyMapItemIndex(*items, 999), -1); // absent: none, never the Default button
     EXPECT_EQ(KeyMapItemIndex(*items, -1), -1);
-    EXPECT_EQ(KeyMapItemIndex(*items, 249), 81);
-    EXPECT_EQ((*items)[KeyMapItemIndex(*items, 126)].Rect, (RECT{214, 216, 355, 231}));
-    EXPECT_FALSE((*items)[KeyMapItemIndex(*items, 155)].Shown);
-    EXPECT_TRUE((*items)[KeyMapItemIndex(*items, 101)].Selected);
+    EXPECT_EQ(KeyMapItemIndex(*items, kStepRow + 8), 81);
+    EXPECT_EQ((*items)[KeyMapItemIndex(*items, kComboRow + 5)].Rect, (RECT{214, 216, 355, 231}));
+    EXPECT_FALSE((*items)[KeyMapItemIndex(*items, kSingleRecordBusy)].Shown);
+    EXPECT_TRUE((*items)[KeyMapItemIndex(*items, kSingleMark)].Selected);
 
-    EXPECT_EQ(KeyMapClickItem(*items, 1, {100, 110}), 101);
+    EXPECT_EQ(KeyMapClickItem(*items, 1, {100, 110}), kSingleMark);
     EXPECT_FALSE(KeyMapPointOnHotItem(*items, 1, {112, 110})); // caption 151 only: drags
     EXPECT_EQ(KeyMapClickItem(*items, 2, {100, 300}), -1);
-    EXPECT_EQ(KeyMapClickItem(*items, 2, {50, 330}), 87);
+    EXPECT_EQ(KeyMapClickItem(*items, 2, {50, 330}), kDefault);
 
     ScaleKeyMapItems(*items, 1.5f);
     EXPECT_EQ((*items)[0].Rect, (RECT{49, 480, 175, 529}));
-    EXPECT_EQ((*items)[KeyMapItemIndex(*items, 40)].FontSize, 25);
-    EXPECT_EQ((*items)[KeyMapItemIndex(*items, 37)].FontSize, 19);
-    EXPECT_EQ((*items)[KeyMapItemIndex(*items, 121)].FontSize, 16);
-    EXPECT_EQ((*items)[KeyMapItemIndex(*items, 101)].FontSize, 13); // hot areas keep theirs
+    EXPECT_EQ((*items)[KeyMapItemIndex(*items, kTitle)].FontSize, 25);
+    EXPECT_EQ((*items)[KeyMapItemIndex(*items, kDefaultCaption)].FontSize, 19);
+    EXPECT_EQ((*items)[KeyMapItemIndex(*items, kComboRow)].FontSize, 16);
+    EXPECT_EQ((*items)[KeyMapItemIndex(*items, kSingleMark)].FontSize, 13); // hot areas keep theirs
 }
 
 // Entries of page 6 for variants 1..4, per family in DeviceType order.
