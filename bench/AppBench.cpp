@@ -1,15 +1,16 @@
 // The program's costs a user feels: start-up to the first painted frame, one
 // full repaint of the main window with every kind of mode mark at scale 1
-// and 2, and the wall time of read-all and write-keys against the simulated
-// keyboard.
+// and 2 beside its floor (the background put once onto the window), and the
+// wall time of read-all and write-keys against the simulated keyboard.
 #include "app/data/CAppData.h"
 #include "app/data/DeviceOperations.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "app/mainwindow/CQerlDlg.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
+#include "bench/GuiBenchSupport.h"
+#include "bench/SimulatedKeyboard.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/ScriptedServices.h"
-#include "sim/SimKeyboard.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,8 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -103,22 +102,12 @@ void BM_MainWindowRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-struct SimulatedKeyboard {
-    SimulatedKeyboard() : keyboard(sim::KeyboardIdentity("5430"))
-    {
-        char pattern[] = "/tmp/kesh-bench-XXXXXX";
-        folder = mkdtemp(pattern);
-        setenv("KESHKB_SIM_DIR", folder.c_str(), 1);
-        keyboard.Start(folder);
-    }
-    ~SimulatedKeyboard()
-    {
-        keyboard.Stop();
-        std::filesystem::remove_all(folder);
-    }
-    std::string folder;
-    sim::SimKeyboard keyboard;
-};
+// The floor of a repaint at the same scales.
+void BM_MainCanvasBlitFloor(benchmark::State& state)
+{
+    benchsupport::StretchFloor(state, TheApp().MainBitmaps[0], static_cast<float>(state.range(0)));
+}
+BENCHMARK(BM_MainCanvasBlitFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // From a fresh data object to the main window's first frame, as the program
 // starts on a keyboard found at once; the read question is answered No.

@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <cassert>
+#include <map>
 
 namespace {
 
@@ -87,10 +88,16 @@ bool CQerlApp::LoadBitmaps(const QString& folder, int deviceType, std::wstring& 
         return false;
     }
     std::wstring missing;
+    // Only headers are read here; a picture is decoded when first drawn, once
+    // for all the fields that name its id.
+    std::map<UINT, CBitmap> loaded;
     ForEachBitmap(*this, resids::BitmapIdsFor(deviceType), [&](CBitmap& field, UINT id) {
         if (id == 0)
             return;
-        field = ResourceLibrary.LoadBitmap(id);
+        auto it = loaded.find(id);
+        if (it == loaded.end())
+            it = loaded.emplace(id, ResourceLibrary.LoadBitmap(id)).first;
+        field = it->second;
         const std::wstring name = Wide(ResourceBundle::FileName(id));
         if (field.IsNull() && missing.find(name) == std::wstring::npos)
             missing += (missing.empty() ? L"" : L", ") + name;

@@ -60,9 +60,9 @@ public:
     // Every bitmap the tables give for deviceType (the constant ones for a
     // type outside them), in load order.
     static std::vector<UINT> BitmapIds(int deviceType);
-    // Opens the bundle in folder and loads the bitmaps of deviceType. On a
-    // missing folder or bitmap it returns false and says what is missing in
-    // both languages.
+    // Opens the bundle in folder and loads the bitmaps of deviceType (their
+    // headers: each picture is decoded when first drawn). On a missing folder
+    // or bitmap it returns false and says what is missing in both languages.
     bool LoadBitmaps(const QString& folder, int deviceType, std::wstring& problem);
     void ReleaseBitmaps();
     // DarkBrush and the 50 fonts.

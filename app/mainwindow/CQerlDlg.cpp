@@ -138,9 +138,18 @@ void CQerlDlg::AfterPaint()
 {
     if (InfoPanel.IsCreated())
         InfoPanel.SetWindowText(mainrules::InfoPanelText(app_, Items, MousePoint));
+    if (app_.FirstPaint)
+        QMetaObject::invokeMethod(this, [this] { AskToRead(); }, Qt::QueuedConnection);
+}
+
+void CQerlDlg::AskToRead()
+{
+    // Paints before this ran posted it again; it asks once.
     if (!app_.FirstPaint)
         return;
     app_.FirstPaint = 0;
+    // The finished first frame reaches the screen before the question.
+    repaint();
     const int answer = MessageBox(mainrules::MessageText(mainrules::MainMessage::ReadConfiguration, app_.Language),
                                   mainrules::ReadQuestionCaption(app_.Language), MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES)

@@ -63,6 +63,9 @@ protected:
     void AfterPaint() override;
 
 private:
+    // The read question of the first paint, asked from the message loop once
+    // that paint has finished, so the window goes on painting meanwhile.
+    void AskToRead();
     bool OpenKeyboard();
     void EditKey(int keyNumber);
     void SaveProfile();

@@ -12,7 +12,6 @@
 #include "platform/gui/CPen.h"
 #include "platform/gui/GuiPlatform.h"
 
-#include <cstring>
 #include <utility>
 
 CSkinnedDialog::CSkinnedDialog(UINT templateId, std::span<KeyItem> items, CWnd* parent)
@@ -141,44 +140,27 @@ std::optional<POINT> CSkinnedDialog::TakeDeferredClick(UINT_PTR timerId)
     return std::exchange(deferredClick_, std::nullopt);
 }
 
-CBitmap& CSkinnedDialog::MemoryPicture()
-{
-    // The picture lives as long as the window: each paint copies the
-    // background into it instead of making a new one.
-    const QImage& art = background_->Image();
-    QImage& picture = memoryPicture_.Image();
-    if (picture.size() != art.size() || picture.format() != art.format())
-        picture = QImage(art.size(), art.format());
-    for (int y = 0; y < art.height(); ++y)
-        std::memcpy(picture.scanLine(y), art.constScanLine(y), static_cast<std::size_t>(art.bytesPerLine()));
-    return memoryPicture_;
-}
-
 void CSkinnedDialog::OnPaint()
 {
     CPaintDC dc(this);
     if (IsIconic() || !background_ || background_->IsNull())
         return;
-    const int width = background_->Width();
-    const int height = background_->Height();
 
     CDC memory;
     memory.CreateCompatibleDC(&dc);
-    memory.SelectObject(&MemoryPicture());
-
+    memory.SelectObject(&buffers_.Compose(*background_));
     BeforeItems(memory);
     for (KeyItem& item : skinItems_)
         if (item.Id > 0)
             DrawItemPicture(memory, item);
     AfterItems(memory);
-
-    dc.SetStretchBltMode(HALFTONE);
-    dc.StretchBlt(0, 0, static_cast<int>(static_cast<float>(width) * scale_),
-                  static_cast<int>(static_cast<float>(height) * scale_), &memory, 0, 0, width, height, SRCCOPY);
     memory.DeleteDC();
 
-    DrawTexts(dc);
+    buffers_.Present(dc, scale_);
+    OnTopDC onTop(this, buffers_);
+    DrawTexts(onTop);
     AfterPaint();
+    buffers_.Presented(dc.Target());
 }
 
 BOOL CSkinnedDialog::PreTranslateMessage(MSG* msg)

@@ -1,11 +1,13 @@
 // The pattern every window of the program follows: a borderless window drawn
 // from its art, colour-keyed, sized to its background times a scale and
 // centred; items that hover under the mouse; a paint built in memory at art
-// resolution with hover and selected copies, stretched once, with the text
-// items drawn sharp on top; typed keys dropped; dark edit controls.
+// resolution with hover and selected copies, stretched onto the window where
+// it changed, with the text items drawn sharp on top; typed keys dropped;
+// dark edit controls.
 #pragma once
 
 #include "app/mainwindow/KeyItem.h"
+#include "app/mainwindow/SkinPaintBuffers.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CDialog.h"
 
@@ -74,9 +76,6 @@ protected:
     std::optional<POINT> TakeDeferredClick(UINT_PTR timerId);
 
     std::span<KeyItem> skinItems_;
-    // The background copied into the memory picture, which lives as long as
-    // the window.
-    CBitmap& MemoryPicture();
     CBitmap* background_ = nullptr;
     CBitmap* hover_ = nullptr;
     CBitmap* selected_ = nullptr;
@@ -84,5 +83,5 @@ protected:
 
 private:
     std::optional<POINT> deferredClick_;
-    CBitmap memoryPicture_;
+    SkinPaintBuffers buffers_;
 };

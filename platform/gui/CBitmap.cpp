@@ -1,7 +1,10 @@
 #include "platform/gui/CBitmap.h"
 
+#include <QImageReader>
+
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
 {
+    file_.reset();
     if (width <= 0 || height <= 0) {
         image_ = QImage();
         return FALSE;
@@ -13,19 +16,44 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
 
 BOOL CBitmap::LoadFromFile(const QString& path)
 {
-    QImage loaded(path);
-    if (loaded.isNull())
+    DeleteObject();
+    const QSize size = QImageReader(path).size();
+    if (size.isEmpty())
         return FALSE;
-    // One pixel format for every picture, so copies between them are plain.
-    image_ = loaded.convertToFormat(QImage::Format_RGB32);
+    file_ = std::make_shared<File>(File{path, size, false, QImage()});
     return TRUE;
+}
+
+void CBitmap::DeleteObject()
+{
+    image_ = QImage();
+    file_.reset();
+}
+
+void CBitmap::Decode() const
+{
+    if (!file_ || !image_.isNull())
+        return;
+    File& file = *file_;
+    if (!file.decoded) {
+        file.decoded = true;
+        QImageReader reader(file.path);
+        // A file cut short or changed since its header was read gives no
+        // picture at all, never a part of one.
+        if (!reader.read(&file.image) || file.image.size() != file.size)
+            file.image = QImage();
+        // One pixel format for every picture, so copies between them are plain.
+        else if (file.image.format() != QImage::Format_RGB32)
+            file.image.convertTo(QImage::Format_RGB32);
+    }
+    image_ = file.image;
 }
 
 BOOL CBitmap::GetBitmap(BITMAP* info) const
 {
-    if (!info || image_.isNull())
+    if (!info || IsNull())
         return FALSE;
-    info->bmWidth = image_.width();
-    info->bmHeight = image_.height();
+    info->bmWidth = Width();
+    info->bmHeight = Height();
     return TRUE;
 }

@@ -5,6 +5,10 @@
 #include "platform/gui/WinTypes.h"
 
 #include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
 
 class CBitmap {
 public:
@@ -17,17 +21,49 @@ public:
     }
 
     BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);
+    // Reads only the file's header: the pixels are decoded on the picture's
+    // first use, once for this bitmap and every copy of it, so art that is
+    // never shown costs no decoding and no memory. FALSE when the file holds
+    // no picture.
     BOOL LoadFromFile(const QString& path);
-    void DeleteObject() { image_ = QImage(); }
+    void DeleteObject();
 
     BOOL GetBitmap(BITMAP* info) const;
-    bool IsNull() const { return image_.isNull(); }
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    bool IsNull() const { return Size().isEmpty(); }
+    int Width() const { return Size().width(); }
+    int Height() const { return Size().height(); }
+    // Whether the pixels have been decoded (or were never in a file).
+    bool Decoded() const { return !file_ || file_->decoded; }
 
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
+    QImage& Image()
+    {
+        Decode();
+        return image_;
+    }
+    const QImage& Image() const
+    {
+        Decode();
+        return image_;
+    }
 
 private:
-    QImage image_;
+    // The file behind a loaded bitmap and its one decoded picture, shared by
+    // the copies of the bitmap. Decoded on the GUI thread, where pictures are
+    // drawn.
+    struct File {
+        QString path;
+        QSize size;
+        bool decoded = false;
+        QImage image;
+    };
+    QSize Size() const
+    {
+        if (!image_.isNull() || !file_)
+            return image_.size();
+        return file_->decoded ? file_->image.size() : file_->size;
+    }
+    void Decode() const;
+
+    mutable QImage image_;
+    std::shared_ptr<File> file_;
 };

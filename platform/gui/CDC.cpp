@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <utility>
@@ -65,6 +66,12 @@ bool CDC::Prepare(QPainter& painter) const
     if (!painter.begin(target_))
         return false;
     painter.setRenderHint(QPainter::Antialiasing, false);
+    if (!clip_.empty()) {
+        QRegion region;
+        for (const QRect& area : clip_)
+            region += area;
+        painter.setClipRegion(region);
+    }
     return true;
 }
 
@@ -72,31 +79,55 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
 {
     if (!source || !source->target_ || width <= 0 || height <= 0)
         return FALSE;
-    // Read through a copy: source and target may be the same picture.
-    const QImage part = source->target_->copy(sx, sy, width, height);
+    const QRect from(sx, sy, width, height);
+    // A copy only when source and target share their pixels, which the
+    // painter would otherwise read while it writes them.
+    const bool shared = target_ && source->target_->constBits() == target_->constBits();
+    const QImage part = shared ? source->target_->copy(from) : QImage();
     QPainter painter;
     if (!Prepare(painter))
         return FALSE;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, part);
+    if (shared)
+        painter.drawImage(x, y, part);
+    else
+        painter.drawImage(QPoint(x, y), *source->target_, from);
     painter.end();
     Drawn(QRect(x, y, width, height));
     return TRUE;
 }
 
-BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh, DWORD)
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh, DWORD rop)
 {
     if (!source || !source->target_ || width <= 0 || height <= 0 || sw <= 0 || sh <= 0)
         return FALSE;
-    const Qt::TransformationMode mode = stretchMode_ == HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation;
-    const QImage part = source->target_->copy(sx, sy, sw, sh).scaled(width, height, Qt::IgnoreAspectRatio, mode);
+    if (width == sw && height == sh)
+        return BitBlt(x, y, width, height, source, sx, sy, rop);
+    const QRect from(sx, sy, sw, sh);
+    const QRect to(x, y, width, height);
+    const bool smooth = stretchMode_ == HALFTONE;
+    // Shrinking smoothly averages areas, which only a scaled copy does; every
+    // other stretch is drawn straight from the source into the target.
+    const bool averaged = smooth && (width < sw || height < sh);
+    const bool shared = target_ && source->target_->constBits() == target_->constBits();
+    QImage part;
+    if (averaged)
+        part = source->target_->copy(from).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else if (shared)
+        part = source->target_->copy(from);
     QPainter painter;
     if (!Prepare(painter))
         return FALSE;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, part);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    if (averaged)
+        painter.drawImage(x, y, part);
+    else if (shared)
+        painter.drawImage(to, part);
+    else
+        painter.drawImage(to, *source->target_, from);
     painter.end();
-    Drawn(QRect(x, y, width, height));
+    Drawn(to);
     return TRUE;
 }
 
@@ -151,13 +182,14 @@ int CDC::DrawText(const std::wstring& text, RECT* rect, UINT format)
     const int flags = DrawTextFormat::QtFlags(format);
     const QRect bounds = painter.boundingRect(area, flags, shown);
     if (!(format & DT_NOCLIP))
-        painter.setClipRect(area);
+        painter.setClipRect(area, clip_.empty() ? Qt::ReplaceClip : Qt::IntersectClip);
     if (bkMode_ == OPAQUE)
         painter.fillRect(bounds, ToQColor(bkColour_));
     painter.setPen(ToQColor(textColour_));
     painter.drawText(area, flags, shown);
     painter.end();
-    Drawn(format & DT_NOCLIP ? bounds : area.intersected(bounds));
+    // The glyphs' edges may reach past their bounding box: say a little more.
+    Drawn(format & DT_NOCLIP ? bounds.adjusted(-2, -2, 2, 2) : area);
     return bounds.height();
 }
 

@@ -10,7 +10,10 @@
 #include "platform/gui/CPen.h"
 #include "platform/gui/WinTypes.h"
 
+#include <QRect>
+
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -54,6 +57,9 @@ public:
     // with format would lay it out.
     int TextWidth(const std::wstring& text, UINT format) const;
     COLORREF GetPixel(int x, int y) const;
+    // Drawing calls change only pixels inside these areas (of the target);
+    // no areas, no clip.
+    void ClipToAreas(std::vector<QRect> areas) { clip_ = std::move(areas); }
 
     QImage* Target() const { return target_; }
 
@@ -74,4 +80,5 @@ private:
     COLORREF bkColour_ = RGB(255, 255, 255);
     int bkMode_ = OPAQUE;
     int stretchMode_ = COLORONCOLOR;
+    std::vector<QRect> clip_;
 };

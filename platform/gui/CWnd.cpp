@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -212,34 +213,31 @@ void CWnd::RunPaintPass()
         return;
     }
     dirty_ = false;
-    QImage next = frame_.size() == size() ? frame_ : QImage(size(), QImage::Format_RGB32);
-    if (next.size() != frame_.size())
-        next.fill(Qt::black);
-    next.detach();
-    paintTarget_ = &next;
-    PaintingWindows().push_back(this);
-    OnPaint();
-    auto& painting = PaintingWindows();
-    painting.erase(std::remove(painting.begin(), painting.end(), this), painting.end());
-    paintTarget_ = nullptr;
-    frame_ = std::move(next);
+    PaintFrame();
     update();
     if (dirty_)
         SchedulePaint();
 }
 
-QImage CWnd::Render()
+void CWnd::PaintFrame()
 {
+    // The frame lives as long as the window at its size: OnPaint draws over
+    // the last frame in place, so a paint copies and allocates no picture.
     if (frame_.size() != size()) {
         frame_ = QImage(size(), QImage::Format_RGB32);
         frame_.fill(Qt::black);
     }
-    QImage next = frame_;
-    next.detach();
-    paintTarget_ = &next;
+    paintTarget_ = &frame_;
+    PaintingWindows().push_back(this);
     OnPaint();
+    auto& painting = PaintingWindows();
+    painting.erase(std::remove(painting.begin(), painting.end(), this), painting.end());
     paintTarget_ = nullptr;
-    frame_ = std::move(next);
+}
+
+QImage CWnd::Render()
+{
+    PaintFrame();
     dirty_ = false;
     return frame_;
 }
@@ -263,19 +261,15 @@ void CWnd::SurfaceChanged(const QRect& area)
 
 void CWnd::ShowPaintsInProgress()
 {
-    for (CWnd* window : PaintingWindows()) {
-        if (window->paintTarget_) {
-            window->frame_ = window->paintTarget_->copy();
-            window->repaint();
-        }
-    }
+    for (CWnd* window : PaintingWindows())
+        window->repaint();
 }
 
-void CWnd::paintEvent(QPaintEvent*)
+void CWnd::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (!frame_.isNull())
-        painter.drawImage(0, 0, frame_);
+        painter.drawImage(event->rect().topLeft(), frame_, event->rect());
     if (frame_.size() != size()) {
         painter.fillRect(QRect(frame_.width(), 0, std::max(0, width() - frame_.width()), height()), Qt::black);
         painter.fillRect(QRect(0, frame_.height(), width(), std::max(0, height() - frame_.height())), Qt::black);

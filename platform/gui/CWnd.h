@@ -4,9 +4,10 @@
 //
 // OnPaint never runs inside Qt's paint event: Invalidate schedules a paint
 // pass (a posted call) that runs OnPaint into the frame, and Qt's paint event
-// only copies the frame to the screen. A handler may therefore open a modal
-// dialog or message box from OnPaint (the first-paint prompt does); what was
-// painted so far is put on screen before that dialog appears.
+// only copies the frame to the screen. The frame lives as long as the window
+// and each paint draws over the last one in place. Should a handler open a
+// modal dialog or message box from OnPaint, what was painted so far is put on
+// screen before that dialog appears.
 #pragma once
 
 #include "platform/gui/WinTypes.h"
@@ -66,8 +67,9 @@ public:
     void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
     // Runs a pending paint pass now.
     void UpdateWindow();
-    // Runs OnPaint into a frame of the client size and returns the frame,
-    // whether or not the window is shown (tests and benchmarks).
+    // Runs OnPaint into the frame and returns it, whether or not the window
+    // is shown (tests and benchmarks). A caller that keeps the picture keeps
+    // a copy: the next paint then draws into a frame of its own.
     QImage Render();
     const QImage& Frame() const { return frame_; }
 
@@ -147,6 +149,7 @@ protected:
 private:
     void SchedulePaint();
     void RunPaintPass();
+    void PaintFrame();
     void UpdateShape();
     void ApplyHitCursor(LRESULT code);
     static UINT MouseFlags(const QMouseEvent* event);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +28,8 @@ public:
     INT_PTR RunOperation(int operation) override
     {
         operations.push_back(operation);
+        if (duringOperation)
+            duringOperation();
         return operationResult;
     }
     INT_PTR RunKeyAssignment() override
@@ -43,6 +46,16 @@ public:
         return IDCANCEL;
     }
     void CloseMainWindow() override { closed = true; }
+    void AfterPaint() override
+    {
+        ++paints;
+        CQerlDlg::AfterPaint();
+    }
+    void UseMainArt()
+    {
+        CQerlApp& theApp = TheApp();
+        SetUpSkin(&theApp.MainBitmaps[0], &theApp.MainBitmaps[1], &theApp.MainBitmaps[2], 1.0f);
+    }
 
     int triggerPages = 0;
     std::vector<int> operations;
@@ -50,6 +63,8 @@ public:
     std::deque<INT_PTR> keyAnswers;
     std::vector<int> keyAtDialog;
     bool closed = false;
+    int paints = 0;
+    std::function<void()> duringOperation;
 
 private:
     CAppData& data_;
@@ -278,6 +293,38 @@ TEST_F(MainCommands, ExitAsksAndClosesOnlyWhenNothingIsLost)
         EXPECT_EQ(window.closed, row.closed) << n;
         EXPECT_EQ(QFileInfo::exists(file), row.saved) << n;
     }
+}
+
+TEST_F(MainCommands, TheFirstPaintPostsTheReadQuestionAndPaintsGoOnWhileItRuns)
+{
+    SetUpWindow(1);
+    window.UseMainArt();
+    window.show();
+    app.FirstPaint = 1;
+    services.messageBoxAnswers = {IDYES};
+    bool paintedDuringRead = false;
+    window.duringOperation = [&] {
+        const int before = window.paints;
+        window.Invalidate(FALSE);
+        window.UpdateWindow();
+        paintedDuringRead = window.paints > before;
+    };
+    window.Render();
+    EXPECT_EQ(window.paints, 1);
+    EXPECT_TRUE(services.messageBoxes.empty()) << "asked inside the paint";
+    EXPECT_TRUE(window.operations.empty());
+
+    apptest::ProcessPending();
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_EQ(services.messageBoxes[0].text, L"Whether to read keyboard configuration??");
+    EXPECT_EQ(window.operations, std::vector<int>{OP_READ_ALL});
+    EXPECT_TRUE(paintedDuringRead);
+    EXPECT_EQ(app.FirstPaint, 0);
+
+    window.Invalidate(FALSE);
+    apptest::ProcessPending();
+    EXPECT_GT(window.paints, 2);
+    EXPECT_EQ(services.messageBoxes.size(), 1u) << "asked once";
 }
 
 } // namespace

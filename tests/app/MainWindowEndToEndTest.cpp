@@ -1,6 +1,6 @@
 // The main window of every family from start to finish against a simulated
-// keyboard: the real progress dialog, the generated art, a read on the first
-// paint, a key write, a profile round trip and the picture kept as an
+// keyboard: the real progress dialog, the generated art, a read after the
+// first paint, a key write, a profile round trip and the picture kept as an
 // artefact.
 #include "app/data/CAppData.h"
 #include "app/data/DeviceModels.h"
@@ -141,6 +141,7 @@ TEST_P(MainWindowEndToEnd, ReadsWritesSavesAndPaints)
     ASSERT_EQ(window.OnInitDialog(), TRUE);
     ASSERT_TRUE(services.messageBoxes.empty()) << "the keyboard did not open";
     window.Render();
+    apptest::ProcessPending(); // the question the first paint posted
     ASSERT_EQ(services.messageBoxes.size(), 1u) << "only the read question";
     const auto state = keyboard->WithState([](sim::SimDeviceState& s) { return std::pair(s.light, s.trigger); });
     EXPECT_EQ(app.Mode[kReadKey][0], KEYMODE_MEDIA);

@@ -11,7 +11,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,8 +43,38 @@ public:
         ScaleSkinItems();
         return TRUE;
     }
+    // Own art at its own scale, in place of OnInitDialog's.
+    void UseArt(CBitmap* background, CBitmap* hover, CBitmap* selected, float scale)
+    {
+        SetUpSkin(background, hover, selected, scale);
+        ScaleSkinItems();
+    }
     std::array<KeyItem, 5> Items;
 };
+
+// Art with detail in every pixel, so that a stretch cut at the wrong place
+// shows.
+CBitmap Textured(int seed)
+{
+    QImage art(400, 260, QImage::Format_RGB32);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            art.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 5 + x * 3 + seed) % 256, (x ^ y) & 255));
+    return CBitmap(art);
+}
+
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
 
 POINT Screen(CWnd& window, int x, int y)
 {
@@ -136,6 +168,37 @@ TEST(SkinnedWindow, TypedKeysAreDroppedAndThePanelIsDark)
     CEdit other;
     other.Create(&window, 1002, CEdit::Style{}, RECT{0, 60, 100, 80});
     EXPECT_NE(other.TextColour(), 0x006FFFu);
+}
+
+TEST(SkinnedWindow, ARepaintThatRedrawsOnlyTheChangesLooksLikeAFirstPaint)
+{
+    TheAppData().Language = "zh-CN";
+    CBitmap background = Textured(0);
+    CBitmap hover = Textured(90);
+    CBitmap selected = Textured(170);
+    for (float scale : {1.0f, 1.5f, 2.0f, 0.75f}) {
+        SkinnedWindow repainted;
+        repainted.UseArt(&background, &hover, &selected, scale);
+        repainted.Render();
+        // Hover, selection and a caption change and change back, in steps.
+        repainted.MousePoint = {repainted.Items[0].Rect.left + 2, repainted.Items[0].Rect.top + 2};
+        repainted.Items[2].Selected = true;
+        repainted.Items[3].Label["zh-CN"] = L"■■■■■■■■";
+        repainted.Render();
+        repainted.MousePoint = {0, 0};
+        repainted.Items[3].Label["zh-CN"] = L"■";
+        const QImage frame = repainted.Render();
+
+        SkinnedWindow fresh;
+        fresh.UseArt(&background, &hover, &selected, scale);
+        fresh.Items[2].Selected = true;
+        fresh.Items[3].Label["zh-CN"] = L"■";
+        const QImage first = fresh.Render();
+        ASSERT_EQ(frame.size(), first.size()) << scale;
+        // Smoothing steps through the pixels of a part from its own edge, so
+        // a part may round one level apart from the whole.
+        EXPECT_LE(LargestDifference(frame, first), 1) << scale;
+    }
 }
 
 } // namespace

@@ -113,6 +113,8 @@ TEST_F(ProgramStart, TheMainWindowOpensOnTheSimulatedKeyboard)
 
     QSize shown;
     bool askedToRead = false;
+    bool mainArtDecoded = false;
+    bool otherArtDecoded = true;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* window = dynamic_cast<CQerlDlg*>(CDialog::ActiveModal());
@@ -120,6 +122,10 @@ TEST_F(ProgramStart, TheMainWindowOpensOnTheSimulatedKeyboard)
             return;
         shown = window->size();
         askedToRead = services.messageBoxes.size() == 1;
+        CQerlApp& theApp = TheApp();
+        mainArtDecoded = theApp.MainBitmaps[0].Decoded();
+        otherArtDecoded = theApp.KeyMapBitmaps[0][0].Decoded() || theApp.ProgressBitmaps[0].Decoded() ||
+                          theApp.TriggerBitmaps[0].Decoded();
         window->EndDialog(IDOK);
     });
     poll.start(5);
@@ -131,6 +137,10 @@ TEST_F(ProgramStart, TheMainWindowOpensOnTheSimulatedKeyboard)
     EXPECT_EQ(TheAppData().DeviceType, 1);
     EXPECT_GT(shown.width(), 0);
     EXPECT_TRUE(askedToRead);
+    // Only what the main window paints is decoded; the dialogs' art waits
+    // until a dialog opens.
+    EXPECT_TRUE(mainArtDecoded);
+    EXPECT_FALSE(otherArtDecoded);
     // The program's own art is released when the main window has closed.
     EXPECT_TRUE(TheApp().MainBitmaps[0].IsNull());
     TheAppData().Device.__closeDev();

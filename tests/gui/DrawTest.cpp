@@ -6,6 +6,8 @@
 #include "tests/gui/GuiTestEnvironment.h"
 
 #include <QBitmap>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,73 @@ TEST(Draw, SkinnedWindowRendersScaledAndShapedByItsColourKey)
     EXPECT_TRUE(shape.contains(QPoint(2, 2)));
     EXPECT_TRUE(shape.contains(QPoint(17, 7)));
     EXPECT_FALSE(shape.contains(QPoint(18, 8)));
+}
+
+TEST(Draw, AStretchUpDrawsOnlyInsideTheClipAndMatchesTheWholeStretchThere)
+{
+    QImage art = Filled(8, 6, qRgb(0, 0, 0));
+    for (int x = 0; x < 8; ++x)
+        art.setPixel(x, x % 6, qRgb(30 * x, 255 - 30 * x, 90));
+    CBitmap source(art);
+    CDC from;
+    from.SelectObject(&source);
+    CBitmap whole(Filled(16, 12, qRgb(9, 9, 9)));
+    CBitmap clipped(Filled(16, 12, qRgb(9, 9, 9)));
+    CDC a;
+    a.SelectObject(&whole);
+    a.SetStretchBltMode(HALFTONE);
+    a.StretchBlt(0, 0, 16, 12, &from, 0, 0, 8, 6, SRCCOPY);
+    CDC b;
+    b.SelectObject(&clipped);
+    b.SetStretchBltMode(HALFTONE);
+    const QRect inside(3, 2, 5, 4);
+    b.ClipToAreas({inside, QRect(12, 9, 2, 2)});
+    b.StretchBlt(0, 0, 16, 12, &from, 0, 0, 8, 6, SRCCOPY);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool shown = inside.contains(x, y) || QRect(12, 9, 2, 2).contains(x, y);
+            EXPECT_EQ(b.GetPixel(x, y), shown ? a.GetPixel(x, y) : RGB(9, 9, 9)) << x << "," << y;
+        }
+}
+
+TEST(Draw, ALoadedPictureIsDecodedOnFirstUseOnceForAllItsCopies)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("7.png");
+    QImage indexed = Filled(6, 4, qRgb(20, 40, 60)).convertToFormat(QImage::Format_Indexed8);
+    ASSERT_TRUE(indexed.save(path));
+
+    CBitmap loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    const CBitmap copy = loaded;
+    EXPECT_FALSE(loaded.Decoded());
+    EXPECT_EQ(loaded.Width(), 6) << "the size comes from the header";
+    EXPECT_EQ(copy.Height(), 4);
+    EXPECT_FALSE(copy.IsNull());
+    EXPECT_FALSE(copy.Decoded());
+
+    EXPECT_EQ(loaded.Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(loaded.Image().pixel(5, 3), qRgb(20, 40, 60));
+    EXPECT_TRUE(copy.Decoded());
+    EXPECT_EQ(copy.Image().constBits(), loaded.Image().constBits()) << "decoded twice";
+
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadFromFile(folder.filePath("8.png")));
+    EXPECT_TRUE(missing.IsNull());
+    // A header whose pixels never come: null once decoded, never a crash.
+    QFile cut(path);
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    const QByteArray head = cut.read(40);
+    cut.close();
+    QFile broken(folder.filePath("9.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(head);
+    broken.close();
+    CBitmap truncated;
+    if (truncated.LoadFromFile(broken.fileName())) {
+        EXPECT_TRUE(truncated.Image().isNull());
+        EXPECT_TRUE(truncated.IsNull());
+    }
 }
 
 } // namespace
