@@ -1,5 +1,5 @@
 // From starting a program to its window mapped on the X display, and its
-// resident memory at that moment: the program on a simulated keyboard beside
+// resident memory at that moment and half a second later: the program on a simulated keyboard beside
 // a minimal Qt Widgets program showing one picture of the main window's size.
 // Runs on the display DISPLAY names (`xvfb-run -a bench_startup` without one).
 #include "bench/SimulatedKeyboard.h"
@@ -65,9 +65,14 @@ void End(pid_t pid)
     }
 }
 
+// A window is mapped before its first frame is painted: the memory is read
+// again once the frame has had time to come.
+constexpr auto kSettle = 500ms;
+
 struct Start {
     double seconds;
     long residentKb;
+    long settledKb;
 };
 
 // Starts argv and waits for the first wide window mapped on the root.
@@ -106,7 +111,11 @@ std::optional<Start> StartUntilMapped(const std::vector<std::string>& argv)
             continue;
         XWindowAttributes a;
         if (XGetWindowAttributes(x, event.xmap.window, &a) && a.width >= kMainWindowMinWidth)
-            result = Start{std::chrono::duration<double>(Clock::now() - started).count(), ResidentKb(pid)};
+            result = Start{std::chrono::duration<double>(Clock::now() - started).count(), ResidentKb(pid), 0};
+    }
+    if (result) {
+        std::this_thread::sleep_for(kSettle);
+        result->settledKb = ResidentKb(pid);
     }
     XSelectInput(x, root, NoEventMask);
     End(pid);
@@ -116,6 +125,7 @@ std::optional<Start> StartUntilMapped(const std::vector<std::string>& argv)
 void Measure(benchmark::State& state, const std::vector<std::string>& argv)
 {
     double residentKb = 0;
+    double settledKb = 0;
     for (auto _ : state) {
         const auto start = StartUntilMapped(argv);
         if (!start) {
@@ -124,9 +134,10 @@ void Measure(benchmark::State& state, const std::vector<std::string>& argv)
         }
         state.SetIterationTime(start->seconds);
         residentKb += static_cast<double>(start->residentKb);
+        settledKb += static_cast<double>(start->settledKb);
     }
-    state.counters["resident_MB"] =
-        benchmark::Counter(residentKb / 1024.0, benchmark::Counter::kAvgIterations);
+    state.counters["resident_MB"] = benchmark::Counter(residentKb / 1024.0, benchmark::Counter::kAvgIterations);
+    state.counters["settled_MB"] = benchmark::Counter(settledKb / 1024.0, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StartupToMappedWindow_Program(benchmark::State& state)
