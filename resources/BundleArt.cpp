@@ -1,6 +1,7 @@
 #include "resources/BundleArt.h"
 
 #include "resources/ArtKit.h"
+#include "resources/BacklightArt.h"
 #include "resources/KeyMapArt.h"
 #include "resources/MainArt.h"
 #include "resources/MultiSelectArt.h"
@@ -133,6 +134,8 @@ QImage RenderBitmap(int id)
         return Compact(RenderVirtualKeyboard(StateOf(found->use.face)));
     case resids::Window::Trigger:
         return Compact(RenderTriggerPage(found->deviceType, found->use.face != resids::Face::Background));
+    case resids::Window::Backlight:
+        return Compact(RenderBacklight(found->deviceType, found->use.face != resids::Face::Background));
     case resids::Window::TriggerSet:
         return Compact(RenderTriggerEditor(found->deviceType, found->use.face));
     default:

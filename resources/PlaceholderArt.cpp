@@ -25,7 +25,6 @@ struct WindowRow {
 
 constexpr auto kWindows = std::to_array<WindowRow>({
     {Window::Firmware, {364, 244}, kBlueKey, 10, "Firmware update"},
-    {Window::Backlight, {}, kNearBlueKey, 14, "Backlight settings"},
     {Window::Track, {}, kNearBlueKey, 14, "Key travel"},
 });
 

@@ -84,6 +84,8 @@ if(KESH_GUI)
     kesh_add_test_folder(app
         SOURCES
             AppTestEnvironment.cpp
+            BacklightDialogTest.cpp
+            BacklightEndToEndTest.cpp
             MainWindowCommandsTest.cpp
             MainWindowEndToEndTest.cpp
             MainWindowTrayTest.cpp
@@ -93,6 +95,7 @@ if(KESH_GUI)
         LIBS kesh_app kesh_sim kesh_resart)
     kesh_add_test_folder(resources
         SOURCES
+            BacklightArtTest.cpp
             BundleTest.cpp
             GuiEnvironment.cpp
             KeyMapArtTest.cpp
@@ -127,10 +130,12 @@ if(KESH_GUI)
     find_package(X11 REQUIRED COMPONENTS Xtst)
     kesh_add_test_folder(x11
         SOURCES
+            BacklightX11Test.cpp
             KeyAssignX11Test.cpp
             TriggerX11Test.cpp
             X11Session.cpp
-        LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts kesh_triggerlayouts kesh_triggerrules X11::X11 X11::Xtst)
+        LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts kesh_triggerlayouts kesh_triggerrules kesh_backlightlayouts
+             X11::X11 X11::Xtst)
     target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>")
     add_dependencies(test_x11 kesh-vuzuvuvudor)
 endif()

@@ -32,12 +32,15 @@ struct KeyTrigger {
     int TriggerThreshold = 0;
 };
 
+// The hand-over between the backlight settings dialog and the multi-key
+// selection: the settings dialog clears the selection and lends its colours
+// for drawing; the selection returns the picked keys and one colour.
 struct MultiKeyExchangeRecord {
-    unsigned char SelectedKeys[112] = {};
-    int Colours[kKeySlots][3] = {};
-    int Red = 0;
-    int Green = 0;
-    int Blue = 0;
+    unsigned char SelectedKeys[112] = {}; // by key number, 1 = picked
+    int KeyColours[kKeySlots][3] = {};
+    int ChosenRed = 0;
+    int ChosenGreen = 0;
+    int ChosenBlue = 0;
 };
 
 class CAppData {

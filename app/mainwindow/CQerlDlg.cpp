@@ -1,4 +1,5 @@
 #include "app/mainwindow/CQerlDlg.h"
+#include "app/backlight/CQerlDialogBkLightSettings.h"
 
 #include "app/data/CAppData.h"
 #include "app/data/CQerlDialogProgress.h"
@@ -222,7 +223,11 @@ void CQerlDlg::OnLButtonUp(UINT flags, POINT point)
         RunRapidTrigger();
         Invalidate(FALSE);
         break;
-    default: // backlight and firmware open their pages later
+    case MainCommand::Backlight:
+        // The dialog keeps its colours in CAppData; the main window shows none.
+        RunBacklight();
+        break;
+    default: // the firmware update opens its dialog later
         break;
     }
     if (click.passToDefault)
@@ -239,6 +244,12 @@ INT_PTR CQerlDlg::RunRapidTrigger()
 {
     QerlDialogTrigger page(app_);
     return page.DoModal();
+}
+
+INT_PTR CQerlDlg::RunBacklight()
+{
+    CQerlDialogBkLightSettings dialog(app_);
+    return dialog.DoModal();
 }
 
 void CQerlDlg::EditKey(int keyNumber)

@@ -56,6 +56,7 @@ protected:
     // place.
     virtual INT_PTR RunKeyAssignment();
     virtual INT_PTR RunRapidTrigger();
+    virtual INT_PTR RunBacklight();
     virtual void CloseMainWindow() { EndDialog(IDOK); }
 
     void BeforeItems(CDC& memory) override;

@@ -177,6 +177,13 @@ BOOL CSkinnedDialog::PreTranslateMessage(MSG* msg)
     }
 }
 
+BOOL CSkinnedDialog::EscapeOnly(MSG* msg)
+{
+    if (msg->wParam == VK_RETURN && (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP))
+        return TRUE;
+    return CDialog::PreTranslateMessage(msg);
+}
+
 HBRUSH CSkinnedDialog::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
 {
     if (!control || control->GetDlgCtrlID() != kInfoPanelId)

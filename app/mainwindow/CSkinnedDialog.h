@@ -35,6 +35,10 @@ public:
     float SkinScale() const { return scale_; }
 
 protected:
+    // For windows where Esc cancels as the platform has it but Enter does
+    // nothing, since the platform's OK would end them without keeping their
+    // edits.
+    BOOL EscapeOnly(MSG* msg);
     // Layered with the colour key, size trunc(W s) x trunc(H s) centred on
     // the primary screen. The art stays owned by the application object.
     void SetUpSkin(CBitmap* background, CBitmap* hover, CBitmap* selected, float scale,

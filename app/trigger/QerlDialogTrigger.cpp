@@ -182,12 +182,7 @@ INT_PTR QerlDialogTrigger::RunEditor()
     return editor.DoModal();
 }
 
-BOOL QerlDialogTrigger::PreTranslateMessage(MSG* msg)
-{
-    if (msg->wParam == VK_RETURN && (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP))
-        return TRUE;
-    return CDialog::PreTranslateMessage(msg);
-}
+BOOL QerlDialogTrigger::PreTranslateMessage(MSG* msg) { return EscapeOnly(msg); }
 
 HBRUSH QerlDialogTrigger::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
 {

@@ -17,6 +17,7 @@ namespace {
 
 const QSize kMainSize(1400, 560);
 const QSize kDialogSize(400, 260);
+const QSize kBacklightSize(1880, 720);
 
 // Progress art ids 139-141, main window triples 101-103 and so on: the role
 // of an id only decides its colour here.
@@ -38,6 +39,9 @@ void InstallTestArt(CQerlApp& app)
         app.MainBitmaps[i] = CBitmap(testsupport::PlainPicture(kMainSize, c));
         app.ProgressBitmaps[i] = CBitmap(testsupport::PlainPicture(kDialogSize, c));
     }
+    // The backlight dialog: large enough for its largest canvas.
+    app.BkLightBitmaps[0] = CBitmap(testsupport::PlainPicture(kBacklightSize, kBackground));
+    app.BkLightBitmaps[1] = CBitmap(testsupport::PlainPicture(kBacklightSize, kHover));
 }
 
 void WriteBundle(const QString& folder, const std::vector<UINT>& ids)

@@ -45,6 +45,11 @@ public:
         ++triggerPages;
         return IDCANCEL;
     }
+    INT_PTR RunBacklight() override
+    {
+        ++backlightDialogs;
+        return IDOK;
+    }
     void CloseMainWindow() override { closed = true; }
     void AfterPaint() override
     {
@@ -58,6 +63,7 @@ public:
     }
 
     int triggerPages = 0;
+    int backlightDialogs = 0;
     std::vector<int> operations;
     INT_PTR operationResult = IDOK;
     std::deque<INT_PTR> keyAnswers;
@@ -116,8 +122,8 @@ TEST_F(MainCommands, ButtonsRunTheirCommands)
         {kReadCountersButton, OP_READ_COUNTERS, "en-US"},
         {kReadAllButton, OP_READ_ALL, "en-US"},
         {kRapidTriggerButton, 0, "en-US"}, // the rapid trigger page, answered by the test
-        {kBacklightButton, 0, "en-US"}, // backlight and firmware open nothing yet
-        {kFirmwareButton, 0, "en-US"},
+        {kBacklightButton, 0, "en-US"},    // the backlight dialog, answered by the test
+        {kFirmwareButton, 0, "en-US"},     // the firmware update opens nothing yet
     };
     for (const Row& row : rows) {
         if (window.FindItemById(row.id) < 0)
@@ -133,6 +139,7 @@ TEST_F(MainCommands, ButtonsRunTheirCommands)
     EXPECT_TRUE(services.messageBoxes.empty());
     EXPECT_TRUE(window.keyAtDialog.empty());
     EXPECT_EQ(window.triggerPages, 1);
+    EXPECT_EQ(window.backlightDialogs, 1);
     EXPECT_FALSE(window.closed);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/x11/X11Session.h"
 
+#include "app/backlight/layouts/BacklightLayouts.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "app/trigger/layouts/TriggerEditorLayout.h"
@@ -362,6 +363,14 @@ RECT X11Session::TriggerEditorItemRect(int itemId) const
     std::array<KeyItem, kTriggerEditorSlots> items{};
     FillLayout(kTriggerEditorLayout, deviceType_, items);
     return ItemRect(items, itemId, "the trigger value editor");
+}
+
+RECT X11Session::BacklightItemRect(int itemId) const
+{
+    std::array<KeyItem, backlight::kBacklightSlots> items{};
+    if (const backlight::BacklightLayout* layout = backlight::BacklightLayoutFor(deviceType_))
+        backlight::FillBacklightLayout(*layout, items);
+    return ItemRect(items, itemId, "the backlight dialog");
 }
 
 void X11Session::Flush() { XSync(AsDisplay(x_), False); }

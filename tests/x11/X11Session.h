@@ -96,6 +96,8 @@ public:
     // The rapid trigger page and its value editor, likewise at scale 1.
     RECT TriggerItemRect(int itemId) const;
     RECT TriggerEditorItemRect(int itemId) const;
+    // The backlight settings dialog, likewise at scale 1.
+    RECT BacklightItemRect(int itemId) const;
 
     // Mouse, in coordinates of the window.
     void MoveTo(const Window& window, int x, int y);

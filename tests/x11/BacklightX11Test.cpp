@@ -1,0 +1,99 @@
+// The backlight settings dialog in the real program, driven with X11 input:
+// opened from the main window, a key's colour typed into the colour dialog,
+// written to the simulated keyboard and read back from it; Enter leaves the
+// dialog open and Esc closes it.
+#include "app/backlight/BacklightIds.h"
+#include "app/mainwindow/MainWindowIds.h"
+#include "tests/x11/X11Session.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+using x11test::Window;
+using x11test::X11Session;
+
+using Triple = std::array<int, 3>;
+
+Triple Wire(const sim::SimDeviceState& s, int key)
+{
+    const auto at = static_cast<std::size_t>(3 * (key - 1));
+    return {s.light[at], s.light[at + 1], s.light[at + 2]};
+}
+
+class BacklightX11 : public ::testing::Test {
+protected:
+    X11Session session;
+    Window main;
+    Window dialog;
+
+    RECT Key(int key) const { return session.BacklightItemRect(KeyItemId(key)); }
+    // The ring's pixel just left of key's top-left corner, at scale 1.
+    unsigned Ring(int key) { return session.Pixel(dialog, Key(key).left - 1, Key(key).top); }
+    void Press(int id) { session.ClickItem(dialog, session.BacklightItemRect(id)); }
+    // A button that runs the progress dialog: wait for it to come and go.
+    void RunProgress(int id)
+    {
+        const auto before = session.Windows();
+        Press(id);
+        const Window progress = session.WaitForNewWindow("the progress dialog", before);
+        session.WaitForWindowGone("the progress dialog", progress);
+    }
+    // The colour dialog of a key, answered by typing the colour's HTML form.
+    void TypeColour(int key, const std::string& hex)
+    {
+        const auto before = session.Windows();
+        session.ClickItem(dialog, Key(key));
+        const Window chooser = session.WaitForNewWindow("the colour dialog", before);
+        session.WaitForFocus("the colour dialog", chooser);
+        session.Chord({XK_Alt_L, XK_h});
+        session.Chord({XK_Control_L, XK_a});
+        session.Chord({XK_Shift_L, XK_3});
+        session.Type(hex);
+        session.Tap(XK_Return);
+        session.WaitForWindowGone("the colour dialog", chooser);
+    }
+};
+
+TEST_F(BacklightX11, AKeysColourIsWrittenAndReadBack)
+{
+    session.Keyboard().WithState([](sim::SimDeviceState& s) { s.light.fill(0x20); });
+    main = session.StartAndDeclineRead();
+    const auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kBacklightButton));
+    dialog = session.WaitForNewWindow("backlight dialog", before);
+
+    RunProgress(backlight::kReadButton);
+    session.WaitUntil("the keyboard's colours as rings", [&] { return Ring(2) == 0x202020; });
+
+    TypeColour(2, "c86400");
+    session.WaitUntil("key 2's new ring", [&] { return Ring(2) == 0xC86400; });
+    RunProgress(backlight::kWriteButton);
+    session.WaitUntil("key 2's colour on the keyboard", [&] {
+        return session.Keyboard().WithState([](sim::SimDeviceState& s) {
+            return Wire(s, 2) == Triple{200, 100, 0} && Wire(s, 3) == Triple{32, 32, 32};
+        });
+    });
+
+    // A colour changed on the keyboard comes back with Read.
+    session.Keyboard().WithState([](sim::SimDeviceState& s) { s.light[3 * 4] = 0xFF; });
+    RunProgress(backlight::kReadButton);
+    session.WaitUntil("key 5's new ring", [&] { return Ring(5) == 0xFF2020; });
+
+    // Enter leaves the dialog open: Default still turns every ring black.
+    session.WaitForFocus("backlight dialog", dialog);
+    session.Tap(XK_Return);
+    Press(backlight::kDefaultButton);
+    session.WaitUntil("black rings", [&] { return Ring(2) == 0 && Ring(5) == 0; });
+    session.WaitForFocus("backlight dialog", dialog);
+    session.Tap(XK_Escape);
+    session.WaitForWindowGone("backlight dialog", dialog);
+    EXPECT_TRUE(session.ProgramRunning());
+}
+
+} // namespace
