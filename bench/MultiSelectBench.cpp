@@ -24,7 +24,7 @@ void BM_MultiSelectRepaint(benchmark::State& state)
     data.DialogScale = kScale;
     data.Language = TheAppData().Language;
     for (int key = 1; key < kKeySlots; ++key)
-        data.MultiKeyExchange.Colours[key][key % 3] = 40 + key;
+        data.MultiKeyExchange.KeyColours[key][key % 3] = 40 + key;
     CQerlDialogBkLightMultiSelect dialog(data);
     dialog.OnInitDialog();
     for (const KeyItem& item : dialog.Items)

@@ -32,7 +32,7 @@ BOOL CQerlDialogBkLightMultiSelect::OnInitDialog()
         keyCount_ = backlight::FillMultiSelectLayout(*layout, Items);
     ScaleSkinItems();
 
-    const auto& colours = app_.MultiKeyExchange.Colours;
+    const auto& colours = app_.MultiKeyExchange.KeyColours;
     for (std::size_t key = 0; key < KeyColours.size(); ++key)
         std::copy(std::begin(colours[key]), std::end(colours[key]), KeyColours[key].begin());
     colourConfirmed_ = false;
@@ -78,9 +78,9 @@ void CQerlDialogBkLightMultiSelect::SetColour()
     if (!colour)
         return; // cancelled: the marks stay and the dialog stays open
     MultiKeyExchangeRecord& exchange = app_.MultiKeyExchange;
-    exchange.Red = GetRValue(*colour);
-    exchange.Green = GetGValue(*colour);
-    exchange.Blue = GetBValue(*colour);
+    exchange.ChosenRed = GetRValue(*colour);
+    exchange.ChosenGreen = GetGValue(*colour);
+    exchange.ChosenBlue = GetBValue(*colour);
     colourConfirmed_ = true;
     OnOK();
 }

@@ -1,6 +1,7 @@
 #include "app/backlight/CQerlDialogBkLightSettings.h"
 
 #include "app/backlight/BacklightIds.h"
+#include "app/backlight/CQerlDialogBkLightMultiSelect.h"
 #include "app/data/CQerlDialogProgress.h"
 #include "app/data/DeviceOperations.h"
 #include "app/mainwindow/CQerlApp.h"
@@ -192,6 +193,12 @@ INT_PTR CQerlDialogBkLightSettings::RunProgress(int operation)
     CQerlDialogProgress progress(app_);
     progress.Operation = operation;
     return progress.DoModal();
+}
+
+INT_PTR CQerlDialogBkLightSettings::RunMultiKey()
+{
+    CQerlDialogBkLightMultiSelect selection(app_);
+    return selection.DoModal();
 }
 
 BOOL CQerlDialogBkLightSettings::PreTranslateMessage(MSG* msg) { return EscapeOnly(msg); }

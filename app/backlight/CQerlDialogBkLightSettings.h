@@ -43,8 +43,8 @@ protected:
     // The windows the buttons open; tests answer in their place.
     virtual INT_PTR RunProgress(int operation);
     // The multi-key selection, run modally on the hand-over in
-    // CAppData::MultiKeyExchange. Until that dialog exists nothing opens.
-    virtual INT_PTR RunMultiKey() { return IDCANCEL; }
+    // CAppData::MultiKeyExchange.
+    virtual INT_PTR RunMultiKey();
 
     void ScaleSkinItems() override;
     void DrawItemPicture(CDC& memory, KeyItem& item) override;

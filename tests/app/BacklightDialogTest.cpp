@@ -3,7 +3,9 @@
 // to its colours and CAppData's, with the colour dialog, the progress dialog
 // and the multi-key selection answered by the test.
 #include "app/backlight/BacklightIds.h"
+#include "app/backlight/CQerlDialogBkLightMultiSelect.h"
 #include "app/backlight/CQerlDialogBkLightSettings.h"
+#include "app/backlight/MultiSelectIds.h"
 #include "app/data/CAppData.h"
 #include "app/data/CQerlDialogProgress.h"
 #include "app/data/DeviceOperations.h"
@@ -90,7 +92,7 @@ protected:
             }
         FAIL() << "no caption " << id;
     }
-    static Triple Working(const TestDialog& dialog, int key) { return dialog.Colours[static_cast<std::size_t>(key)]; }
+    static Triple Working(const CQerlDialogBkLightSettings& dialog, int key) { return dialog.Colours[static_cast<std::size_t>(key)]; }
 };
 
 } // namespace
@@ -320,4 +322,24 @@ TEST_F(BacklightDialog, OkKeepsTheColoursCancelAndTheCloseBoxDropThem)
         app.KeyLightTable[108][1] = 216;
         app.KeyLightTable[108][2] = 147;
     }
+}
+
+TEST_F(BacklightDialog, MultiKeyGivesTheKeysPickedInTheSelectionItsColour)
+{
+    app.DeviceType = 71; // Yelk: the selection's keys lie elsewhere than the dialog's
+    CQerlDialogBkLightSettings dialog(app);
+    dialog.OnInitDialog();
+    services.colourAnswers = {RGB(5, 6, 7)};
+    QTimer::singleShot(0, [&] {
+        auto* selection = dynamic_cast<CQerlDialogBkLightMultiSelect*>(CDialog::ActiveModal());
+        ASSERT_NE(selection, nullptr);
+        for (int key : {3, 84})
+            selection->OnLButtonUp(0, Centre(FindKey(selection->Items, key)->Rect));
+        selection->OnLButtonUp(0, Centre(FindItem(selection->Items, multiselect::kSetColorButton)->Rect));
+    });
+    dialog.OnLButtonUp(0, Centre(FindItem(dialog.Items, kMultiKeyButton)->Rect));
+    EXPECT_EQ(Working(dialog, 3), (Triple{5, 6, 7}));
+    EXPECT_EQ(Working(dialog, 84), (Triple{5, 6, 7}));
+    EXPECT_EQ(Working(dialog, 4), (Triple{4, 8, 251}));
+    EXPECT_EQ(Entry(app.KeyLightTable[3]), (Triple{3, 6, 252})) << "nothing reaches CAppData yet";
 }

@@ -84,7 +84,7 @@ TEST_F(MultiSelect, OpensEveryGroupWithItsKeysAndTheHandedOverColours)
 {
     for (int key = 0; key < kKeySlots; ++key)
         for (int c = 0; c < 3; ++c)
-            app.MultiKeyExchange.Colours[key][c] = (key * 7 + c * 50) % 256;
+            app.MultiKeyExchange.KeyColours[key][c] = (key * 7 + c * 50) % 256;
     for (int type : {2, 6, 12, 22, 33, 43, 52, 56, 62, 72, 76, 82, 92, 96, 102, 106, 112, 122, 132, 142}) {
         SCOPED_TRACE(type);
         auto dialog = Open(type);
@@ -154,9 +154,9 @@ TEST_F(MultiSelect, MarksToggleInTheItemsAndTheHandOver)
 
 TEST_F(MultiSelect, OnlyAConfirmedColourEndsWithOk)
 {
-    app.MultiKeyExchange.Red = 1;
-    app.MultiKeyExchange.Green = 2;
-    app.MultiKeyExchange.Blue = 3;
+    app.MultiKeyExchange.ChosenRed = 1;
+    app.MultiKeyExchange.ChosenGreen = 2;
+    app.MultiKeyExchange.ChosenBlue = 3;
     struct Case {
         const char* what;
         std::function<void(Dialog&)> actions;
@@ -196,12 +196,12 @@ TEST_F(MultiSelect, OnlyAConfirmedColourEndsWithOk)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app.MultiKeyExchange.Red = 1;
-        app.MultiKeyExchange.Green = 2;
-        app.MultiKeyExchange.Blue = 3;
+        app.MultiKeyExchange.ChosenRed = 1;
+        app.MultiKeyExchange.ChosenGreen = 2;
+        app.MultiKeyExchange.ChosenBlue = 3;
         EXPECT_EQ(RunModal(22, c.actions), c.result);
         const MultiKeyExchangeRecord& exchange = app.MultiKeyExchange;
-        EXPECT_EQ((std::array<int, 3>{exchange.Red, exchange.Green, exchange.Blue}), c.chosen);
+        EXPECT_EQ((std::array<int, 3>{exchange.ChosenRed, exchange.ChosenGreen, exchange.ChosenBlue}), c.chosen);
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(MultiSelect, HitTestClientOverItemsCaptionOverTextsAndTheBackground)
 // green 1; marked keys and the button under the pointer lit, hovered keys not.
 TEST_F(MultiSelect, PaintsFramesMarksAndTheButtonUnderThePointer)
 {
-    auto& colours = app.MultiKeyExchange.Colours;
+    auto& colours = app.MultiKeyExchange.KeyColours;
     colours[1][0] = 255;                                     // (255, 0, 0)
     colours[2][0] = 255, colours[2][2] = 1;                  // (255, 0, 1)
     colours[3][0] = 10, colours[3][1] = 20, colours[3][2] = 30;
@@ -308,7 +308,7 @@ TEST_F(MultiSelect, EveryGroupsWindowWithItsArt)
         SCOPED_TRACE(type);
         multiselecttest::InstallGeneratedArt(type);
         for (int key = 1; key < kKeySlots; ++key)
-            app.MultiKeyExchange.Colours[key][1] = 255;
+            app.MultiKeyExchange.KeyColours[key][1] = 255;
         auto dialog = Open(type);
         const QImage plain = dialog->Render();
         for (int key = 1; key <= dialog->KeyCount(); ++key) {
