@@ -6,10 +6,8 @@
 #include "app/backlight/CQerlDialogBkLightSettings.h"
 #include "app/data/CAppData.h"
 #include "app/mainwindow/CQerlApp.h"
-#include "platform/gui/CDC.h"
-#include "platform/gui/GuiPlatform.h"
+#include "bench/GuiBenchSupport.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -50,41 +48,10 @@ BENCHMARK(BM_BacklightRepaint)->Unit(benchmark::kMillisecond);
 // The floor: the dialog's whole background stretched once to the window.
 void BM_BacklightCanvasStretchFloor(benchmark::State& state)
 {
-    CBitmap& background = TheApp().BkLightBitmaps[0];
-    const int width = static_cast<int>(static_cast<float>(background.Width()) * kScale);
-    const int height = static_cast<int>(static_cast<float>(background.Height()) * kScale);
-    CDC art;
-    art.SelectObject(&background);
-    CBitmap window(QImage(width, height, QImage::Format_RGB32));
-    CDC target;
-    target.SelectObject(&window);
-    target.SetStretchBltMode(HALFTONE);
-    for (auto _ : state) {
-        target.StretchBlt(0, 0, width, height, &art, 0, 0, background.Width(), background.Height(), SRCCOPY);
-        benchmark::DoNotOptimize(window.Image());
-    }
+    benchsupport::StretchFloor(state, TheApp().BkLightBitmaps[0], kScale);
 }
 BENCHMARK(BM_BacklightCanvasStretchFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qt(argc, argv);
-    GuiPlatform platform;
-    CQerlApp app;
-    app.CreateDrawingResources();
-    TheAppData().Language = "en-US";
-    std::wstring problem;
-    const QString bundle = QCoreApplication::applicationDirPath() + "/KeshKBRES";
-    if (!app.LoadBitmaps(bundle, 1, problem)) {
-        std::fprintf(stderr, "no art in %s: build the kesh_bundle target first\n", qPrintable(bundle));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunWithArt(argc, argv, 1); }
