@@ -12,6 +12,7 @@
 #include "resources/BundleArt.h"
 #include "resources/ResourceIds.h"
 #include "sim/SimModels.h"
+#include "tests/support/Artefacts.h"
 #include "tests/app/AppTestEnvironment.h"
 #include "tests/sim/SimTestSupport.h"
 
@@ -31,12 +32,6 @@ namespace {
 using namespace backlight;
 using Triple = std::array<int, 3>;
 
-QString ArtefactFolder()
-{
-    const QString named = qEnvironmentVariable("KESH_TEST_ARTEFACTS");
-    return named.isEmpty() ? QCoreApplication::applicationDirPath() + "/../test-artefacts" : named;
-}
-
 POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // The keyboard's byte for position i of its colour table before the test.
@@ -48,22 +43,13 @@ Triple Wire(const sim::SimDeviceState& s, int key)
     return {s.light[at], s.light[at + 1], s.light[at + 2]};
 }
 
-const sim::ModelFamily& SimFamily(int firstType)
-{
-    for (const sim::ModelFamily& family : sim::kModelFamilies)
-        if (family.firstDeviceType == firstType)
-            return family;
-    return sim::kModelFamilies[0];
-}
-
 class BacklightEndToEnd : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
         deviceType = GetParam();
-        const sim::ModelFamily& family = SimFamily(FamilyOf(deviceType)->FirstType);
-        keyboard = std::make_unique<sim::SimKeyboard>(
-            sim::KeyboardIdentity(family.productIds[static_cast<std::size_t>(deviceType - family.firstDeviceType)]));
+        keyboard = simtest::KeyboardOfType(deviceType);
+        ASSERT_NE(keyboard, nullptr);
         ASSERT_TRUE(keyboard->Start(folder.path));
         keyboard->WithState([](sim::SimDeviceState& s) {
             for (int i = 0; i < sim::kTableBytes; ++i)
@@ -147,7 +133,7 @@ TEST_P(BacklightEndToEnd, ReadsSetsWritesAndReadsBackTheKeyboardsColours)
         for (int x = 0; x < frame.width(); x += 7)
             colours.insert(frame.pixel(x, y));
     EXPECT_GT(colours.size(), 8u) << "a blank picture";
-    const QString artefacts = ArtefactFolder();
+    const QString artefacts = testsupport::ArtefactFolder();
     QDir().mkpath(artefacts);
     const std::string_view name = FamilyOf(deviceType)->Name;
     EXPECT_TRUE(

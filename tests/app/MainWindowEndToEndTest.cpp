@@ -11,6 +11,7 @@
 #include "resources/BundleArt.h"
 #include "resources/MainArt.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/Artefacts.h"
 #include "tests/app/AppTestEnvironment.h"
 #include "tests/sim/SimTestSupport.h"
 
@@ -35,12 +36,6 @@ using namespace mainids;
 constexpr int kMediaCode = 110;
 constexpr int kReadKey = 2; // holds the keyboard's one record before the read
 constexpr int kEditedKey = 1;
-
-QString ArtefactFolder()
-{
-    const QString named = qEnvironmentVariable("KESH_TEST_ARTEFACTS");
-    return named.isEmpty() ? QCoreApplication::applicationDirPath() + "/../test-artefacts" : named;
-}
 
 // A picture as the program loads it from the bundle: one pixel format for all.
 CBitmap Generated(int id) { return CBitmap(resart::RenderBitmap(id).convertToFormat(QImage::Format_RGB32)); }
@@ -184,7 +179,7 @@ TEST_P(MainWindowEndToEnd, ReadsWritesSavesAndPaints)
 
     // The picture: the scaled canvas, with art on it.
     const QImage frame = window.Render();
-    const QString artefacts = ArtefactFolder();
+    const QString artefacts = testsupport::ArtefactFolder();
     QDir().mkpath(artefacts);
     EXPECT_TRUE(frame.save(artefacts + "/main-" + QString::fromLatin1(family->Name.data(),
                                                                       static_cast<int>(family->Name.size())) +

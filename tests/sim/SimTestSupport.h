@@ -5,12 +5,14 @@
 
 #include "platform/base/PlatformBase.h"
 #include "sim/SimKeyboard.h"
+#include "sim/SimModels.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -39,6 +41,19 @@ public:
     }
     std::string path;
 };
+
+// A simulated keyboard that announces itself as deviceType, one of a
+// family's four; null for any other number.
+inline std::unique_ptr<sim::SimKeyboard> KeyboardOfType(int deviceType)
+{
+    for (const sim::ModelFamily& family : sim::kModelFamilies) {
+        const int variant = deviceType - family.firstDeviceType;
+        if (variant >= 0 && variant < 4)
+            return std::make_unique<sim::SimKeyboard>(
+                sim::KeyboardIdentity(family.productIds[static_cast<std::size_t>(variant)]));
+    }
+    return nullptr;
+}
 
 // A host end of the transport, speaking raw datagrams.
 class RawHost {

@@ -11,6 +11,7 @@
 #include "app/trigger/layouts/TriggerLayout.h"
 #include "resources/TriggerArt.h"
 #include "sim/SimModels.h"
+#include "tests/support/Artefacts.h"
 #include "tests/sim/SimTestSupport.h"
 #include "tests/trigger/TriggerTestEnvironment.h"
 
@@ -32,12 +33,6 @@ namespace {
 
 using namespace triggerids;
 
-QString ArtefactFolder()
-{
-    const QString named = qEnvironmentVariable("KESH_TEST_ARTEFACTS");
-    return named.isEmpty() ? QCoreApplication::applicationDirPath() + "/../test-artefacts" : named;
-}
-
 std::array<int, 3> Wire(const sim::SimDeviceState& s, int key)
 {
     const auto at = static_cast<std::size_t>(3 * (key - 1));
@@ -46,22 +41,13 @@ std::array<int, 3> Wire(const sim::SimDeviceState& s, int key)
 
 POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-const sim::ModelFamily& SimFamily(int firstType)
-{
-    for (const sim::ModelFamily& family : sim::kModelFamilies)
-        if (family.firstDeviceType == firstType)
-            return family;
-    return sim::kModelFamilies[0];
-}
-
 class TriggerEndToEnd : public ::testing::TestWithParam<int>, public triggertest::Fixture {
 protected:
     void SetUp() override
     {
         deviceType = GetParam();
-        const sim::ModelFamily& family = SimFamily(FamilyOf(deviceType)->FirstType);
-        keyboard = std::make_unique<sim::SimKeyboard>(
-            sim::KeyboardIdentity(family.productIds[static_cast<std::size_t>(deviceType - family.firstDeviceType)]));
+        keyboard = simtest::KeyboardOfType(deviceType);
+        ASSERT_NE(keyboard, nullptr);
         ASSERT_TRUE(keyboard->Start(folder.path));
         range = TriggerLayoutFor(deviceType)->range;
         keyboard->WithState([&](sim::SimDeviceState& s) {
@@ -155,7 +141,7 @@ TEST_P(TriggerEndToEnd, ReadsSetsAndWritesTheKeyboardsTriggers)
         for (int x = 0; x < frame.width(); x += 7)
             colours.insert(frame.pixel(x, y));
     EXPECT_GT(colours.size(), 8u) << "a blank picture";
-    const QString artefacts = ArtefactFolder();
+    const QString artefacts = testsupport::ArtefactFolder();
     QDir().mkpath(artefacts);
     const std::string_view name = FamilyOf(deviceType)->Name;
     EXPECT_TRUE(frame.save(artefacts + "/trigger-" + QString::fromLatin1(name.data(), static_cast<int>(name.size())) +
