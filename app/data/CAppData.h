@@ -111,16 +111,6 @@ public:
     // the lower key number, -1 when no counter is positive.
     void UpdatePressedKeys();
 
-    // Keyboard transfers, each run to its end on the calling thread; true when
-    // every exchange succeeded. A failed read changes no table.
-    bool WriteKeysToDevice(HWND progress, int keyCount, int levelCount);
-    bool ReadKeysFromDevice(HWND progress);
-    bool WriteLightToDevice(int keyCount);
-    bool ReadLightFromDevice();
-    bool WriteTriggersToDevice(int keyCount);
-    bool ReadTriggersFromDevice();
-    bool ReadPressCounters();
-
     // The catalogue's own, for StepCode alone, rebuilt by InitKeyTables: each
     // name of KeyNames with the lowest key code of that name that has a device
     // code, and that device code.

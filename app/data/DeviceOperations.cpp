@@ -195,13 +195,8 @@ void DecodeKeyConfigArray(const CAppData& catalog, const int* a, int length, int
 }
 
 DeviceOperationJob::DeviceOperationJob(const CAppData& app, int op)
-    : DeviceOperationJob(app, op, KeyCount(app.DeviceType), LevelCount(app.DeviceType))
-{
-}
-
-DeviceOperationJob::DeviceOperationJob(const CAppData& app, int op, int keys, int levels)
-    : catalog(app), operation(op), deviceType(app.DeviceType), keyCount(std::clamp(keys, 0, 108)),
-      levelCount(std::clamp(levels, 0, kLevels))
+    : catalog(app), operation(op), deviceType(app.DeviceType), keyCount(std::clamp(KeyCount(app.DeviceType), 0, 108)),
+      levelCount(std::clamp(LevelCount(app.DeviceType), 0, kLevels))
 {
     switch (operation) {
     case OP_WRITE_KEYS: {
@@ -329,9 +324,6 @@ bool DeviceOperationJob::Run(CQerlHWI& device, HWND progress, const std::functio
     case OP_READ_COUNTERS:
         ok = ReadCounters(device);
         break;
-    case OP_READ_KEYS_ONLY:
-        ok = ReadKeys(device, progress);
-        break;
     case OP_READ_LIGHT:
         ok = ReadLight(device);
         break;
@@ -341,7 +333,7 @@ bool DeviceOperationJob::Run(CQerlHWI& device, HWND progress, const std::functio
     default:
         return succeeded = false;
     }
-    if (operation != OP_WRITE_KEYS && operation != OP_READ_ALL && operation != OP_READ_KEYS_ONLY && progress) {
+    if (operation != OP_WRITE_KEYS && operation != OP_READ_ALL && progress) {
         PostMessage(progress, WM_TRANSFER_PROGRESS, 150, 0);
         pause(100);
     }
@@ -389,47 +381,4 @@ bool RunDeviceOperation(CAppData& app, int operation, HWND progress, const std::
     const bool ok = job.Run(app.Device, progress, wait);
     job.ApplyTo(app);
     return ok;
-}
-
-// The transfer methods of CAppData, each one operation on the calling thread.
-// The program's windows run them on a worker through the progress dialog.
-bool CAppData::WriteKeysToDevice(HWND progress, int keyCount, int levelCount)
-{
-    DeviceOperationJob job(*this, OP_WRITE_KEYS, keyCount, levelCount);
-    return job.Run(Device, progress, nullptr);
-}
-
-bool CAppData::ReadKeysFromDevice(HWND progress)
-{
-    DeviceOperationJob job(*this, OP_READ_KEYS_ONLY);
-    const bool ok = job.Run(Device, progress, nullptr);
-    job.ApplyTo(*this);
-    return ok;
-}
-
-bool CAppData::WriteLightToDevice(int keyCount)
-{
-    DeviceOperationJob job(*this, OP_WRITE_LIGHT, keyCount);
-    return job.Run(Device, nullptr, nullptr);
-}
-
-bool CAppData::ReadLightFromDevice()
-{
-    return RunDeviceOperation(*this, OP_READ_LIGHT, nullptr, nullptr);
-}
-
-bool CAppData::WriteTriggersToDevice(int keyCount)
-{
-    DeviceOperationJob job(*this, OP_WRITE_TRIGGERS, keyCount);
-    return job.Run(Device, nullptr, nullptr);
-}
-
-bool CAppData::ReadTriggersFromDevice()
-{
-    return RunDeviceOperation(*this, OP_READ_TRIGGERS, nullptr, nullptr);
-}
-
-bool CAppData::ReadPressCounters()
-{
-    return RunDeviceOperation(*this, OP_READ_COUNTERS, nullptr, nullptr);
 }

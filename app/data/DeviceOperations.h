@@ -19,8 +19,6 @@ enum DeviceOperation {
     OP_READ_COUNTERS = 5,
     OP_READ_LIGHT = 6,
     OP_READ_TRIGGERS = 7,
-    // Not a code of the progress dialog: the key part of a read-all alone.
-    OP_READ_KEYS_ONLY = 100,
 };
 
 // The room of one key definition array exchanged with the library.
@@ -53,15 +51,10 @@ class DeviceOperationJob {
 public:
     // GUI thread: copies everything the operation will send.
     DeviceOperationJob(const CAppData& app, int operation);
-    // With the key and level counts given instead of the model's.
-    DeviceOperationJob(const CAppData& app, int operation, int keyCount, int levelCount = 0);
     ~DeviceOperationJob();
 
     int Operation() const { return operation; }
-    bool IsValid() const
-    {
-        return (operation >= OP_WRITE_KEYS && operation <= OP_READ_TRIGGERS) || operation == OP_READ_KEYS_ONLY;
-    }
+    bool IsValid() const { return operation >= OP_WRITE_KEYS && operation <= OP_READ_TRIGGERS; }
 
     // Worker thread: runs the exchanges, posting progress to `progress` when it
     // is set; `wait` sleeps between exchanges (tests pass a no-op). Returns

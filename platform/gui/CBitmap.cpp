@@ -48,12 +48,3 @@ void CBitmap::Decode() const
     }
     image_ = file.image;
 }
-
-BOOL CBitmap::GetBitmap(BITMAP* info) const
-{
-    if (!info || IsNull())
-        return FALSE;
-    info->bmWidth = Width();
-    info->bmHeight = Height();
-    return TRUE;
-}

@@ -2,7 +2,7 @@
 // window composes its frame in.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <QImage>
 #include <QSize>
@@ -28,7 +28,6 @@ public:
     BOOL LoadFromFile(const QString& path);
     void DeleteObject();
 
-    BOOL GetBitmap(BITMAP* info) const;
     bool IsNull() const { return Size().isEmpty(); }
     int Width() const { return Size().width(); }
     int Height() const { return Size().height(); }

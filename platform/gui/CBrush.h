@@ -2,7 +2,7 @@
 // background in.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CBrush {
 public:

@@ -1,14 +1,14 @@
 // A device context: drawing state (font, colours, pen, brush, modes) over a
 // target picture. A memory DC draws into the bitmap selected into it; a
-// window's DC (CPaintDC, CClientDC) into the window's frame. Each call paints
+// window's DC (CPaintDC) into the window's frame. Each call paints
 // and finishes, so no painter outlives the picture it drew on.
 #pragma once
 
+#include "platform/base/WinTypes.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CBrush.h"
 #include "platform/gui/CFont.h"
 #include "platform/gui/CPen.h"
-#include "platform/gui/WinTypes.h"
 
 #include <QRect>
 
@@ -38,8 +38,6 @@ public:
     int SetBkMode(int mode);
     int SetStretchBltMode(int mode);
     COLORREF GetTextColor() const { return textColour_; }
-    COLORREF GetBkColor() const { return bkColour_; }
-    int GetBkMode() const { return bkMode_; }
 
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop = SRCCOPY);
     // HALFTONE scales smoothly (area-averaged when shrinking); any other mode
@@ -57,11 +55,12 @@ public:
     // with format would lay it out.
     int TextWidth(const std::wstring& text, UINT format) const;
     COLORREF GetPixel(int x, int y) const;
+
+    QImage* Target() const { return target_; }
+
     // Drawing calls change only pixels inside these areas (of the target);
     // no areas, no clip.
     void ClipToAreas(std::vector<QRect> areas) { clip_ = std::move(areas); }
-
-    QImage* Target() const { return target_; }
 
 protected:
     void SetTarget(QImage* target) { target_ = target; }

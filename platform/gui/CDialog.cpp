@@ -22,7 +22,7 @@ bool quitRequested = false;
 
 } // namespace
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : CWnd(nullptr), templateId_(templateId)
+CDialog::CDialog(UINT /*templateId*/, CWnd* parent) : CWnd(nullptr)
 {
     // Every dialog of the program is a top-level, borderless window; the
     // owner only places it.
@@ -44,11 +44,6 @@ CDialog* CDialog::ActiveModal()
 int CDialog::ModalDepth()
 {
     return static_cast<int>(ModalStack().size());
-}
-
-bool CDialog::QuitRequested()
-{
-    return quitRequested;
 }
 
 void CDialog::ClearQuitForTests()

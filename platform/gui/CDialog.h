@@ -10,6 +10,8 @@ class QKeyEvent;
 
 class CDialog : public CWnd {
 public:
+    // templateId is the dialog's number in the windows' code; the surface is
+    // drawn from its art, not built from a template.
     explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -30,7 +32,6 @@ public:
     // The dialog given as parent, else the modal dialog running when this
     // one started.
     CWnd* Owner() const override { return owner_; }
-    UINT TemplateId() const { return templateId_; }
 
     // The innermost running modal dialog, or null.
     static CDialog* ActiveModal();
@@ -38,7 +39,6 @@ public:
     // The quit message: ends every running modal loop, innermost first;
     // later DoModal calls return -1 at once.
     static void EndAllModalLoops();
-    static bool QuitRequested();
     static void ClearQuitForTests();
 
     // Key events for a widget inside a dialog: PreTranslateMessage first,
@@ -52,7 +52,6 @@ protected:
 private:
     void DestroyWindow();
 
-    UINT templateId_;
     QEventLoop* loop_ = nullptr;
     CDialog* owner_ = nullptr;
     bool running_ = false;

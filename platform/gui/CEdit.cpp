@@ -204,11 +204,6 @@ void CEdit::SelectAll()
         text_->selectAll();
 }
 
-bool CEdit::HasFocus() const
-{
-    return IsCreated() && widget_->hasFocus();
-}
-
 void CEdit::SetFont(const CFont* font, BOOL)
 {
     if (IsCreated() && font)

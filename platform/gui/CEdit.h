@@ -4,7 +4,7 @@
 // as typing does, never recursively.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <QPointer>
 
@@ -55,7 +55,6 @@ public:
     BOOL EnableWindow(BOOL enable);
     BOOL IsWindowVisible() const;
     void SetFocus();
-    bool HasFocus() const;
     // Selects the whole text, so what is typed next replaces it.
     void SelectAll();
     void SetFont(const CFont* font, BOOL redraw = TRUE);

@@ -1,7 +1,7 @@
 // A font chosen by character height in pixels, face left to the system.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <QFont>
 

@@ -12,7 +12,6 @@ public:
     // MF_STRING with a command id, or MF_POPUP with a submenu (copied).
     BOOL AppendMenu(UINT flags, UINT id, const std::wstring& text);
     BOOL AppendMenu(UINT flags, const CMenu& submenu, const std::wstring& text);
-    void DestroyMenu() { entries_.clear(); }
 
     // Shows the menu at a screen point. The chosen command is posted to
     // owner as WM_COMMAND (wParam = id) and also returned; 0 for none.

@@ -1,7 +1,7 @@
 // A solid pen of one pixel or more, for outlines of rectangles.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CPen {
 public:

@@ -2,7 +2,7 @@
 // active with a text it shows at the cursor through the installed service.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 // screen before that dialog appears.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <QImage>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // ever sleeps.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstdint>
 #include <functional>

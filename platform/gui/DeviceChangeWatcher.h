@@ -6,7 +6,7 @@
 // interface list is compared once a second instead.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <QTimer>
 

@@ -10,8 +10,6 @@
 namespace {
 
 int exitCode = 0;
-int screenWidth = 0;
-int screenHeight = 0;
 
 void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -69,11 +67,8 @@ int GuiPlatform::ExitCode()
 
 int GetSystemMetrics(int index)
 {
-    QSize size(screenWidth, screenHeight);
-    if (size.isEmpty()) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        size = screen ? screen->geometry().size() : QSize(1920, 1080);
-    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize(1920, 1080);
     switch (index) {
     case SM_CXSCREEN:
         return size.width();
@@ -82,12 +77,6 @@ int GetSystemMetrics(int index)
     default:
         return 0;
     }
-}
-
-void OverrideScreenSize(int width, int height)
-{
-    screenWidth = width;
-    screenHeight = height;
 }
 
 QString ProgramFolder()

@@ -4,7 +4,7 @@
 // tray). Services are installed separately (InstallServices).
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <QString>
 
@@ -30,9 +30,8 @@ private:
     std::unique_ptr<KeyboardHookHost> hookHost_;
 };
 
-// The primary screen, or the size a test set.
+// The primary screen's size.
 int GetSystemMetrics(int index);
-void OverrideScreenSize(int width, int height); // 0, 0 goes back to the screen
 
 // The folder of the running program, for the bundle and the help file.
 QString ProgramFolder();

@@ -3,7 +3,7 @@
 // install ScriptedServices and script the answers.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // extended flag (navigation block, right Ctrl and Alt, keypad Enter and /).
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 namespace KeyTranslation {
 

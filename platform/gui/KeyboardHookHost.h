@@ -7,7 +7,7 @@
 // GetKeyState and GetAsyncKeyState answer from.
 #pragma once
 
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "app/mainwindow/rules/MainCommands.h"
 #include "app/mainwindow/rules/MainMessages.h"
 #include "app/mainwindow/rules/StartupChecks.h"
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/data/CAppData.h"
 #include "app/mainwindow/MainWindowIds.h"
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 namespace mainrules {
 

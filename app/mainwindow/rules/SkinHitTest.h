@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/mainwindow/KeyItem.h"
-#include "platform/gui/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <span>
 #include <vector>

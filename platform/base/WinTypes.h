@@ -20,11 +20,6 @@ struct LARGE_INTEGER {
     std::int64_t QuadPart = 0;
 };
 
-struct BITMAP {
-    int bmWidth = 0;
-    int bmHeight = 0;
-};
-
 // A key message as a dialog's PreTranslateMessage sees it. hwnd is the
 // handle of the control that has the focus (an edit control) or of the
 // dialog itself.
@@ -51,7 +46,6 @@ constexpr UINT MB_ICONWARNING = 0x30;
 constexpr UINT MB_ICONINFORMATION = 0x40;
 
 // Hit-test codes.
-constexpr LRESULT HTNOWHERE = 0;
 constexpr LRESULT HTCLIENT = 1;
 constexpr LRESULT HTCAPTION = 2;
 constexpr LRESULT HTRIGHT = 11;
@@ -69,7 +63,6 @@ constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
-constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_DEVICECHANGE = 0x0219;
 
@@ -78,10 +71,7 @@ constexpr UINT MK_LBUTTON = 0x0001;
 constexpr UINT MK_RBUTTON = 0x0002;
 
 // Scroll-bar notification codes.
-constexpr int SB_LINEUP = 0;
 constexpr int SB_LINEDOWN = 1;
-constexpr int SB_PAGEUP = 2;
-constexpr int SB_PAGEDOWN = 3;
 constexpr int SB_THUMBPOSITION = 4;
 constexpr int SB_THUMBTRACK = 5;
 
