@@ -1,6 +1,7 @@
 #include "resources/ArtKit.h"
 
 #include "platform/gui/ColorConvert.h"
+#include "platform/gui/TextFit.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -63,12 +64,7 @@ void Face(QPainter& p, const QRectF& r, qreal radius, const StateLook& look)
     p.drawRoundedRect(r, radius, radius);
 }
 
-QFont PixelFont(int pixelHeight)
-{
-    QFont font;
-    font.setPixelSize(std::max(1, pixelHeight));
-    return font;
-}
+QFont PixelFont(int pixelHeight) { return textfit::PixelFont(pixelHeight); }
 
 // Each glyph is a few strokes in a unit square.
 void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, QColor ink)
@@ -168,32 +164,6 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, QColor ink)
     }
 }
 
-// Lines broken at words, shrunk until they fit; a word wider than the box is
-// broken anywhere at the smallest size.
-void DrawWrapped(QPainter& p, const QRect& r, const QString& text, int pixelHeight, QColor color)
-{
-    if (text.isEmpty() || r.width() <= 0 || r.height() <= 0)
-        return;
-    constexpr int kSmallest = 6;
-    int size = kSmallest;
-    int flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
-    for (int s = pixelHeight; s >= kSmallest; --s) {
-        const QRect need = QFontMetrics(PixelFont(s)).boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
-        if (need.width() <= r.width() && need.height() <= r.height()) {
-            size = s;
-            flags = Qt::AlignCenter | Qt::TextWordWrap;
-            break;
-        }
-    }
-    p.save();
-    p.setClipRect(r);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(PixelFont(size));
-    p.setPen(color);
-    p.drawText(r, flags, text);
-    p.restore();
-}
-
 } // namespace
 
 QSize RoundUp4(QSize size)
@@ -230,11 +200,19 @@ void DrawKeyCap(QPainter& p, const RECT& r, const QString& label, ItemState stat
     const ClipTo clip(p, q);
     const StateLook& look = LookOf(state);
     Face(p, QRectF(q).adjusted(2.5, 2.5, -2.5, -2.5), 4, look);
+    const TextPlace text = KeyCapTextPlace(r);
+    DrawCaption(p, text.box, label, text.pixelHeight, QColor(look.ink));
+}
+
+TextPlace KeyCapTextPlace(const RECT& r)
+{
     // The label keeps clear of the bottom edge, where the window draws the
     // assignment mark.
-    const QRect text = q.adjusted(4, 3, -4, -7);
-    DrawCaption(p, text, label, std::clamp(q.height() / 4, 7, 14), QColor(look.ink));
+    const QRect q = ToQRect(r);
+    return {q.adjusted(3, 3, -3, -7), std::clamp(q.height() / 4, 7, 14)};
 }
+
+TextPlace TileTextPlace(const RECT& r) { return {ToQRect(r).adjusted(2, 3, -2, -3), textfit::kFloorPixels}; }
 
 void DrawButton(QPainter& p, const RECT& r, Glyph glyph, const GlyphPlace& place, ItemState state)
 {
@@ -282,21 +260,9 @@ int TextWidth(const QString& text, int pixelHeight)
 
 void DrawCaption(QPainter& p, const QRect& r, const QString& text, int pixelHeight, QColor color)
 {
-    if (text.isEmpty() || r.width() <= 0 || r.height() <= 0)
-        return;
-    int size = pixelHeight;
-    while (size > 7 && QFontMetrics(PixelFont(size)).horizontalAdvance(text) > r.width())
-        --size;
-    const QFont font = PixelFont(size);
     p.save();
-    p.setClipRect(r);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(font);
     p.setPen(color);
-    // Only a text still too wide at the smallest size loses letters.
-    const QFontMetrics metrics(font);
-    const bool fits = metrics.horizontalAdvance(text) <= r.width();
-    p.drawText(r, Qt::AlignCenter, fits ? text : metrics.elidedText(text, Qt::ElideMiddle, r.width()));
+    textfit::DrawText(p, r, text, pixelHeight);
     p.restore();
 }
 
@@ -348,7 +314,8 @@ void DrawTile(QPainter& p, const RECT& r, const QString& name, ItemState state)
     const ClipTo clip(p, q);
     const StateLook& look = LookOf(state);
     Face(p, QRectF(q).adjusted(1.5, 1.5, -1.5, -1.5), 4, look);
-    DrawWrapped(p, q.adjusted(2, 3, -2, -3), name, 9, QColor(look.ink));
+    const TextPlace text = TileTextPlace(r);
+    DrawCaption(p, text.box, name, text.pixelHeight, QColor(look.ink));
 }
 
 void DrawArrowCell(QPainter& p, const QRect& cell, int direction, ItemState state)

@@ -39,6 +39,14 @@ QImage NewCanvas(QSize size, QRgb key, int cornerRadius);
 // A recessed dark area: the info panel, the progress bar's trough.
 void DrawWell(QPainter& p, const RECT& r);
 void DrawKeyCap(QPainter& p, const RECT& r, const QString& label, ItemState state);
+// Where a key cap's or a catalogue tile's label is laid out, and the size it
+// is drawn at when it fits.
+struct TextPlace {
+    QRect box;
+    int pixelHeight;
+};
+TextPlace KeyCapTextPlace(const RECT& r);
+TextPlace TileTextPlace(const RECT& r);
 // Where a button's glyph goes, clear of the captions the window draws over
 // the face; empty when the face has no room beside them.
 struct GlyphPlace {
@@ -72,7 +80,7 @@ void DrawThumbCell(QPainter& p, const QRect& cell, bool horizontal, int endPixel
 void DrawTrackCell(QPainter& p, const QRect& cell, bool horizontal);
 // Width of text in a font of pixelHeight, as the windows draw it.
 int TextWidth(const QString& text, int pixelHeight);
-// A centred line of text that shrinks to fit the width.
+// Text centred in r, laid out as the windows lay theirs (see TextFit.h).
 void DrawCaption(QPainter& p, const QRect& r, const QString& text, int pixelHeight, QColor color);
 
 } // namespace resart

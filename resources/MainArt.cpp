@@ -3,6 +3,7 @@
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "app/mainwindow/rules/ModeMarks.h"
+#include "platform/gui/TextFit.h"
 #include "resources/ResourceIds.h"
 
 #include <QPainter>
@@ -59,10 +60,20 @@ Glyph GlyphOf(int id)
     return Glyph::None;
 }
 
+// Width of the widest line of text as the window lays it into rect.
+int FittedWidth(const QString& text, const ArtItem& item)
+{
+    const textfit::Fit fit = textfit::FitText(text, ToQRect(item.rect).size(), item.fontSize);
+    int widest = 0;
+    for (const QString& line : fit.lines)
+        widest = std::max(widest, TextWidth(line, fit.pixelHeight));
+    return widest;
+}
+
 // Where the window draws a caption's longest text over a button: left edge.
 int TextLeft(const ArtItem& text)
 {
-    const int width = std::max(TextWidth(text.texts[0], text.fontSize), TextWidth(text.texts[1], text.fontSize));
+    const int width = std::max(FittedWidth(text.texts[0], text), FittedWidth(text.texts[1], text));
     if (text.format & DT_CENTER)
         return (text.rect.left + text.rect.right - width) / 2;
     if (text.format & DT_RIGHT)

@@ -101,6 +101,7 @@ if(KESH_GUI)
             KeyMapArtTest.cpp
             MultiSelectArtTest.cpp
             ResourceIdsTest.cpp
+            TextFitTest.cpp
             TriggerArtTest.cpp
         LIBS kesh_resart kesh_gui)
     # The bundle test reads the pictures the build drew.

@@ -10,6 +10,9 @@
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CPaintDC.h"
 #include "platform/gui/CPen.h"
+#include "platform/gui/DrawTextFormat.h"
+#include "platform/gui/FontTable.h"
+#include "platform/gui/TextFit.h"
 #include "platform/gui/GuiPlatform.h"
 
 #include <utility>
@@ -75,24 +78,37 @@ void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item) { DrawItemText(win
 
 void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item, int fontIndex)
 {
-    const CFont* previous = window.SelectObject(TheApp().Fonts.Get(fontIndex));
-    window.SetTextColor(item.Selected ? item.SelectedTextColor : item.TextColor);
-    window.SetBkMode(TRANSPARENT);
-    RECT rect = item.Rect;
-    window.DrawText(item.LabelFor(TheAppData().Language), &rect, item.Format);
-    window.SelectObject(previous);
-}
-
-void CSkinnedDialog::DrawItemTextFitted(CDC& window, KeyItem& item)
-{
     const FontTable& fonts = TheApp().Fonts;
     const std::wstring& label = item.LabelFor(TheAppData().Language);
-    int size = FontTable::ClampIndex(item.FontSize);
+    const int size = FontTable::ClampIndex(fontIndex);
+    const int floor = static_cast<int>(textfit::kFloorPixels * scale_ + 0.5f);
+    window.SetTextColor(item.Selected ? item.SelectedTextColor : item.TextColor);
+    window.SetBkMode(TRANSPARENT);
     const CFont* previous = window.SelectObject(fonts.Get(size));
-    while (size > 1 && window.TextWidth(label, item.Format) > item.Rect.Width())
-        window.SelectObject(fonts.Get(--size));
+    RECT rect = item.Rect;
+    // A label that fits as it stands is drawn as it stands; any other is laid
+    // out as the art lays its texts out.
+    if (size >= floor && window.TextWidth(label, item.Format) <= item.Rect.Width()) {
+        window.DrawText(label, &rect, item.Format);
+        window.SelectObject(previous);
+        return;
+    }
+    const textfit::Fit fit = textfit::FitText(DrawTextFormat::Text(label, item.Format),
+                                              QSize(item.Rect.Width(), item.Rect.Height()), size, floor);
+    window.SelectObject(fonts.Get(fit.pixelHeight));
+    const int count = static_cast<int>(fit.lines.size());
+    const int lineHeight = textfit::LinesHeight(1, fit.pixelHeight);
+    const int lineStep = count > 1 ? textfit::LinesHeight(2, fit.pixelHeight) - lineHeight : lineHeight;
+    int top = item.Rect.top;
+    if (item.Format & DT_VCENTER)
+        top += (item.Rect.Height() - textfit::LinesHeight(count, fit.pixelHeight)) / 2;
+    const UINT lineFormat = (item.Format & (DT_CENTER | DT_RIGHT)) | DT_SINGLELINE | DT_VCENTER;
+    for (const QString& line : fit.lines) {
+        RECT row{item.Rect.left, top, item.Rect.right, top + lineHeight};
+        window.DrawText(line.toStdWString(), &row, lineFormat);
+        top += lineStep;
+    }
     window.SelectObject(previous);
-    DrawItemText(window, item, size);
 }
 
 void CSkinnedDialog::DrawSolidRect(CDC& window, const RECT& rect, COLORREF colour)

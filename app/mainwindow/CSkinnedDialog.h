@@ -57,12 +57,11 @@ protected:
     // Text items on the window, after the stretch.
     virtual void DrawTexts(CDC& window);
     // One item's label in its font (or the font of fontIndex) and colour, on
-    // the window.
-    static void DrawItemText(CDC& window, KeyItem& item);
-    static void DrawItemText(CDC& window, KeyItem& item, int fontIndex);
-    // The same in the largest font up to the item's own in which every line
-    // of the label fits the rectangle's width.
-    static void DrawItemTextFitted(CDC& window, KeyItem& item);
+    // the window. A label too wide for its rectangle is broken between words
+    // and made smaller as TextFit.h lays texts out, never below the scaled
+    // legible floor.
+    void DrawItemText(CDC& window, KeyItem& item);
+    void DrawItemText(CDC& window, KeyItem& item, int fontIndex);
     // A rectangle filled and outlined in one colour, on the window: the
     // marks and frames windows draw over their art.
     static void DrawSolidRect(CDC& window, const RECT& rect, COLORREF colour);

@@ -212,7 +212,7 @@ void QerlDialogTrigger::DrawTexts(CDC& window)
             DrawSolidRect(window, marks.lower, MarkColour(ColourTable, t.TriggerDown));
         }
         if (item.TextOnly)
-            DrawItemTextFitted(window, item);
+            DrawItemText(window, item);
     }
 }
 

@@ -104,7 +104,7 @@ void QerlDialogTriggerSet::DrawTexts(CDC& window)
 {
     for (KeyItem& item : Items)
         if (item.Id > 0 && item.TextOnly)
-            DrawItemTextFitted(window, item);
+            DrawItemText(window, item);
 }
 
 void QerlDialogTriggerSet::AfterPaint()
