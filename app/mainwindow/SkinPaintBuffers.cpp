@@ -23,6 +23,21 @@ QRect WindowArea(const QRect& area, float scale, const QSize& window)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(QRect(QPoint(0, 0), window));
 }
 
+// Clipping to many small areas costs more than copying their bounding box:
+// a window that draws hundreds of marks on top (key frames) restores them
+// as one area.
+constexpr std::size_t kMostSeparateAreas = 32;
+
+std::vector<QRect> Coalesced(const std::vector<QRect>& areas)
+{
+    if (areas.size() <= kMostSeparateAreas)
+        return areas;
+    QRect all;
+    for (const QRect& area : areas)
+        all |= area;
+    return {all};
+}
+
 int AreaOf(const std::vector<QRect>& areas)
 {
     int sum = 0;
@@ -112,8 +127,10 @@ void SkinPaintBuffers::Present(CDC& frame, float scale)
     const QImage* target = frame.Target();
     const bool sameFrame = target && target->constBits() == frameBits_ && target->size() == frameSize_;
     std::vector<QRect> restore = sameFrame ? changedWindow : std::vector<QRect>{windowRect};
-    if (sameFrame)
-        restore.insert(restore.end(), drawnOnTopBefore_.begin(), drawnOnTopBefore_.end());
+    if (sameFrame) {
+        const std::vector<QRect> onTop = Coalesced(drawnOnTopBefore_);
+        restore.insert(restore.end(), onTop.begin(), onTop.end());
+    }
     drawnOnTop_.clear();
     if (restore.empty())
         return;
