@@ -2,6 +2,7 @@
 
 #include "resources/ArtKit.h"
 #include "resources/BacklightArt.h"
+#include "resources/FirmwareArt.h"
 #include "resources/KeyMapArt.h"
 #include "resources/MainArt.h"
 #include "resources/MultiSelectArt.h"
@@ -126,6 +127,8 @@ QImage RenderBitmap(int id)
         return Compact(RenderMain(MainArtFor(id), StateOf(found->use.face)));
     case resids::Window::Progress:
         return Compact(RenderProgress(found->use.face));
+    case resids::Window::Firmware:
+        return Compact(RenderFirmware(found->use.face));
     case resids::Window::KeyMap:
         return Compact(RenderKeyMap(id, StateOf(found->use.face)));
     case resids::Window::ScrollBar:

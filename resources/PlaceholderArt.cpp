@@ -24,7 +24,6 @@ struct WindowRow {
 };
 
 constexpr auto kWindows = std::to_array<WindowRow>({
-    {Window::Firmware, {364, 244}, kBlueKey, 10, "Firmware update"},
     {Window::Track, {}, kNearBlueKey, 14, "Key travel"},
 });
 

@@ -52,6 +52,10 @@ kesh_add_test_folder(mainrules
         ModeMarksTest.cpp
         SkinHitTestTest.cpp
     LIBS kesh_mainrules kesh_data kesh_mainlayouts kesh_sim)
+kesh_add_test_folder(firmwarerules
+    SOURCES
+        FirmwareRulesTest.cpp
+    LIBS kesh_firmwarerules)
 kesh_add_test_folder(backlightlayouts
     SOURCES
         BacklightLayoutsTest.cpp
@@ -97,6 +101,7 @@ if(KESH_GUI)
         SOURCES
             BacklightArtTest.cpp
             BundleTest.cpp
+            FirmwareArtTest.cpp
             GuiEnvironment.cpp
             KeyMapArtTest.cpp
             MultiSelectArtTest.cpp
@@ -113,6 +118,10 @@ if(KESH_GUI)
             KeyMapDialogTest.cpp
             PickerAndScrollBarTest.cpp
         LIBS kesh_app kesh_sim)
+    kesh_add_test_folder(firmware
+        SOURCES
+            FirmwareDialogTest.cpp
+        LIBS kesh_app kesh_sim kesh_resart)
     kesh_add_test_folder(trigger
         SOURCES
             TriggerEditorTest.cpp

@@ -3,6 +3,7 @@
 
 #include "app/data/CAppData.h"
 #include "app/data/CQerlDialogProgress.h"
+#include "app/firmware/CQerlDialogFirmwareUpdate.h"
 #include "app/keyassign/CQerlDialogKeyMapSettings.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
@@ -227,7 +228,10 @@ void CQerlDlg::OnLButtonUp(UINT flags, POINT point)
         // The dialog keeps its colours in CAppData; the main window shows none.
         RunBacklight();
         break;
-    default: // the firmware update opens its dialog later
+    case MainCommand::Firmware:
+        RunFirmwareUpdate();
+        break;
+    default:
         break;
     }
     if (click.passToDefault)
@@ -249,6 +253,12 @@ INT_PTR CQerlDlg::RunRapidTrigger()
 INT_PTR CQerlDlg::RunBacklight()
 {
     CQerlDialogBkLightSettings dialog(app_);
+    return dialog.DoModal();
+}
+
+INT_PTR CQerlDlg::RunFirmwareUpdate()
+{
+    CQerlDialogFirmwareUpdate dialog(app_);
     return dialog.DoModal();
 }
 
@@ -369,6 +379,11 @@ LRESULT CQerlDlg::OnDeviceChange(WPARAM, LPARAM)
     if (removalReported_ || app_.Device.DetectDevice())
         return 0;
     removalReported_ = true;
+    // A firmware transfer in flight reports its own end, then quits.
+    if (CQerlDialogFirmwareUpdate* firmware = CQerlDialogFirmwareUpdate::RunningTransfer()) {
+        firmware->FinishAfterRemoval();
+        return 0;
+    }
     MessageBox(mainrules::MessageText(mainrules::MainMessage::Disconnected, app_.Language), L"", MB_OK);
     PostQuitMessage(0);
     return 0;

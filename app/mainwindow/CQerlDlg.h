@@ -57,6 +57,7 @@ protected:
     virtual INT_PTR RunKeyAssignment();
     virtual INT_PTR RunRapidTrigger();
     virtual INT_PTR RunBacklight();
+    virtual INT_PTR RunFirmwareUpdate();
     virtual void CloseMainWindow() { EndDialog(IDOK); }
 
     void BeforeItems(CDC& memory) override;

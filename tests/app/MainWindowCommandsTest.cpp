@@ -50,6 +50,11 @@ public:
         ++backlightDialogs;
         return IDOK;
     }
+    INT_PTR RunFirmwareUpdate() override
+    {
+        ++firmwareDialogs;
+        return IDCANCEL;
+    }
     void CloseMainWindow() override { closed = true; }
     void AfterPaint() override
     {
@@ -64,6 +69,7 @@ public:
 
     int triggerPages = 0;
     int backlightDialogs = 0;
+    int firmwareDialogs = 0;
     std::vector<int> operations;
     INT_PTR operationResult = IDOK;
     std::deque<INT_PTR> keyAnswers;
@@ -123,7 +129,7 @@ TEST_F(MainCommands, ButtonsRunTheirCommands)
         {kReadAllButton, OP_READ_ALL, "en-US"},
         {kRapidTriggerButton, 0, "en-US"}, // the rapid trigger page, answered by the test
         {kBacklightButton, 0, "en-US"},    // the backlight dialog, answered by the test
-        {kFirmwareButton, 0, "en-US"},     // the firmware update opens nothing yet
+        {kFirmwareButton, 0, "en-US"},     // the firmware dialog, answered by the test
     };
     for (const Row& row : rows) {
         if (window.FindItemById(row.id) < 0)
@@ -140,6 +146,7 @@ TEST_F(MainCommands, ButtonsRunTheirCommands)
     EXPECT_TRUE(window.keyAtDialog.empty());
     EXPECT_EQ(window.triggerPages, 1);
     EXPECT_EQ(window.backlightDialogs, 1);
+    EXPECT_EQ(window.firmwareDialogs, 1);
     EXPECT_FALSE(window.closed);
 }
 

@@ -1,0 +1,296 @@
+#include "app/firmware/CQerlDialogFirmwareUpdate.h"
+
+#include "app/data/CAppData.h"
+#include "app/firmware/FirmwareIds.h"
+#include "app/firmware/rules/FirmwarePrefix.h"
+#include "app/firmware/rules/FirmwareTexts.h"
+#include "app/firmware/rules/FirmwareTransfer.h"
+#include "app/mainwindow/CQerlApp.h"
+#include "app/mainwindow/rules/MainCommands.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CFileDialog.h"
+
+#include <algorithm>
+#include <system_error>
+#include <tuple>
+
+using namespace firmwarerules;
+
+namespace {
+
+constexpr DWORD kFileDialogFlags = 6; // hide read-only, ask before overwrite
+constexpr int kProgressFull = 150;
+
+CQerlDialogFirmwareUpdate* runningTransfer = nullptr;
+
+int Trunc(int value, float scale) { return static_cast<int>(static_cast<float>(value) * scale); }
+
+} // namespace
+
+CQerlDialogFirmwareUpdate::CQerlDialogFirmwareUpdate(CAppData& app, CWnd* parent)
+    : CSkinnedDialog(kTemplateId, Items, parent), app_(app)
+{
+}
+
+CQerlDialogFirmwareUpdate::CQerlDialogFirmwareUpdate() : CQerlDialogFirmwareUpdate(TheAppData()) {}
+
+CQerlDialogFirmwareUpdate::~CQerlDialogFirmwareUpdate() { JoinWorker(); }
+
+CQerlDialogFirmwareUpdate* CQerlDialogFirmwareUpdate::RunningTransfer() { return runningTransfer; }
+
+void CQerlDialogFirmwareUpdate::JoinWorker()
+{
+    if (worker_.joinable())
+        worker_.join();
+    if (runningTransfer == this)
+        runningTransfer = nullptr;
+}
+
+INT_PTR CQerlDialogFirmwareUpdate::DoModal()
+{
+    const INT_PTR result = CSkinnedDialog::DoModal();
+    // A quit from elsewhere can end the loop while the worker still sends;
+    // it uses this dialog's window handle and must not outlive it.
+    JoinWorker();
+    return result;
+}
+
+BOOL CQerlDialogFirmwareUpdate::OnInitDialog()
+{
+    CSkinnedDialog::OnInitDialog();
+    CQerlApp& theApp = TheApp();
+    SetUpSkin(&theApp.FirmwareBitmaps[0], &theApp.FirmwareBitmaps[1], &theApp.FirmwareBitmaps[2], app_.DialogScale);
+    CenterWindow();
+    FillLayout(kFirmwareLayout, app_.DeviceType, Items);
+    ScaleSkinItems();
+    OnMessage(WM_TRANSFER_PROGRESS, [this](WPARAM w, LPARAM l) { return OnTransferProgress(w, l); });
+    OnMessage(WM_TRANSFER_DONE, [this](WPARAM w, LPARAM l) { return OnTransferDone(w, l); });
+
+    ReadyForUpdate = 1;
+    ProgressPercent = 0;
+    app_.ProgressWindow = GetSafeHwnd();
+
+    const auto place = [this](const RECT& r) {
+        return RECT{Trunc(r.left, scale_), Trunc(r.top, scale_) + 1, Trunc(r.right, scale_),
+                    Trunc(r.bottom, scale_) + 1};
+    };
+    const CFont* font = theApp.Fonts.Get(FontTable::ClampIndex(Trunc(kFieldFontSize, scale_)));
+    for (auto [edit, id, rect] : {std::tuple{&VersionEdit, firmwareids::kVersionEdit, kVersionFieldRect},
+                                  std::tuple{&PathEdit, firmwareids::kPathEdit, kPathFieldRect}}) {
+        edit->Create(this, id, CEdit::Style{.readOnly = true}, place(rect));
+        edit->SetFont(font);
+        edit->SetFocusHandler([edit] { edit->HideCaret(); });
+        edit->HideCaret();
+    }
+    ShowVersion(true);
+    return TRUE;
+}
+
+void CQerlDialogFirmwareUpdate::ScaleSkinItems()
+{
+    for (KeyItem& item : Items) {
+        if (item.TextOnly)
+            item.FontSize = FontTable::ClampIndex(Trunc(item.FontSize, scale_));
+        item.Rect = {Trunc(item.Rect.left, scale_), Trunc(item.Rect.top, scale_), Trunc(item.Rect.right, scale_),
+                     Trunc(item.Rect.bottom, scale_)};
+    }
+}
+
+bool CQerlDialogFirmwareUpdate::ReadVersion(wchar_t* text) { return app_.Device.ReadKeyboardVersion(text); }
+
+void CQerlDialogFirmwareUpdate::ShowVersion(bool parse)
+{
+    wchar_t reply[64] = {};
+    if (!ReadVersion(reply)) {
+        MessageBox(VersionReadFailedText(app_.Language), L"", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const std::wstring text = VersionText(reply);
+    VersionEdit.SetWindowText(text);
+    // Only the reading at opening sets the numbers the file names are
+    // checked against.
+    if (!parse)
+        return;
+    if (const auto numbers = ParseKeyboardVersion(text)) {
+        KeyboardMajor = numbers->major;
+        KeyboardMinor = numbers->minor;
+    }
+}
+
+void CQerlDialogFirmwareUpdate::OnLButtonUp(UINT flags, POINT point)
+{
+    // A running transfer owns the window until its end message.
+    if (Transferring())
+        return;
+    switch (mainrules::ClickedItemId(Items, point)) {
+    case firmwareids::kCloseBox:
+    case firmwareids::kCancelButton:
+        EndDialog(IDCANCEL);
+        return;
+    case firmwareids::kGetVersionButton:
+        ShowVersion(false);
+        break;
+    case firmwareids::kOpenButton:
+        OpenFile();
+        break;
+    case firmwareids::kUpdateButton:
+        Update();
+        break;
+    default:
+        break;
+    }
+    CSkinnedDialog::OnLButtonUp(flags, point);
+}
+
+void CQerlDialogFirmwareUpdate::OnOK()
+{
+    if (!Transferring())
+        CSkinnedDialog::OnOK();
+}
+
+void CQerlDialogFirmwareUpdate::OnCancel()
+{
+    if (!Transferring())
+        CSkinnedDialog::OnCancel();
+}
+
+std::optional<std::wstring> CQerlDialogFirmwareUpdate::ChooseFirmwareFile()
+{
+    CFileDialog dialog(TRUE, L"bin", L"", kFileDialogFlags, L"bin(*.bin)|*.bin");
+    if (dialog.DoModal() != IDOK)
+        return std::nullopt;
+    return dialog.GetPathName();
+}
+
+void CQerlDialogFirmwareUpdate::OpenFile()
+{
+    const std::optional<std::wstring> path = ChooseFirmwareFile();
+    if (!path)
+        return;
+    ChosenTitle = FileTitle(*path);
+    if (FirmwareNamePrefix(app_.DeviceType).empty())
+        return;
+    if (!MatchesFirmwarePrefix(app_.DeviceType, ChosenTitle)) {
+        const MismatchMessage m = PrefixMismatch(app_.DeviceType, CheckingItem::Open, app_.Language);
+        MessageBox(m.text, m.caption, MB_OK | m.icon);
+        return;
+    }
+    if (!ParseNameVersion(ChosenTitle, {KeyboardMajor, KeyboardMinor})) {
+        MessageBox(OlderVersionText(app_.Language), L"", MB_OK | MB_ICONHAND);
+        return;
+    }
+    AcceptedPath = *path;
+    PathEdit.SetWindowText(AcceptedPath);
+    ReadyForUpdate = 1;
+}
+
+void CQerlDialogFirmwareUpdate::Update()
+{
+    if (FirmwareNamePrefix(app_.DeviceType).empty())
+        return;
+    // Without an accepted file there is nothing to send: a refused choice
+    // gets the same answer as no choice.
+    if (!MatchesFirmwarePrefix(app_.DeviceType, ChosenTitle) || AcceptedPath.empty()) {
+        const MismatchMessage m = PrefixMismatch(app_.DeviceType, CheckingItem::Update, app_.Language);
+        MessageBox(m.text, m.caption, MB_OK | m.icon);
+        return;
+    }
+    if (ReadyForUpdate == 0)
+        return;
+    ReadyForUpdate = 0;
+    app_.FirmwarePath = AcceptedPath;
+    ProgressPercent = 1;
+    StartWorker();
+    Invalidate(FALSE);
+}
+
+void CQerlDialogFirmwareUpdate::StartWorker()
+{
+    // The worker takes its own copies: the path and the window it reports
+    // to stay what they were when it started.
+    const std::wstring path = app_.FirmwarePath;
+    const HWND window = app_.ProgressWindow;
+    try {
+        worker_ = std::thread([&device = app_.Device, path, window, &result = workerResult_] {
+            result = TransferFirmware(device, path, window);
+            if (window)
+                ::PostMessage(window, WM_TRANSFER_DONE, static_cast<WPARAM>(result.load()), 0);
+        });
+    } catch (const std::system_error&) {
+        Finish(kFirmwareSendFailed);
+        return;
+    }
+    runningTransfer = this;
+}
+
+LRESULT CQerlDialogFirmwareUpdate::OnTransferProgress(WPARAM value, LPARAM)
+{
+    if (!Transferring())
+        return 0;
+    ProgressPercent = static_cast<int>(std::min<WPARAM>(value, kProgressFull) * 100 / kProgressFull);
+    ReadyForUpdate = 0;
+    const RECT bar = ScaledBarRect();
+    InvalidateRect(&bar, TRUE);
+    return 0;
+}
+
+LRESULT CQerlDialogFirmwareUpdate::OnTransferDone(WPARAM, LPARAM)
+{
+    // A stray end message, or the one of a transfer already finished after
+    // a removal, changes nothing.
+    if (!Transferring())
+        return 0;
+    JoinWorker();
+    Finish(workerResult_);
+    return 0;
+}
+
+void CQerlDialogFirmwareUpdate::FinishAfterRemoval()
+{
+    if (!Transferring())
+        return;
+    JoinWorker();
+    Finish(workerResult_);
+}
+
+void CQerlDialogFirmwareUpdate::Finish(int result)
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    MessageBox(ResultText(result, app_.Language), L"", MB_OK | MB_ICONEXCLAMATION);
+    // The keyboard restarts into its new firmware, or holds part of an
+    // image: the program ends either way.
+    EndDialog(IDOK);
+    QuitProgram();
+}
+
+void CQerlDialogFirmwareUpdate::QuitProgram() { PostQuitMessage(0); }
+
+RECT CQerlDialogFirmwareUpdate::ScaledBarRect() const
+{
+    return {Trunc(kFirmwareBarRect.left, scale_), Trunc(kFirmwareBarRect.top, scale_) + 1,
+            Trunc(kFirmwareBarRect.right, scale_), Trunc(kFirmwareBarRect.bottom, scale_) + 1};
+}
+
+void CQerlDialogFirmwareUpdate::AfterItems(CDC& memory)
+{
+    const int width = ProgressPercent * kFirmwareBarWidth / 100;
+    if (width <= 0 || !selected_ || selected_->IsNull())
+        return;
+    CDC art;
+    art.CreateCompatibleDC(&memory);
+    art.SelectObject(selected_);
+    memory.BitBlt(kFirmwareBarRect.left, kFirmwareBarRect.top, width, kFirmwareBarRect.Height(), &art,
+                  kFirmwareBarRect.left, kFirmwareBarRect.top, SRCCOPY);
+}
+
+HBRUSH CQerlDialogFirmwareUpdate::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
+{
+    const UINT id = control ? control->GetDlgCtrlID() : 0;
+    if (id != firmwareids::kVersionEdit && id != firmwareids::kPathEdit)
+        return CDialog::OnCtlColor(dc, control, kind);
+    dc->SetTextColor(0x006FFF);
+    dc->SetBkColor(0x141414);
+    return &TheApp().DarkBrush;
+}

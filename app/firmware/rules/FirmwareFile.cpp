@@ -1,0 +1,63 @@
+#include "app/firmware/rules/FirmwareFile.h"
+
+#include "app/firmware/rules/FirmwareTexts.h"
+#include "platform/xml/XmlText.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+namespace firmwarerules {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+} // namespace
+
+int CheckLoadedBytes(std::size_t expected, std::string_view read)
+{
+    if (read.size() < expected)
+        return kFirmwareShortRead;
+    if (read.find('\0') != std::string_view::npos)
+        return kFirmwareHasNul;
+    return kFirmwareWritten;
+}
+
+FirmwareText LoadFirmwareFile(const std::wstring& path)
+{
+    const std::string file = WideToUtf8(path);
+    // Only regular files: a FIFO or a device would block or never end.
+    struct stat info {};
+    if (path.empty() || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {kFirmwareCannotOpen, {}};
+    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
+    if (!in)
+        return {kFirmwareCannotOpen, {}};
+    if (std::fseek(in.get(), 0, SEEK_END) != 0)
+        return {kFirmwareShortRead, {}};
+    const long end = std::ftell(in.get());
+    if (end < 0 || std::fseek(in.get(), 0, SEEK_SET) != 0)
+        return {kFirmwareShortRead, {}};
+    const auto size = static_cast<std::size_t>(end);
+    if (size > kMaxFirmwareBytes)
+        return {kFirmwareNoMemory, {}};
+
+    FirmwareText loaded{kFirmwareWritten, {}};
+    try {
+        loaded.text.resize(size);
+    } catch (const std::bad_alloc&) {
+        return {kFirmwareNoMemory, {}};
+    }
+    loaded.text.resize(std::fread(loaded.text.data(), 1, size, in.get()));
+    loaded.result = CheckLoadedBytes(size, loaded.text);
+    if (loaded.result != kFirmwareWritten)
+        loaded.text.clear();
+    return loaded;
+}
+
+} // namespace firmwarerules
