@@ -141,11 +141,12 @@ if(KESH_GUI)
     kesh_add_test_folder(x11
         SOURCES
             BacklightX11Test.cpp
+            FirmwareX11Test.cpp
             KeyAssignX11Test.cpp
             TriggerX11Test.cpp
             X11Session.cpp
         LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts kesh_triggerlayouts kesh_triggerrules kesh_backlightlayouts
-             X11::X11 X11::Xtst)
+             kesh_firmwarelayouts X11::X11 X11::Xtst)
     target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>")
     add_dependencies(test_x11 kesh-vuzuvuvudor)
 endif()

@@ -258,6 +258,8 @@ void CQerlDialogFirmwareUpdate::Finish(int result)
     if (finished_)
         return;
     finished_ = true;
+    // The bar shows how far the transfer came before the message covers it.
+    UpdateWindow();
     MessageBox(ResultText(result, app_.Language), L"", MB_OK | MB_ICONEXCLAMATION);
     // The keyboard restarts into its new firmware, or holds part of an
     // image: the program ends either way.

@@ -3,6 +3,8 @@
 // modally against the simulated keyboard.
 #include "app/data/CAppData.h"
 #include "app/data/DeviceOperations.h"
+#include "app/firmware/CQerlDialogFirmwareUpdate.h"
+#include "app/firmware/FirmwareIds.h"
 #include "app/mainwindow/CQerlDlg.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -308,6 +311,44 @@ TEST_F(MainWindowTray, UnpluggingDuringAReadEndsTheProgressFirstAndJoinsItsWorke
     EXPECT_EQ(CDialog::ModalDepth(), 0);
     EXPECT_EQ(services.Count(kDisconnected), 1);
     EXPECT_EQ(services.messageBoxes.size(), 2u); // the read question and the notice
+}
+
+TEST_F(MainWindowTray, UnpluggingDuringAFirmwareTransferReportsItsResultInsteadAndQuits)
+{
+    const std::filesystem::path file = std::filesystem::path(folder.path) / "Tullo(RGB)BT_V1.0.0.bin";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int r = 0; r < 20000; ++r)
+            out << ":0400000001020304F2\r\n";
+    }
+    services.fileAnswers.push_back(file.wstring());
+    int depthAtResult = 0;
+    services.onMessageBox = [&](const std::wstring& text) {
+        if (text == L"Firmware download failed.")
+            depthAtResult = CDialog::ModalDepth();
+    };
+    QTimer unplug;
+    QObject::connect(&unplug, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CQerlDialogFirmwareUpdate*>(CDialog::ActiveModal());
+        if (!dialog)
+            return;
+        unplug.stop();
+        for (int id : {firmwareids::kOpenButton, firmwareids::kUpdateButton})
+            for (const KeyItem& item : dialog->Items)
+                if (item.Id == id)
+                    dialog->OnLButtonUp(0, {item.Rect.left + 2, item.Rect.top + 2});
+        keyboard.Stop();
+        window->SendMessage(WM_DEVICECHANGE, 0x8004, 0);
+    });
+    const INT_PTR result = Run([&] {
+        unplug.start(5);
+        Click(kFirmwareButton);
+    });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(depthAtResult, 2) << "told while the firmware dialog is up";
+    EXPECT_EQ(services.Count(L"Firmware download failed."), 1);
+    EXPECT_EQ(services.Count(kDisconnected), 0);
+    EXPECT_EQ(CQerlDialogFirmwareUpdate::RunningTransfer(), nullptr);
 }
 
 TEST_F(MainWindowTray, TheReadQuestionComesAfterTheFirstFrameIsOnScreen)

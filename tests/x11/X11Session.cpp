@@ -1,6 +1,7 @@
 #include "tests/x11/X11Session.h"
 
 #include "app/backlight/layouts/BacklightLayouts.h"
+#include "app/firmware/layouts/FirmwareLayout.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "app/trigger/layouts/TriggerEditorLayout.h"
@@ -8,6 +9,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
@@ -373,6 +375,13 @@ RECT X11Session::BacklightItemRect(int itemId) const
     return ItemRect(items, itemId, "the backlight dialog");
 }
 
+RECT X11Session::FirmwareItemRect(int itemId) const
+{
+    std::array<KeyItem, kFirmwareSlots> items{};
+    FillLayout(kFirmwareLayout, deviceType_, items);
+    return ItemRect(items, itemId, "the firmware update dialog");
+}
+
 void X11Session::Flush() { XSync(AsDisplay(x_), False); }
 
 void X11Session::MoveTo(const Window& window, int x, int y)
@@ -457,10 +466,13 @@ void X11Session::Chord(const std::vector<unsigned long>& keySyms)
 
 void X11Session::Type(const std::string& ascii)
 {
+    Display* d = AsDisplay(x_);
     for (char c : ascii) {
-        const bool upper = c >= 'A' && c <= 'Z';
-        const unsigned long symbol = upper ? static_cast<unsigned long>(c - 'A' + 'a') : static_cast<unsigned char>(c);
-        if (upper)
+        // A printable ASCII character is its own key symbol; it needs Shift
+        // where its key gives another symbol unshifted ('A', '(', '_').
+        const auto symbol = static_cast<unsigned long>(static_cast<unsigned char>(c));
+        const KeyCode code = XKeysymToKeycode(d, symbol);
+        if (code != 0 && XkbKeycodeToKeysym(d, code, 0, 0) != symbol)
             Chord({XK_Shift_L, symbol});
         else
             Tap(symbol);

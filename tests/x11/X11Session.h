@@ -98,6 +98,8 @@ public:
     RECT TriggerEditorItemRect(int itemId) const;
     // The backlight settings dialog, likewise at scale 1.
     RECT BacklightItemRect(int itemId) const;
+    // The firmware update dialog, likewise at scale 1.
+    RECT FirmwareItemRect(int itemId) const;
 
     // Mouse, in coordinates of the window.
     void MoveTo(const Window& window, int x, int y);
@@ -112,6 +114,7 @@ public:
     void Tap(unsigned long keySym);
     // Holds the keys in order and releases them in reverse.
     void Chord(const std::vector<unsigned long>& keySyms);
+    // Printable ASCII, with Shift for the characters the keymap shifts.
     void Type(const std::string& ascii);
 
     // The window's pixel as 0xRRGGBB.

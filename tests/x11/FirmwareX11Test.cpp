@@ -1,0 +1,129 @@
+// The firmware update dialog in the real program, driven with X11 input:
+// opened from the main window, the version read again, a file chosen by
+// typing its path into the file dialog, sent with the bar growing, the
+// result confirmed, and the program ends.
+#include "app/firmware/FirmwareIds.h"
+#include "app/mainwindow/MainWindowIds.h"
+#include "tests/x11/X11Session.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using x11test::Window;
+using x11test::X11Session;
+using namespace std::chrono_literals;
+
+constexpr int kRecords = 3000;
+
+// The filled bar of the selected picture: orange.
+bool Orange(unsigned rgb) { return (rgb >> 16) > 180 && ((rgb >> 8) & 0xFF) > 80 && (rgb & 0xFF) < 60; }
+
+// Data records of 16 bytes, then the end record, each line ended by CR LF.
+std::string HexText(int records)
+{
+    std::string text;
+    char line[64];
+    for (int r = 0; r < records; ++r) {
+        const int address = (r * 16) & 0xFFFF;
+        unsigned sum = 0x10 + static_cast<unsigned>(address >> 8) + static_cast<unsigned>(address & 0xFF);
+        int n = std::snprintf(line, sizeof line, ":10%04X00", address);
+        for (int i = 0; i < 16; ++i) {
+            n += std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), "%02X", i);
+            sum += static_cast<unsigned>(i);
+        }
+        std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), "%02X\r\n", (0x100 - (sum & 0xFF)) & 0xFF);
+        text += line;
+    }
+    return text + ":00000001FF\r\n";
+}
+
+class FirmwareFolder {
+public:
+    FirmwareFolder()
+    {
+        char pattern[] = "/tmp/kesh-fwx11-XXXXXX";
+        path = mkdtemp(pattern) ? pattern : "";
+    }
+    ~FirmwareFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+TEST(FirmwareX11, AFileTypedIntoTheFileDialogIsSentWithTheBarAndTheProgramEnds)
+{
+    FirmwareFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string file = folder.path + "/MipoRGB.BT_V1.0.1.bin";
+    std::ofstream(file, std::ios::binary) << HexText(kRecords);
+
+    X11Session session({.model = "Mipo", .variant = 1});
+    session.Keyboard().SetVersion("Mipo;V1.0.0");
+    const Window main = session.StartAndDeclineRead();
+    auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kFirmwareButton));
+    const Window dialog = session.WaitForNewWindow("firmware dialog", before);
+    const auto press = [&](int id) { session.ClickItem(dialog, session.FirmwareItemRect(id)); };
+
+    press(firmwareids::kGetVersionCaption);
+    session.WaitUntil("the version text", [&] { return session.AnyPixel(dialog, {44, 79, 206, 97}, Orange); });
+
+    before = session.Windows();
+    press(firmwareids::kOpenCaption);
+    const Window files = session.WaitForNewWindow("file dialog", before);
+    session.WaitForFocus("file dialog", files);
+    session.Type(file);
+    // Return may first close the name completion's list.
+    for (int attempt = 0;; ++attempt) {
+        session.Tap(XK_Return);
+        try {
+            session.WaitForWindowGone("file dialog", files, 3s);
+            break;
+        } catch (const std::runtime_error&) {
+            if (attempt == 2)
+                throw;
+        }
+    }
+
+    // A press right after the file dialog has gone may not reach the window;
+    // a second Update while the transfer runs is ignored, so it is pressed
+    // until the first records arrive.
+    before = session.Windows();
+    for (int attempt = 0;; ++attempt) {
+        press(firmwareids::kUpdateCaption);
+        try {
+            session.WaitUntil("the transfer to start", [&] {
+                return session.Keyboard().WithState([](sim::SimDeviceState& s) { return !s.firmware.empty(); });
+            }, 2s);
+            break;
+        } catch (const std::runtime_error&) {
+            if (attempt == 2)
+                throw;
+        }
+    }
+    session.WaitUntil("the bar", [&] { return Orange(session.Pixel(dialog, 45, 161)); });
+    const Window result = session.WaitForNewWindow("the result message", before);
+    session.WaitUntil("every record on the keyboard", [&] {
+        return session.Keyboard().WithState(
+            [](sim::SimDeviceState& s) { return s.firmware.size() == std::size_t{kRecords + 1}; });
+    });
+    session.WaitUntil("the full bar beside the message", [&] { return Orange(session.Pixel(dialog, 300, 161)); });
+
+    session.WaitForFocus("the result message", result);
+    session.Tap(XK_Return);
+    session.WaitUntil("the program to end", [&] { return !session.ProgramRunning(); });
+}
+
+} // namespace
