@@ -7,6 +7,7 @@ if(KESH_GUI)
     kesh_add_bench(multiselect MultiSelectBench.cpp kesh_app)
     kesh_add_bench(backlight BacklightBench.cpp kesh_app)
     kesh_add_bench(firmware FirmwareBench.cpp kesh_app)
+    kesh_add_bench(track TrackBench.cpp kesh_app)
     # Start-up of the program beside a minimal Qt program, on an X display.
     find_package(X11 REQUIRED)
     kesh_add_bench(startup StartupBench.cpp kesh_sim X11::X11)

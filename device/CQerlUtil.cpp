@@ -6,6 +6,10 @@ using namespace keshkb;
 
 namespace {
 constexpr int kTextBytes = 62;
+// The travel is asked every 100 ms on the GUI thread: a keyboard that has
+// not answered within half a second is taken as gone, so the window never
+// stands still for longer.
+constexpr int kTrackReplyTimeoutMs = 500;
 }
 
 CQerlUtil::CQerlUtil(const std::wstring& path)
@@ -31,7 +35,9 @@ bool CQerlUtil::readVersion(wchar_t* text)
 bool CQerlUtil::readTrack(wchar_t* values, int key)
 {
     std::uint8_t reply[kPayloadSize];
-    if (!values || !sendRequest(CMD_READ_TRACK, static_cast<std::uint8_t>(key)) || !readPayload(reply))
+    int length = kPayloadSize;
+    if (!values || !sendRequest(CMD_READ_TRACK, static_cast<std::uint8_t>(key)) ||
+        !read(reply, &length, kTrackReplyTimeoutMs))
         return false;
     ReplyToText(reply, values);
     return true;

@@ -6,10 +6,10 @@
 #include "resources/KeyMapArt.h"
 #include "resources/MainArt.h"
 #include "resources/MultiSelectArt.h"
-#include "resources/PlaceholderArt.h"
 #include "resources/ProgressArt.h"
 #include "resources/ResourceIds.h"
 #include "resources/ScrollBarArt.h"
+#include "resources/TrackArt.h"
 #include "resources/TriggerArt.h"
 #include "resources/VirtualKeyboardArt.h"
 
@@ -139,11 +139,14 @@ QImage RenderBitmap(int id)
         return Compact(RenderTriggerPage(found->deviceType, found->use.face != resids::Face::Background));
     case resids::Window::Backlight:
         return Compact(RenderBacklight(found->deviceType, found->use.face != resids::Face::Background));
+    case resids::Window::Track:
+        return Compact(RenderTrackPage(found->deviceType, found->use.face != resids::Face::Background));
     case resids::Window::TriggerSet:
         return Compact(RenderTriggerEditor(found->deviceType, found->use.face));
-    default:
-        return Compact(RenderPlaceholder(found->use, found->deviceType));
+    case resids::Window::MultiSelect:
+        break;
     }
+    return {};
 }
 
 bool WriteBundle(const QString& folder, QString* error)

@@ -18,6 +18,7 @@ void PrintHelp(const char* program)
 {
     std::printf(
         "Usage: %s [--model NAME --variant N | --pid XXXX] [--mac] [--dir DIR] [--version TEXT] [--node NAME]\n"
+        "          [--press KEY]\n"
         "\n"
         "Plays one simulated keyboard until SIGINT or SIGTERM. Start the program or the\n"
         "tests with KESHKB_SIM_DIR set to DIR; they then see this keyboard and no real one.\n"
@@ -37,6 +38,9 @@ void PrintHelp(const char* program)
         "                  /tmp/kesh-kbsim-UID); created when missing\n"
         "  --version TEXT  firmware version text the keyboard reports (default \"Model;V1.0.0\")\n"
         "  --node NAME     last part of the socket name (default sim0)\n"
+        "  --press KEY     play key number KEY (1-108) pressed and released, again and again:\n"
+        "                  its travel rises and falls within a second, so the key travel\n"
+        "                  page has something to show\n"
         "  --help          this text\n"
         "\n"
         "Example:\n"
@@ -77,6 +81,7 @@ int main(int argc, char** argv)
     std::string folder = DefaultFolder();
     std::string version;
     std::string node = "sim0";
+    int pressedKey = 0;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -112,6 +117,12 @@ int main(int argc, char** argv)
         } else if (arg == "--node") {
             if (!value(node) || node.empty() || node.find('/') != std::string::npos)
                 return Fail(program, "--node needs a name without '/'");
+        } else if (arg == "--press") {
+            if (!value(text) || text.empty() || text.size() > 3 ||
+                text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) < 1 ||
+                std::stoi(text) > sim::kKeys)
+                return Fail(program, "--press needs a key number from 1 to 108");
+            pressedKey = std::stoi(text);
         } else {
             return Fail(program, "unknown option " + arg);
         }
@@ -145,6 +156,10 @@ int main(int argc, char** argv)
     sim::SimKeyboard keyboard(identity);
     if (!version.empty())
         keyboard.SetVersion(version);
+    if (pressedKey > 0) {
+        const auto model = sim::ModelFor(identity.product);
+        keyboard.PlayKeyPress(pressedKey, sim::BottomTravel(model ? model->deviceType : 1));
+    }
     if (!keyboard.Start(folder))
         return Fail(program, "cannot listen on " + keyboard.SocketPath() + " (in use, or the path is too long)");
 

@@ -114,7 +114,11 @@ std::vector<Report> SimDeviceState::Receive(const Report& p)
     }
     case cmd::ReadTrack: {
         const int key = p[2];
-        const std::uint8_t value = key >= 1 && key <= kKeys ? travel[static_cast<std::size_t>(key)] : 0;
+        std::uint8_t value = key >= 1 && key <= kKeys ? travel[static_cast<std::size_t>(key)] : 0;
+        if (key == played.key)
+            value = PressTravel(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - played.start),
+                                played.peak);
         return {CommandReport(cmd::ReadTrack, {static_cast<std::uint8_t>(key), value})};
     }
     case cmd::FirmwareRecord:
@@ -168,5 +172,19 @@ std::vector<Report> SimDeviceState::ChunkReplies(const std::uint8_t* bytes, int 
     replies.push_back(FilledReport(endMark));
     return replies;
 }
+
+std::uint8_t PressTravel(std::chrono::milliseconds sinceStart, int peak)
+{
+    const long long half = kPressMovingMs / 2;
+    long long t = sinceStart.count() % kPressCycleMs;
+    if (t < 0)
+        t += kPressCycleMs;
+    if (t >= kPressMovingMs)
+        return 0;
+    const long long rise = t < half ? t : kPressMovingMs - t;
+    return static_cast<std::uint8_t>(std::clamp<long long>(peak * rise / half, 0, 255));
+}
+
+int BottomTravel(int deviceType) { return deviceType >= 121 ? 18 : 40; }
 
 } // namespace sim

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,6 +55,23 @@ Report CommandReport(std::uint8_t command, std::initializer_list<std::uint8_t> r
 // the normal and continuous kinds, ceil(L / 53) (at least 1) for a macro.
 int RecordSegments(const Report& first);
 
+// A key the keyboard plays as pressed and released, again and again, so its
+// travel changes without a hand on it (kesh-kbsim --press).
+struct PlayedPress {
+    int key = 0; // 0: none
+    int peak = 0;
+    std::chrono::steady_clock::time_point start{};
+};
+
+// One press and release: the travel rises to peak and falls back to 0 over
+// kPressMovingMs, then rests until the cycle starts again.
+inline constexpr int kPressCycleMs = 1200;
+inline constexpr int kPressMovingMs = 1000;
+std::uint8_t PressTravel(std::chrono::milliseconds sinceStart, int peak);
+// The travel of a key pressed to the bottom, in the steps of deviceType's
+// family: the later sensors count fewer.
+int BottomTravel(int deviceType);
+
 class SimDeviceState {
 public:
     SimDeviceState();
@@ -73,6 +91,8 @@ public:
     std::array<std::uint32_t, kKeys> counters{};
     // Raw travel per key number (index 0 unused).
     std::array<std::uint8_t, kKeys + 1> travel{};
+    // A key whose travel follows PressTravel instead.
+    PlayedPress played;
     std::string version = "Kesh;V1.0.0";
     // Decoded firmware records in the order received (P[2..63] of each).
     std::vector<std::vector<std::uint8_t>> firmware;

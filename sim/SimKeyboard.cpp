@@ -407,6 +407,12 @@ void SimKeyboard::SetTravel(int key, std::uint8_t value)
         state.travel[static_cast<std::size_t>(key)] = value;
 }
 
+void SimKeyboard::PlayKeyPress(int key, int peak)
+{
+    std::lock_guard lock(mutex);
+    state.played = {key, peak, std::chrono::steady_clock::now()};
+}
+
 void SimKeyboard::SetCounter(int key, std::uint32_t value)
 {
     std::lock_guard lock(mutex);

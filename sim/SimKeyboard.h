@@ -101,6 +101,9 @@ public:
     }
     void SetVersion(std::string text);
     void SetTravel(int key, std::uint8_t value);
+    // Plays key as pressed to peak and released, again and again, from now;
+    // key 0 stops it.
+    void PlayKeyPress(int key, int peak);
     void SetCounter(int key, std::uint32_t value);
     std::vector<Report> KeyRecord(int layer, int key) const;
 

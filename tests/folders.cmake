@@ -73,6 +73,11 @@ kesh_add_test_folder(triggerlayouts
         TriggerLayoutsTest.cpp
         TriggerRulesTest.cpp
     LIBS kesh_triggerlayouts kesh_triggerrules kesh_resids)
+kesh_add_test_folder(tracklayouts
+    SOURCES
+        TrackLayoutsTest.cpp
+        TrackRulesTest.cpp
+    LIBS kesh_tracklayouts kesh_trackrules kesh_triggerlayouts kesh_data)
 if(KESH_GUI)
     kesh_add_test_folder(gui
         SOURCES
@@ -107,6 +112,7 @@ if(KESH_GUI)
             MultiSelectArtTest.cpp
             ResourceIdsTest.cpp
             TextFitTest.cpp
+            TrackArtTest.cpp
             TriggerArtTest.cpp
         LIBS kesh_resart kesh_gui)
     # The bundle test reads the pictures the build drew.
@@ -124,6 +130,7 @@ if(KESH_GUI)
         LIBS kesh_app kesh_sim kesh_resart)
     kesh_add_test_folder(trigger
         SOURCES
+            TrackPageTest.cpp
             TriggerEditorTest.cpp
             TriggerEndToEndTest.cpp
             TriggerPageTest.cpp
@@ -143,10 +150,11 @@ if(KESH_GUI)
             BacklightX11Test.cpp
             FirmwareX11Test.cpp
             KeyAssignX11Test.cpp
+            TrackX11Test.cpp
             TriggerX11Test.cpp
             X11Session.cpp
         LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts kesh_triggerlayouts kesh_triggerrules kesh_backlightlayouts
-             kesh_firmwarelayouts X11::X11 X11::Xtst)
+             kesh_firmwarelayouts kesh_tracklayouts kesh_trackrules X11::X11 X11::Xtst)
     target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>")
     add_dependencies(test_x11 kesh-vuzuvuvudor)
 endif()

@@ -3,6 +3,8 @@
 #include "app/data/CQerlDialogProgress.h"
 #include "app/data/DeviceOperations.h"
 #include "app/mainwindow/CQerlApp.h"
+#include "app/track/QerlDialogTrack.h"
+#include "app/track/layouts/TrackLayout.h"
 #include "app/trigger/QerlDialogTriggerSet.h"
 #include "app/trigger/TriggerIds.h"
 #include "app/trigger/rules/TriggerClamp.h"
@@ -180,6 +182,14 @@ INT_PTR QerlDialogTrigger::RunEditor()
 {
     QerlDialogTriggerSet editor(app_);
     return editor.DoModal();
+}
+
+void QerlDialogTrigger::RunTrackPage()
+{
+    if (!TrackLayoutFor(app_.DeviceType))
+        return;
+    QerlDialogTrack page(app_);
+    page.DoModal();
 }
 
 BOOL QerlDialogTrigger::PreTranslateMessage(MSG* msg) { return EscapeOnly(msg); }

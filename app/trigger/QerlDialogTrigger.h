@@ -50,9 +50,9 @@ protected:
     // The windows the buttons open; tests answer in their place.
     virtual INT_PTR RunProgress(int operation);
     virtual INT_PTR RunEditor();
-    // The Track button: the key travel tracking page runs here. Until that
-    // page exists the button opens nothing.
-    virtual void RunTrackPage() {}
+    // The Track button: the key travel tracking page, for a type that has
+    // one (without a layout it would have no close box and never end).
+    virtual void RunTrackPage();
 
     void ScaleSkinItems() override;
     void DrawItemPicture(CDC& memory, KeyItem& item) override;

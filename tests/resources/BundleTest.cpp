@@ -158,7 +158,6 @@ TEST(Bundle, StandInPicturesCarryTheirWindowsColourKey)
     };
     const Case cases[] = {
         {128, kBlueKey, {364, 244}},     // firmware
-        {178, kNearBlueKey, {}},         // tracking
     };
     for (const Case& c : cases) {
         const QImage image = Load(c.id);

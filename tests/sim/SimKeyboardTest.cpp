@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 
@@ -75,6 +76,42 @@ TEST_F(SimKeyboardTest, AnswersVersionAndTravelAndNothingElseUnasked)
     EXPECT_EQ(log[0].payload, sim::CommandReport(cmd::WriteKeys));
     EXPECT_FALSE(log[2].fromHost);
     EXPECT_EQ(log[2].length, 64);
+}
+
+// A played press: up to the peak in half a second, back down in the next,
+// then a rest before the next press.
+TEST(PressTravel, RisesAndFallsWithinASecondAndRepeats)
+{
+    using std::chrono::milliseconds;
+    const struct {
+        int ms;
+        int travel;
+    } cases[] = {{0, 0}, {250, 20}, {500, 40}, {750, 20}, {999, 0}, {1000, 0}, {1199, 0}, {1200, 0}, {1700, 40}};
+    for (const auto& c : cases)
+        EXPECT_EQ(sim::PressTravel(milliseconds(c.ms), 40), c.travel) << c.ms;
+    EXPECT_EQ(sim::PressTravel(milliseconds(500), 18), 18);
+    EXPECT_EQ(sim::BottomTravel(1), 40);
+    EXPECT_EQ(sim::BottomTravel(141), 18);
+}
+
+TEST_F(SimKeyboardTest, APlayedKeyAnswersWithItsPressNotItsStoredTravel)
+{
+    keyboard.SetTravel(30, 0);
+    keyboard.PlayKeyPress(30, 40);
+    keyboard.WithState([](sim::SimDeviceState& s) {
+        // Half a second into the press: at the bottom.
+        s.played.start = std::chrono::steady_clock::now() - std::chrono::milliseconds(500);
+    });
+    RawHost host(keyboard.SocketPath());
+    ASSERT_TRUE(host.connected());
+    sim::Report reply{};
+    ASSERT_TRUE(host.Send(sim::CommandReport(cmd::ReadTrack, {30})));
+    ASSERT_EQ(host.Receive(reply), 64);
+    EXPECT_EQ(reply[2], 30);
+    EXPECT_GE(reply[3], 30);
+    ASSERT_TRUE(host.Send(sim::CommandReport(cmd::ReadTrack, {31})));
+    ASSERT_EQ(host.Receive(reply), 64);
+    EXPECT_EQ(reply[3], 0) << "other keys rest";
 }
 
 TEST_F(SimKeyboardTest, MalformedDatagramsAreLoggedButNotTaken)
@@ -327,7 +364,7 @@ TEST(KbSimProgram, PlaysTheChosenModelAndStopsCleanlyOnSigterm)
     if (child == 0) {
         std::freopen("/dev/null", "w", stdout);
         execl(program.c_str(), program.c_str(), "--model", "Ravo", "--variant", "4", "--dir", folder.path.c_str(),
-              "--version", "Ravo;V3.1.0", static_cast<char*>(nullptr));
+              "--version", "Ravo;V3.1.0", "--press", "30", static_cast<char*>(nullptr));
         _exit(127);
     }
     const std::string socketPath = folder.path + "/hid#vid_0483&pid_5330&mi_01#sim0";
@@ -340,6 +377,16 @@ TEST(KbSimProgram, PlaysTheChosenModelAndStopsCleanlyOnSigterm)
         sim::Report reply{};
         ASSERT_EQ(host.Receive(reply, 5000), 64);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(&reply[2])), "Ravo;V3.1.0");
+        // Key 30 is pressed and released again and again.
+        std::set<int> travels;
+        for (int i = 0; i < 60 && (travels.size() < 3 || *travels.rbegin() < 20); ++i) {
+            ASSERT_TRUE(host.Send(sim::CommandReport(cmd::ReadTrack, {30})));
+            ASSERT_EQ(host.Receive(reply, 5000), 64);
+            travels.insert(reply[3]);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_GE(travels.size(), 3u);
+        EXPECT_GE(*travels.rbegin(), 20);
     }
     kill(child, SIGTERM);
     int status = 0;

@@ -33,6 +33,7 @@ void InstallPlainArt()
     app.TriggerBitmaps[0] = Plain(1300, 720, kBackground);
     app.TriggerBitmaps[1] = Plain(1300, 720, kLit);
     for (int i = 0; i < 3; ++i) {
+        app.TrackBitmaps[i] = Plain(1300, 720, i == 0 ? kBackground : kLit);
         app.TriggerSetBitmaps[i] = Plain(364, 244, i == 0 ? kBackground : kLit);
         app.ProgressBitmaps[i] = Plain(400, 260, i == 0 ? kBackground : kLit);
     }

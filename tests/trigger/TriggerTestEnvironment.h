@@ -13,7 +13,7 @@ namespace triggertest {
 inline const QColor kBackground(40, 40, 40);
 inline const QColor kLit(0, 200, 0);
 
-// Plain pictures: background kBackground, lit and hover kLit.
+// Plain pictures: background kBackground, lit, hover and selected kLit.
 void InstallPlainArt();
 // The bundle's pictures of deviceType for the page, the editor and the
 // progress dialog, as the program loads them.

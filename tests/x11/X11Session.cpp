@@ -4,6 +4,7 @@
 #include "app/firmware/layouts/FirmwareLayout.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
+#include "app/track/layouts/TrackLayout.h"
 #include "app/trigger/layouts/TriggerEditorLayout.h"
 #include "app/trigger/layouts/TriggerLayout.h"
 
@@ -380,6 +381,14 @@ RECT X11Session::FirmwareItemRect(int itemId) const
     std::array<KeyItem, kFirmwareSlots> items{};
     FillLayout(kFirmwareLayout, deviceType_, items);
     return ItemRect(items, itemId, "the firmware update dialog");
+}
+
+RECT X11Session::TrackItemRect(int itemId) const
+{
+    std::array<KeyItem, kTrackPageSlots> items{};
+    if (const LayoutSpec* layout = TrackLayoutFor(deviceType_))
+        FillLayout(*layout, deviceType_, items);
+    return ItemRect(items, itemId, "the key travel tracking page");
 }
 
 void X11Session::Flush() { XSync(AsDisplay(x_), False); }

@@ -100,6 +100,8 @@ public:
     RECT BacklightItemRect(int itemId) const;
     // The firmware update dialog, likewise at scale 1.
     RECT FirmwareItemRect(int itemId) const;
+    // The key travel tracking page, likewise at scale 1.
+    RECT TrackItemRect(int itemId) const;
 
     // Mouse, in coordinates of the window.
     void MoveTo(const Window& window, int x, int y);

@@ -1,0 +1,16 @@
+#include "app/track/layouts/TrackFrames.h"
+#include "app/track/layouts/TrackLayout.h"
+#include "app/trigger/layouts/OskaKeys.h"
+
+namespace {
+
+// The rapid trigger page's keys 50 pixels lower.
+constexpr auto kKeys = ShiftedKeys(kOskaTriggerKeys, 0, 50);
+
+} // namespace
+
+constinit const LayoutSpec kOskaTrackLayout{
+    .head = trackframe::kSmallFrame,
+    .keys = kKeys,
+    .keyFields = trackframe::kKeyFields,
+};
