@@ -16,6 +16,7 @@
 #include "resources/TrackArt.h"
 #include "sim/SimModels.h"
 #include "tests/sim/SimTestSupport.h"
+#include "tests/support/Artefacts.h"
 #include "tests/trigger/TriggerTestEnvironment.h"
 
 #include <QCoreApplication>
@@ -33,20 +34,6 @@ namespace {
 using namespace trackids;
 
 POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-QString ArtefactFolder()
-{
-    const QString named = qEnvironmentVariable("KESH_TEST_ARTEFACTS");
-    return named.isEmpty() ? QCoreApplication::applicationDirPath() + "/../test-artefacts" : named;
-}
-
-const char* ProductId(int deviceType)
-{
-    for (const sim::ModelFamily& family : sim::kModelFamilies)
-        if (deviceType >= family.firstDeviceType && deviceType < family.firstDeviceType + 4)
-            return family.productIds[static_cast<std::size_t>(deviceType - family.firstDeviceType)];
-    return sim::kModelFamilies[0].productIds[0];
-}
 
 // The page's pictures of deviceType as the program loads them; the one lit
 // picture is the hover and the selected copy.
@@ -82,7 +69,8 @@ class TrackPage : public ::testing::Test, public triggertest::Fixture {
 protected:
     void Connect(int deviceType)
     {
-        keyboard = std::make_unique<sim::SimKeyboard>(sim::KeyboardIdentity(ProductId(deviceType)));
+        keyboard = simtest::KeyboardOfType(deviceType);
+        ASSERT_NE(keyboard, nullptr);
         ASSERT_TRUE(keyboard->Start(folder.path));
         app.DeviceType = deviceType;
         app.Language = "en-US";
@@ -295,7 +283,7 @@ TEST_P(TrackPagePicture, ShowsTheTrackedKeyAndTheGauge)
     EXPECT_TRUE(DiffersInside(pressed, unmarked, key));
     EXPECT_FALSE(DiffersInside(pressed, unmarked, next));
 
-    const QString artefacts = ArtefactFolder();
+    const QString artefacts = testsupport::ArtefactFolder();
     QDir().mkpath(artefacts);
     EXPECT_TRUE(pressed.save(artefacts + "/track-" + QString::fromStdString(name) + ".png"));
 }
