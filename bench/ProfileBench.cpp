@@ -4,11 +4,14 @@
 #include "app/data/CAppData.h"
 #include "app/data/DeviceOperations.h"
 
+#include "platform/xml/AtomicFile.h"
 #include "platform/xml/XmlText.h"
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -81,6 +84,38 @@ void BM_LoadProfile(benchmark::State& state)
     std::filesystem::remove(BenchPath());
 }
 
+std::string SavedBytes()
+{
+    FullState()->SaveProfile(Utf8ToWide(BenchPath()));
+    std::ifstream in(BenchPath(), std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(BenchPath());
+    return bytes;
+}
+
+// The floors the profile load and save are measured against: pugixml's parse
+// of the same bytes, and writing them to a file the way every save does.
+void BM_ParseFloor(benchmark::State& state)
+{
+    const std::string bytes = SavedBytes();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(bytes.data(), bytes.size(),
+                                                 pugi::parse_escapes | pugi::parse_cdata | pugi::parse_declaration));
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_WriteFloor(benchmark::State& state)
+{
+    const std::string bytes = SavedBytes();
+    const std::wstring path = Utf8ToWide(BenchPath());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveFileAtomically(path, {bytes}));
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    std::filesystem::remove(BenchPath());
+}
+
 // Step names spread over the catalogue, so lookups are not all alike.
 constexpr const wchar_t* kStepNames[] = {L"Left CTRL", L"A", L"ENTER", L"F13", L"VolumeDown", L"Sleep", L"Reserved"};
 
@@ -112,7 +147,9 @@ void BM_BuildKeyWrite(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildKeyWrite)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

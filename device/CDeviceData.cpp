@@ -21,8 +21,10 @@ bool CDeviceData::readKeys(HWND progress)
     if (!device->sendRequest(CMD_READ_KEYS))
         return false;
     std::uint8_t report[kPayloadSize];
+    long long reportsLeft = kMaxKeyReadReports;
+    auto readReport = [&](std::uint8_t* payload) { return reportsLeft-- > 0 && device->readPayload(payload); };
     for (;;) {
-        if (!device->readPayload(report))
+        if (!readReport(report))
             return false;
         // The end mark is the first payload byte; records are known by the second.
         if (report[0] == CMD_KEYS_END)
@@ -42,7 +44,7 @@ bool CDeviceData::readKeys(HWND progress)
             std::memcpy(record.data(), report, kPayloadSize);
             // The further segments are taken as they come, unexamined.
             for (int s = 1; s < segments; ++s)
-                if (!device->readPayload(record.data() + s * kPayloadSize))
+                if (!readReport(record.data() + s * kPayloadSize))
                     return false;
             define->decode(record.data(), kPayloadSize, static_cast<int>(record.size()));
         } else if (define) {
@@ -103,7 +105,7 @@ bool CDeviceData::readChunks(std::uint8_t request, std::uint8_t chunkMark, std::
         return false;
     int position = 0;
     std::uint8_t report[kPayloadSize];
-    for (;;) {
+    for (int reportsLeft = MaxChunkReadReports(tableSize); reportsLeft > 0; --reportsLeft) {
         if (!device->readPayload(report))
             return false;
         if (report[1] == endMark)
@@ -114,6 +116,7 @@ bool CDeviceData::readChunks(std::uint8_t request, std::uint8_t chunkMark, std::
         std::memcpy(table + position, report + 3, static_cast<size_t>(n));
         position += n;
     }
+    return false;
 }
 
 bool CDeviceData::writeChunks(std::uint8_t request, std::uint8_t chunkMark, std::uint8_t endMark,

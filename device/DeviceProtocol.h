@@ -39,6 +39,17 @@ constexpr int kMaxContinuousCodes = 56;
 constexpr int kMacroHeaderSize = 11;
 constexpr int kMacroDataPerSegment = kPayloadSize - kMacroHeaderSize; // 53
 constexpr int kMaxMacroData = 0xFFFF;       // L travels as 16 bits
+constexpr int kMaxMacroSegments = (kMaxMacroData + kMacroDataPerSegment - 1) / kMacroDataPerSegment;
+
+// The most reports a read exchange may take before its end mark: a whole
+// table at its largest (every slot a longest macro; a table of one-byte
+// chunks), and the end mark. A keyboard still sending past that never ends
+// the exchange, which then fails like any failed read.
+constexpr long long kMaxKeyReadReports = static_cast<long long>(kSlots) * kMaxMacroSegments + 1;
+constexpr int MaxChunkReadReports(int tableBytes)
+{
+    return tableBytes + 1;
+}
 
 // layer 1..9, key 1..108
 constexpr int SlotIndex(int layer, int key)

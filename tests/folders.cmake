@@ -11,6 +11,7 @@ kesh_add_test_folder(device
         HookTest.cpp
         KeyConfigArrayTest.cpp
         KeyRecordTest.cpp
+        ReadBoundTest.cpp
         ScriptedPeer.cpp
     LIBS KeshKBHWI kesh_sim)
 kesh_add_test_folder(sim

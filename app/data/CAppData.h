@@ -5,6 +5,7 @@
 #include "app/data/CPagedList.h"
 #include "device/KeshKBHWI.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -106,6 +107,12 @@ public:
     // nothing; a failed save leaves the previous file as it was.
     bool LoadProfile(const std::wstring& path);
     bool SaveProfile(const std::wstring& path) const;
+    // Bytes SaveProfile writes for the present state.
+    std::size_t SavedProfileBytes() const;
+    // The largest profile file read or written. A fully assigned keyboard
+    // with long macros and full preset lists saves to about 17 MB; whatever
+    // a file loads to saves within the same bound, so it opens again.
+    static constexpr std::size_t kMaxProfileBytes = 32u << 20;
 
     // MostPressedKey and LeastPressedKey from KeyCounter keys 1..108: ties keep
     // the lower key number, -1 when no counter is positive.

@@ -1,6 +1,7 @@
 #include "app/data/CPagedList.h"
 
 #include "platform/xml/CXmlDocument.h"
+#include "platform/xml/XmlText.h"
 
 #include <climits>
 
@@ -227,18 +228,42 @@ void CPagedList::SaveXml(CXmlDocument& doc) const
     doc.OutOfElem();
 }
 
+std::size_t CPagedList::SavedXmlBytes() const
+{
+    constexpr std::size_t kListOpen = sizeof("<List SizeOfView=\"\" ViewStartAt=\"\" CursorPos=\"\" Cycles=\"\" "
+                                             "IsAutoInterval=\"\" Delay=\"\" PlayMode=\"\"") - 1;
+    constexpr std::size_t kItemOpen = sizeof("<x ID=\"\" t1=\"\">\r\n") - 1;
+    constexpr std::size_t kItemClose = sizeof("</x>\r\n") - 1;
+    std::size_t bytes = kListOpen + DecimalBytes(SizeOfView) + DecimalBytes(ViewStartAt) + DecimalBytes(CursorPos) +
+                        DecimalBytes(Cycles) + 1 + DecimalBytes(Delay) + DecimalBytes(PlayMode);
+    if (Texts.empty())
+        return bytes + sizeof("/>\r\n") - 1;
+    bytes += sizeof(">\r\n") - 1 + sizeof("</List>\r\n") - 1;
+    for (int i = 0; i < Count(); ++i)
+        bytes += kItemOpen + DecimalBytes(i) + EscapedXmlAttributeBytes(Texts[i]) + Children[i].SavedXmlBytes() +
+                 kItemClose;
+    return bytes;
+}
+
 void CPagedList::LoadXml(CXmlDocument& doc)
 {
-    long long budget = kDefaultItemBudget;
+    ItemBudget budget{kDefaultItemBudget};
     LoadXmlAt(doc, 0, budget);
 }
 
 void CPagedList::LoadXml(CXmlDocument& doc, long long& itemBudget)
 {
-    LoadXmlAt(doc, 0, itemBudget);
+    ItemBudget budget{itemBudget};
+    LoadXmlAt(doc, 0, budget);
+    itemBudget = budget.itemsLeft;
 }
 
-void CPagedList::LoadXmlAt(CXmlDocument& doc, int depth, long long& itemBudget)
+void CPagedList::LoadXml(CXmlDocument& doc, ItemBudget& budget)
+{
+    LoadXmlAt(doc, 0, budget);
+}
+
+void CPagedList::LoadXmlAt(CXmlDocument& doc, int depth, ItemBudget& budget)
 {
     Clear();
     if (!doc.FindElem("List"))
@@ -259,16 +284,18 @@ void CPagedList::LoadXmlAt(CXmlDocument& doc, int depth, long long& itemBudget)
             continue;
         if (id >= Count()) {
             const long long grow = static_cast<long long>(id) + 1 - Count();
-            if (grow > itemBudget)
+            if (grow > budget.itemsLeft) {
+                budget.exceeded = true;
                 continue;
-            itemBudget -= grow;
+            }
+            budget.itemsLeft -= grow;
             Texts.resize(static_cast<std::size_t>(id) + 1);
             Children.resize(static_cast<std::size_t>(id) + 1);
         }
         Texts[id] = doc.GetAttrib("t1");
         doc.IntoElem();
         CPagedList child;
-        child.LoadXmlAt(doc, depth + 1, itemBudget);
+        child.LoadXmlAt(doc, depth + 1, budget);
         Children[id] = std::move(child);
         doc.OutOfElem();
     }

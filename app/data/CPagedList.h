@@ -3,6 +3,7 @@
 // and for every key's step list.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -47,14 +48,28 @@ public:
     void SelectOrAddPreset(const CPagedList& steps);
 
     void SaveXml(CXmlDocument& doc) const;
+    // Bytes SaveXml writes for this list, children included.
+    std::size_t SavedXmlBytes() const;
     void LoadXml(CXmlDocument& doc);
     // As LoadXml, drawing every item it creates from itemBudget, which one
     // reader shares among all the lists of a file: item IDs in a file make a
     // list grow, and a few bytes must not claim gigabytes.
     void LoadXml(CXmlDocument& doc, long long& itemBudget);
+    // Items left to create, and whether an item was skipped for want of them.
+    struct ItemBudget {
+        long long itemsLeft;
+        bool exceeded = false;
+    };
+    void LoadXml(CXmlDocument& doc, ItemBudget& budget);
 
-    // Highest item ID read from a file; larger ones are skipped.
-    static constexpr int kMaxItemId = 65535;
+    // Highest item ID read from a file; larger ones are skipped. Ten times
+    // the longest list the program makes (a macro recorded to its limit), so
+    // a few bytes of IDs cannot claim a list no window ever shows.
+    static constexpr int kMaxItemId = 16383;
+    // Bytes SaveXml writes at the least for one item (an empty text, a child
+    // of single-digit values): a file may create no more items than its size
+    // allows when saved.
+    static constexpr std::size_t kMinSavedItemBytes = 131;
     // Nesting read from a file; deeper lists stay empty. Stored lists nest
     // two levels (preset, steps).
     static constexpr int kMaxDepth = 8;
@@ -66,5 +81,5 @@ private:
     CPagedList NewChild() const;
     // Item index of row, or -1 when it designates no item.
     int ItemIndex(int row) const;
-    void LoadXmlAt(CXmlDocument& doc, int depth, long long& itemBudget);
+    void LoadXmlAt(CXmlDocument& doc, int depth, ItemBudget& budget);
 };

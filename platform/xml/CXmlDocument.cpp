@@ -18,10 +18,6 @@ namespace {
 // or line-end conversion.
 constexpr unsigned kParseFlags = pugi::parse_escapes | pugi::parse_cdata | pugi::parse_declaration;
 
-// A profile of every key with long macros is a few megabytes; anything far
-// beyond that is not a profile.
-constexpr std::streamoff kMaxFileBytes = 64LL * 1024 * 1024;
-
 void WriteStartTag(std::string& out, const pugi::xml_node& node, const char* open, const char* close)
 {
     out += open;
@@ -73,7 +69,7 @@ bool CXmlDocument::SetDoc(std::string_view text)
     return ok;
 }
 
-bool CXmlDocument::Load(const std::wstring& path)
+bool CXmlDocument::Load(const std::wstring& path, std::size_t maxBytes)
 {
     impl_->writer.reset();
     impl_->doc.reset();
@@ -88,7 +84,7 @@ bool CXmlDocument::Load(const std::wstring& path)
         return false;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileBytes)
+    if (size < 0 || static_cast<std::size_t>(size) > maxBytes)
         return false;
     in.seekg(0, std::ios::beg);
     std::vector<char> bytes(static_cast<std::size_t>(size));

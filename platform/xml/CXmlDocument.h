@@ -28,8 +28,9 @@ public:
     // document) when it is not well-formed. The position goes to the start.
     bool SetDoc(std::string_view text);
     // Reads and parses a file, decoding from its declared encoding; false
-    // when it cannot be read or is not well-formed.
-    bool Load(const std::wstring& path);
+    // when it cannot be read, is larger than maxBytes or is not well-formed.
+    bool Load(const std::wstring& path, std::size_t maxBytes = kDefaultMaxBytes);
+    static constexpr std::size_t kDefaultMaxBytes = 64u << 20;
     // Writes the document through a temporary file in the same folder that is
     // then renamed over path, so a failed save leaves the old file intact.
     bool Save(const std::wstring& path) const;

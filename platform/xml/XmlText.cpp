@@ -152,6 +152,39 @@ void AppendEscapedXmlAttribute(std::string& out, std::wstring_view text)
     }
 }
 
+std::size_t EscapedXmlAttributeBytes(std::wstring_view text)
+{
+    std::size_t bytes = 0;
+    for (wchar_t w : text) {
+        const auto c = static_cast<std::uint32_t>(w);
+        if (c == 0)
+            break;
+        if (c >= 0x80) {
+            const std::uint32_t scalar = IsScalarValue(c) ? c : kReplacement;
+            bytes += scalar < 0x800 ? 2 : scalar < 0x10000 ? 3 : 4;
+            continue;
+        }
+        switch (c) {
+        case '&': bytes += 5; break;
+        case '<': case '>': case '\t': bytes += 4; break;
+        case '"': case '\'': bytes += 6; break;
+        case '\n': case '\r': bytes += 5; break;
+        default:
+            bytes += c >= 0x20 ? 1 : 0;
+            break;
+        }
+    }
+    return bytes;
+}
+
+std::size_t DecimalBytes(int value)
+{
+    std::size_t bytes = value < 0 ? 2 : 1;
+    for (long long rest = value < 0 ? -static_cast<long long>(value) : value; rest >= 10; rest /= 10)
+        ++bytes;
+    return bytes;
+}
+
 int ParseDecimal(std::string_view text)
 {
     std::size_t i = 0;

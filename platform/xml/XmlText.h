@@ -2,6 +2,7 @@
 // the lenient decimal reading that stored profiles rely on.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ std::string EscapeXmlAttribute(std::string_view utf8);
 void AppendEscapedXmlAttribute(std::string& out, std::string_view utf8);
 // The same for a wide text, converted as WideToUtf8 converts it, in one pass.
 void AppendEscapedXmlAttribute(std::string& out, std::wstring_view text);
+
+// Bytes AppendEscapedXmlAttribute appends for text, which the writer ends at
+// its first NUL.
+std::size_t EscapedXmlAttributeBytes(std::wstring_view text);
+// Bytes of value written in decimal.
+std::size_t DecimalBytes(int value);
 
 // Decimal integer the way stored files are read: leading blanks and a sign
 // allowed, reading stops at the first other character, no digits give 0, and

@@ -234,6 +234,35 @@ TEST(CPagedListXmlTest, NestedListsRoundTrip)
     EXPECT_EQ(in.GetTagName(), "List");
 }
 
+TEST(CPagedListXmlTest, SavedBytesAreWhatSaveXmlWrites)
+{
+    CPagedList list = MakeList(12, 6, 0, 2);
+    list.Texts[1] = L"<50 ms> & \"\u4e2d\" '\t\r\n\x01\U0001F600";
+    list.Texts[2] = std::wstring(L"cut\0here", 8);
+    list.Texts[3] = std::wstring(1, static_cast<wchar_t>(0xD800));
+    list.Children[4] = MakeList(3, 9, 0, 1);
+    list.Children[4].Delay = -2147483647 - 1;
+    list.Cycles = 2147483647;
+    const CPagedList empty;
+    CPagedList smallest;
+    smallest.Cycles = smallest.Delay = 0;
+    smallest.SetRowText(0, L"");
+    smallest.ViewStartAt = smallest.CursorPos = 0;
+    smallest.Children[0].Cycles = smallest.Children[0].Delay = 0;
+    for (const CPagedList* l : {static_cast<const CPagedList*>(&list), &empty, static_cast<const CPagedList*>(&smallest)}) {
+        CXmlDocument doc;
+        doc.StartWriting();
+        l->SaveXml(doc);
+        const std::size_t declaration = sizeof("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n") - 1;
+        EXPECT_EQ(l->SavedXmlBytes(), doc.GetDoc().size() - declaration);
+    }
+    CPagedList noItems = smallest;
+    noItems.Clear();
+    noItems.Cycles = noItems.Delay = 0;
+    EXPECT_EQ(smallest.SavedXmlBytes() - noItems.SavedXmlBytes() + sizeof("/>\r\n") - sizeof(">\r\n</List>\r\n"),
+              CPagedList::kMinSavedItemBytes);
+}
+
 TEST(CPagedListXmlTest, ReadsWhateverIdsAndAttributesAFileHolds)
 {
     struct Case {
@@ -247,9 +276,9 @@ TEST(CPagedListXmlTest, ReadsWhateverIdsAndAttributesAFileHolds)
         {"later ID replaces", "<List><x ID='1' t1='a'/><x ID='1' t1='b'/></List>", L",b,", 0, 0, 0},
         {"descending IDs", "<List><x ID='2' t1='c'/><x ID='0' t1='a'/><x ID='1' t1='b'/></List>", L"a,b,c,", 0, 0, 0},
         {"absent t1 and ID", "<List Cycles='3'><x/></List>", L",", 0, 3, 0},
-        {"hostile IDs skipped", "<List><x ID='-1' t1='n'/><x ID='65536' t1='h'/><x ID='99999999999' t1='h'/></List>",
+        {"hostile IDs skipped", "<List><x ID='-1' t1='n'/><x ID='16384' t1='h'/><x ID='99999999999' t1='h'/></List>",
          L"", 0, 0, 0},
-        {"largest ID", "<List Delay=' 12ms'><x ID='65535' t1='z'/></List>", nullptr, 0, 0, 12},
+        {"largest ID", "<List Delay=' 12ms'><x ID='16383' t1='z'/></List>", nullptr, 0, 0, 12},
         {"blanks kept", "<List><x ID='+0' t1='  a b  '/></List>", L"  a b  ,", 0, 0, 0},
         {"other elements ignored", "<y/><List Cycles='-4'><y ID='0' t1='q'/><x ID='0' t1='p'/></List>", L"p,", 0, -4, 0},
     };
@@ -263,7 +292,7 @@ TEST(CPagedListXmlTest, ReadsWhateverIdsAndAttributesAFileHolds)
         if (c.texts)
             EXPECT_EQ(Joined(list), c.texts) << c.what;
         else
-            EXPECT_EQ(list.Count(), 65536) << c.what;
+            EXPECT_EQ(list.Count(), CPagedList::kMaxItemId + 1) << c.what;
         EXPECT_EQ(list.Texts.size(), list.Children.size()) << c.what;
         EXPECT_EQ(list.SizeOfView, c.sizeOfView) << c.what;
         EXPECT_EQ(list.Cycles, c.cycles) << c.what;
@@ -307,13 +336,13 @@ TEST(CPagedListXmlTest, HostileFilesStayBounded)
     // Many large sparse IDs draw from one budget instead of gigabytes.
     std::string sparse = "<List>";
     for (int i = 0; i < 100; ++i)
-        sparse += "<x ID='" + std::to_string(i) + "' t1='p'><List><x ID='65535'/></List></x>";
+        sparse += "<x ID='" + std::to_string(i) + "' t1='p'><List><x ID='16383'/></List></x>";
     sparse += "</List>";
     ASSERT_TRUE(doc.SetDoc(sparse));
     long long budget = 200000;
     list.LoadXml(doc, budget);
     EXPECT_EQ(list.Count(), 100);
     EXPECT_GE(budget, 0);
-    EXPECT_EQ(list.Children[0].Count(), 65536);
+    EXPECT_EQ(list.Children[0].Count(), CPagedList::kMaxItemId + 1);
     EXPECT_EQ(list.Children[99].Count(), 0);
 }

@@ -191,6 +191,7 @@ TEST_F(ProfileFileTest, RichStateRoundTrips)
     FillRich(*saved);
     saved->UpdatePressedKeys();
     ASSERT_TRUE(saved->SaveProfile(PathOf("rich.pro")));
+    EXPECT_EQ(saved->SavedProfileBytes(), Read("rich.pro").size());
 
     auto loaded = std::make_unique<CAppData>();
     ASSERT_TRUE(loaded->LoadProfile(PathOf("rich.pro")));
@@ -302,6 +303,70 @@ TEST_F(ProfileFileTest, FilesThatAreNoProfileChangeNothing)
     }
     EXPECT_FALSE(d->LoadProfile(Utf8ToWide(dir_.string())));
     EXPECT_EQ(Snapshot(*d), before);
+}
+
+// The files that grow most when saved: each list item names the largest ID,
+// so a few bytes become thousands of items. Whatever loads saves within the
+// reader's bound and loads back to the same state; one item more is refused.
+TEST_F(ProfileFileTest, CompactFilesThatGrowMostStillOpenAfterSaving)
+{
+    const auto expanding = [&](int items) {
+        std::string bytes = std::string(kHead) + "<PredefinedCombo><List>";
+        for (int i = 0; i < items; ++i)
+            bytes += "<x ID=\"" + std::to_string(i) + "\"><List><x ID=\"" +
+                     std::to_string(CPagedList::kMaxItemId) + "\"/></List></x>";
+        Write("grow.pro", bytes + "</List></PredefinedCombo>" + kTail);
+        return PathOf("grow.pro");
+    };
+    auto probe = std::make_unique<CAppData>();
+    ASSERT_TRUE(probe->LoadProfile(expanding(1)));
+    const std::size_t one = probe->SavedProfileBytes();
+    ASSERT_TRUE(probe->LoadProfile(expanding(2)));
+    const std::size_t perItem = probe->SavedProfileBytes() - one;
+    const int most = 1 + static_cast<int>((CAppData::kMaxProfileBytes - one) / perItem);
+
+    auto loaded = std::make_unique<CAppData>();
+    ASSERT_TRUE(loaded->LoadProfile(expanding(most)));
+    ASSERT_TRUE(loaded->SaveProfile(PathOf("saved.pro")));
+    EXPECT_LE(fs::file_size(dir_ / "saved.pro"), CAppData::kMaxProfileBytes);
+    EXPECT_GT(fs::file_size(dir_ / "saved.pro"), CAppData::kMaxProfileBytes - perItem);
+    auto again = std::make_unique<CAppData>();
+    ASSERT_TRUE(again->LoadProfile(PathOf("saved.pro")));
+    ExpectSameProfile(*loaded, *again);
+
+    EXPECT_FALSE(again->LoadProfile(expanding(most + 1)));
+    EXPECT_EQ(again->PredefinedCombo.Count(), most);
+}
+
+TEST_F(ProfileFileTest, FilesBeyondTheBoundsChangeNothing)
+{
+    // Every key entry claiming the largest list: far more items than a
+    // profile of the largest size holds, refused before they are made.
+    std::string many = std::string(kHead) + "<CurrentSettings>";
+    for (int key = 1; key <= 108; ++key)
+        for (int level = 0; level < kLevels; ++level)
+            many += "<KEY ID=\"" + std::to_string(key) + "\" Level=\"" + std::to_string(level) +
+                    "\" Mode=\"3\"><ComboKey><List><x ID=\"" + std::to_string(CPagedList::kMaxItemId) +
+                    "\"/></List></ComboKey></KEY>";
+    Write("many.pro", many + "</CurrentSettings>" + kTail);
+    // A file larger than the bound, however it starts.
+    std::string large = std::string(kHead) + "<KeyCounter><KEY ID=\"1\" Counter=\"5\"/></KeyCounter>";
+    large += std::string(CAppData::kMaxProfileBytes - large.size() - sizeof(kTail) + 2, ' ') + kTail;
+    Write("large.pro", large);
+
+    auto d = std::make_unique<CAppData>();
+    FillRich(*d);
+    d->UpdatePressedKeys();
+    const std::string before = Snapshot(*d);
+    for (const char* name : {"many.pro", "large.pro"}) {
+        EXPECT_FALSE(d->LoadProfile(PathOf(name))) << name;
+        EXPECT_EQ(Snapshot(*d), before) << name;
+    }
+    // One byte less and it is read.
+    large.erase(large.size() - sizeof(kTail), 1);
+    Write("large.pro", large);
+    EXPECT_TRUE(d->LoadProfile(PathOf("large.pro")));
+    EXPECT_EQ(d->KeyCounter[1], 5);
 }
 
 TEST_F(ProfileFileTest, FailedSaveReportsAndKeepsThePreviousFile)
