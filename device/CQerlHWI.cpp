@@ -22,6 +22,8 @@ bool ValidSlot(int level, int key)
 
 CQerlHWI::CQerlHWI() = default;
 
+CQerlHWI::CQerlHWI(CQerlUtil* keyboard) : device(keyboard), data(keyboard ? new CDeviceData(keyboard) : nullptr) {}
+
 CQerlHWI::~CQerlHWI()
 {
     __closeDev();

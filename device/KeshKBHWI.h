@@ -12,6 +12,9 @@ class CDeviceData;
 class CQerlHWI {
 public:
     CQerlHWI();
+    // Takes an open keyboard instead of finding one: a test's or fuzz
+    // harness's stand-in; owned from now on.
+    explicit CQerlHWI(CQerlUtil* keyboard);
     ~CQerlHWI();
     // One object stands for one open keyboard; sharing it would make two
     // owners of one handle, so copying is not allowed.

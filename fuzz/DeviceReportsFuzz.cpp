@@ -2,43 +2,11 @@
 // fed to every read exchange, and whatever they stored is encoded again.
 #include "device/CDeviceData.h"
 #include "device/CKeyboardUtil.h"
-#include "device/CQerlUtil.h"
+#include "fuzz/ScriptedKeyboard.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
-
-namespace {
-
-// A keyboard that answers with the fuzz input, 64 bytes per report; the
-// last one may be short, as a misbehaving device might send it.
-class ScriptedKeyboard : public CQerlUtil {
-public:
-    ScriptedKeyboard(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
-    bool write(const std::uint8_t*, int length) override { return length == 65; }
-    bool read(std::uint8_t* payload, int* length, int) override
-    {
-        if (position >= size)
-            return false;
-        const std::size_t n = std::min<std::size_t>(64, size - position);
-        std::memset(payload, 0, 64);
-        std::memcpy(payload, data + position, n);
-        position += n;
-        *length = 64;
-        return true;
-    }
-    void drainInput() override {}
-    void rewind() { position = 0; }
-
-private:
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t position = 0;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

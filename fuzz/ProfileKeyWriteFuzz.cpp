@@ -1,8 +1,10 @@
 // A profile file all the way to the key write: whatever a file holds, the
-// definitions built for the keyboard stay inside their arrays.
+// definitions built for the keyboard stay inside their arrays, and the
+// library encodes them into records for a keyboard that takes every report.
 #include "app/data/CAppData.h"
 #include "app/data/DeviceOperations.h"
 
+#include "fuzz/ScriptedKeyboard.h"
 #include "platform/xml/XmlText.h"
 
 #include <cstdint>
@@ -46,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     app.ResetToDefaults();
     if (!app.LoadProfile(Utf8ToWide(path)))
         return 0;
-    // Preparing the key write builds the definition of every assigned key.
+    // Preparing the key write builds the definition of every assigned key;
+    // running it hands them to the library, which sends their records.
     DeviceOperationJob job(app, OP_WRITE_KEYS);
-    (void)job;
+    CQerlHWI device(new ScriptedKeyboard(nullptr, 0));
+    job.Run(device, nullptr, [](int) {});
     return 0;
 }

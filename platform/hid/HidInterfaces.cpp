@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -41,14 +42,7 @@ int InterfaceNumberOf(const fs::path& hidDevice)
     fs::path real = fs::canonical(hidDevice, ec);
     if (ec)
         return -1;
-    std::string text = ReadFirstLine(real.parent_path() / "bInterfaceNumber");
-    if (text.empty())
-        return -1;
-    char* end = nullptr;
-    long number = std::strtol(text.c_str(), &end, 16);
-    if (end == text.c_str() || number < 0 || number > 255)
-        return -1;
-    return static_cast<int>(number);
+    return ParseInterfaceNumber(ReadFirstLine(real.parent_path() / "bInterfaceNumber"));
 }
 
 // hidraw2 before hidraw10.
@@ -71,13 +65,9 @@ std::vector<HidInterface> ListHidraw()
     for (const auto& name : names) {
         fs::path device = fs::path("/sys/class/hidraw") / name / "device";
         std::ifstream uevent(device / "uevent");
-        std::string line;
+        const std::string text{std::istreambuf_iterator<char>(uevent), {}};
         unsigned vendor = 0, product = 0;
-        bool found = false;
-        while (std::getline(uevent, line))
-            if (line.rfind("HID_ID=", 0) == 0)
-                found = ParseHidId(std::string_view(line).substr(7), &vendor, &product);
-        if (!found)
+        if (!ParseUeventHidId(text, &vendor, &product))
             continue;
         result.push_back({MakeInterfacePath(vendor, product, InterfaceNumberOf(device), name),
                           "/dev/" + name, false});
@@ -97,7 +87,7 @@ std::vector<HidInterface> ListSimulated(const fs::path& folder)
     std::sort(names.begin(), names.end());
     std::vector<HidInterface> result;
     for (const auto& name : names)
-        result.push_back({L"\\\\?\\" + Widen(name), (folder / name).string(), true});
+        result.push_back({SimulatedInterfacePath(name), (folder / name).string(), true});
     return result;
 }
 
@@ -128,6 +118,36 @@ bool ParseHidId(std::string_view value, unsigned* vendor, unsigned* product)
     *vendor = static_cast<unsigned>(v & 0xFFFF);
     *product = static_cast<unsigned>(p & 0xFFFF);
     return true;
+}
+
+bool ParseUeventHidId(std::string_view uevent, unsigned* vendor, unsigned* product)
+{
+    bool found = false;
+    while (!uevent.empty()) {
+        const std::size_t end = std::min(uevent.find('\n'), uevent.size());
+        const std::string_view line = uevent.substr(0, end);
+        if (line.rfind("HID_ID=", 0) == 0)
+            found = ParseHidId(line.substr(7), vendor, product);
+        uevent.remove_prefix(std::min(end + 1, uevent.size()));
+    }
+    return found;
+}
+
+int ParseInterfaceNumber(std::string_view text)
+{
+    const std::string line(text.substr(0, std::min(text.find('\n'), text.size())));
+    if (line.empty())
+        return -1;
+    char* end = nullptr;
+    const long number = std::strtol(line.c_str(), &end, 16);
+    if (end == line.c_str() || number < 0 || number > 255)
+        return -1;
+    return static_cast<int>(number);
+}
+
+std::wstring SimulatedInterfacePath(std::string_view socketName)
+{
+    return L"\\\\?\\" + Widen(socketName);
 }
 
 std::vector<HidInterface> ListHidInterfaces()

@@ -24,5 +24,11 @@ std::wstring MakeInterfacePath(unsigned vendor, unsigned product, int interfaceN
 
 // Parses a HID_ID value "bus:vendor:product" (hex) of a hidraw uevent.
 bool ParseHidId(std::string_view value, unsigned* vendor, unsigned* product);
+// The ids of a hidraw node's uevent text: its last HID_ID line that parses.
+bool ParseUeventHidId(std::string_view uevent, unsigned* vendor, unsigned* product);
+// A USB interface's bInterfaceNumber text (hex); -1 when it names none.
+int ParseInterfaceNumber(std::string_view text);
+// The interface path a simulated keyboard's socket file name gives.
+std::wstring SimulatedInterfacePath(std::string_view socketName);
 
 } // namespace platform::hid

@@ -1,0 +1,33 @@
+// The bundle's pictures: whatever a picture file holds, loading it through
+// ResourceBundle gives a null bitmap or one of the one pixel format.
+#include "platform/gui/ResourceBundle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static QTemporaryDir folder;
+    static ResourceBundle bundle;
+    if (!bundle.IsOpen()) {
+        if (!folder.isValid() || !bundle.Open(folder.path()))
+            std::abort();
+    }
+    constexpr UINT kId = 139;
+    {
+        QFile file(QDir(folder.path()).filePath(ResourceBundle::FileName(kId)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    const CBitmap bitmap = bundle.LoadBitmap(kId);
+    if (!bitmap.IsNull() &&
+        (bitmap.Width() <= 0 || bitmap.Height() <= 0 || bitmap.Image().format() != QImage::Format_RGB32))
+        std::abort();
+    return 0;
+}
