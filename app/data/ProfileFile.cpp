@@ -3,11 +3,16 @@
 // hold and must not change.
 #include "app/data/CAppData.h"
 
-#include "platform/xml/CXmlDocument.h"
+#include "platform/xml/AtomicFile.h"
+#include "platform/xml/XmlPullReader.h"
 #include "platform/xml/XmlText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -98,11 +103,129 @@ struct StagedProfile {
     }
 };
 
-// Enters the named section of the root, wherever it stands among the others.
-bool EnterSection(CXmlDocument& doc, const char* name)
+// The profile's text, written into room sized beforehand: writing is then
+// plain copying. A piece that would not fit is dropped and marks the text
+// incomplete, so a wrong size can never write past the room.
+class SizedText {
+public:
+    explicit SizedText(std::size_t size) : text_(size, '\0'), at_(text_.data()), end_(text_.data() + size) {}
+
+    void Put(const char* bytes, std::size_t count)
+    {
+        if (count > static_cast<std::size_t>(end_ - at_)) {
+            overflow_ = true;
+            return;
+        }
+        std::memcpy(at_, bytes, count);
+        at_ += count;
+    }
+    template <std::size_t N>
+    void Put(const char (&literal)[N])
+    {
+        Put(literal, N - 1);
+    }
+    void Put(std::string_view text) { Put(text.data(), text.size()); }
+    void Int(int value)
+    {
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+        Put(digits, static_cast<std::size_t>(end - digits));
+    }
+    // An attribute value; the writer ends a text at its first NUL.
+    void Text(std::wstring_view text)
+    {
+        EscapeXmlAttribute(text.substr(0, std::min(text.find(L'\0'), text.size())),
+                           [this](const char* bytes, std::size_t count) { Put(bytes, count); });
+    }
+
+    bool Complete() const { return !overflow_ && at_ == end_; }
+    std::string_view View() const { return text_; }
+
+private:
+    std::string text_;
+    char* at_;
+    char* end_;
+    bool overflow_ = false;
+};
+
+// The paged-list form CPagedList::SaveXml writes.
+void WriteList(SizedText& out, const CPagedList& list)
 {
-    doc.ResetMainPos();
-    return doc.FindElem(name) && doc.IntoElem();
+    out.Put("<List SizeOfView=\"");
+    out.Int(list.SizeOfView);
+    out.Put("\" ViewStartAt=\"");
+    out.Int(list.ViewStartAt);
+    out.Put("\" CursorPos=\"");
+    out.Int(list.CursorPos);
+    out.Put("\" Cycles=\"");
+    out.Int(list.Cycles);
+    out.Put("\" IsAutoInterval=\"");
+    out.Int(list.IsAutoInterval ? 1 : 0);
+    out.Put("\" Delay=\"");
+    out.Int(list.Delay);
+    out.Put("\" PlayMode=\"");
+    out.Int(list.PlayMode);
+    if (list.Texts.empty()) {
+        out.Put("\"/>\r\n");
+        return;
+    }
+    out.Put("\">\r\n");
+    for (int i = 0; i < list.Count(); ++i) {
+        out.Put("<x ID=\"");
+        out.Int(i);
+        out.Put("\" t1=\"");
+        out.Text(list.Texts[static_cast<std::size_t>(i)]);
+        out.Put("\">\r\n");
+        WriteList(out, list.Children[static_cast<std::size_t>(i)]);
+        out.Put("</x>\r\n");
+    }
+    out.Put("</List>\r\n");
+}
+
+// The paged-list form read from the element the reader has entered (a
+// section, a ComboKey, an item): its first List child replaces the list as
+// CPagedList::LoadXml replaces it, and the rest of the element is skipped.
+void ReadListIn(XmlPullReader& reader, CPagedList& list, int depth, CPagedList::ItemBudget& budget)
+{
+    list.Clear();
+    while (reader.NextChild()) {
+        if (reader.Name() != "List")
+            continue;
+        list.SizeOfView = reader.AttribInt("SizeOfView");
+        list.ViewStartAt = reader.AttribInt("ViewStartAt");
+        list.CursorPos = reader.AttribInt("CursorPos");
+        list.Cycles = reader.AttribInt("Cycles");
+        list.IsAutoInterval = reader.AttribInt("IsAutoInterval") != 0;
+        list.Delay = reader.AttribInt("Delay");
+        list.PlayMode = reader.AttribInt("PlayMode");
+        if (depth < CPagedList::kMaxDepth) {
+            reader.Enter();
+            while (reader.NextChild()) {
+                if (reader.Name() != "x")
+                    continue;
+                const int id = reader.AttribInt("ID");
+                if (id < 0 || id > CPagedList::kMaxItemId)
+                    continue;
+                if (id >= list.Count()) {
+                    const long long grow = static_cast<long long>(id) + 1 - list.Count();
+                    if (grow > budget.itemsLeft) {
+                        budget.exceeded = true;
+                        continue;
+                    }
+                    budget.itemsLeft -= grow;
+                    list.Texts.resize(static_cast<std::size_t>(id) + 1);
+                    list.Children.resize(static_cast<std::size_t>(id) + 1);
+                }
+                list.Texts[static_cast<std::size_t>(id)] = reader.WideAttrib("t1");
+                reader.Enter();
+                CPagedList child;
+                ReadListIn(reader, child, depth + 1, budget);
+                list.Children[static_cast<std::size_t>(id)] = std::move(child);
+            }
+        }
+        reader.Leave();
+        return;
+    }
 }
 
 }  // namespace
@@ -137,154 +260,173 @@ std::size_t CAppData::SavedProfileBytes() const
 bool CAppData::SaveProfile(const std::wstring& path) const
 {
     // A file the reader would refuse is not written: it could not be opened.
-    const std::size_t expected = SavedProfileBytes();
-    if (expected > kMaxProfileBytes)
+    const std::size_t size = SavedProfileBytes();
+    if (size > kMaxProfileBytes)
         return false;
-    // Written as it is built: a full profile is megabytes, a tree of it is slow.
-    CXmlDocument doc;
-    doc.StartWriting(expected);
-    doc.AddElem(kRoot);
-    doc.IntoElem();
+    SizedText out(size);
+    out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<");
+    out.Put(kRoot);
+    out.Put(">\r\n");
 
     for (const PresetSection& section : kPresetSections) {
-        doc.AddElem(section.name);
-        doc.IntoElem();
-        (this->*section.list).SaveXml(doc);
-        doc.OutOfElem();
+        out.Put("<");
+        out.Put(section.name);
+        out.Put(">\r\n");
+        WriteList(out, this->*section.list);
+        out.Put("</");
+        out.Put(section.name);
+        out.Put(">\r\n");
     }
 
-    doc.AddElem("BackgroundLightSettings");
-    doc.IntoElem();
+    out.Put("<BackgroundLightSettings>\r\n");
     for (int key = 1; key <= kProfileKeys; ++key) {
-        doc.AddElem("AREA");
-        doc.AddAttrib("ID", key);
-        doc.AddAttrib("Red", KeyLightTable[key][0]);
-        doc.AddAttrib("Green", KeyLightTable[key][1]);
-        doc.AddAttrib("Blue", KeyLightTable[key][2]);
+        out.Put("<AREA ID=\"");
+        out.Int(key);
+        out.Put("\" Red=\"");
+        out.Int(KeyLightTable[key][0]);
+        out.Put("\" Green=\"");
+        out.Int(KeyLightTable[key][1]);
+        out.Put("\" Blue=\"");
+        out.Int(KeyLightTable[key][2]);
+        out.Put("\"/>\r\n");
     }
-    doc.OutOfElem();
-
-    doc.AddElem("KeyCounter");
-    doc.IntoElem();
+    out.Put("</BackgroundLightSettings>\r\n<KeyCounter>\r\n");
     for (int key = 1; key <= kProfileKeys; ++key) {
-        doc.AddElem("KEY");
-        doc.AddAttrib("ID", key);
-        doc.AddAttrib("Counter", KeyCounter[key]);
+        out.Put("<KEY ID=\"");
+        out.Int(key);
+        out.Put("\" Counter=\"");
+        out.Int(KeyCounter[key]);
+        out.Put("\"/>\r\n");
     }
-    doc.OutOfElem();
-
-    doc.AddElem("KeyDrtSettings");
-    doc.IntoElem();
+    out.Put("</KeyCounter>\r\n<KeyDrtSettings>\r\n");
     for (int key = 1; key <= kProfileKeys; ++key) {
-        doc.AddElem("KEY");
-        doc.AddAttrib("ID", key);
-        doc.AddAttrib("TriggerUp", KeyTriggerTable[key].TriggerUp);
-        doc.AddAttrib("TriggerDown", KeyTriggerTable[key].TriggerDown);
-        doc.AddAttrib("TriggerThreshold", KeyTriggerTable[key].TriggerThreshold);
+        out.Put("<KEY ID=\"");
+        out.Int(key);
+        out.Put("\" TriggerUp=\"");
+        out.Int(KeyTriggerTable[key].TriggerUp);
+        out.Put("\" TriggerDown=\"");
+        out.Int(KeyTriggerTable[key].TriggerDown);
+        out.Put("\" TriggerThreshold=\"");
+        out.Int(KeyTriggerTable[key].TriggerThreshold);
+        out.Put("\"/>\r\n");
     }
-    doc.OutOfElem();
-
-    doc.AddElem("CurrentSettings");
-    doc.IntoElem();
+    out.Put("</KeyDrtSettings>\r\n<CurrentSettings>\r\n");
     for (int key = 1; key <= kProfileKeys; ++key) {
         for (int level = 0; level < kLevels; ++level) {
-            doc.AddElem("KEY");
-            doc.AddAttrib("ID", key);
-            doc.AddAttrib("Level", level);
-            doc.AddAttrib("Mode", Mode[key][level]);
-            doc.AddAttrib("HWCode", HWCode[key][level]);
-            doc.IntoElem();
-            doc.AddElem("ComboKey");
-            doc.IntoElem();
-            ComboKey[key][level].SaveXml(doc);
-            doc.OutOfElem();
-            doc.OutOfElem();
+            out.Put("<KEY ID=\"");
+            out.Int(key);
+            out.Put("\" Level=\"");
+            out.Int(level);
+            out.Put("\" Mode=\"");
+            out.Int(Mode[key][level]);
+            out.Put("\" HWCode=\"");
+            out.Int(HWCode[key][level]);
+            out.Put("\">\r\n<ComboKey>\r\n");
+            WriteList(out, ComboKey[key][level]);
+            out.Put("</ComboKey>\r\n</KEY>\r\n");
         }
     }
-    doc.OutOfElem();
-    doc.OutOfElem();
-
-    return doc.Save(path);
+    out.Put("</CurrentSettings>\r\n</");
+    out.Put(kRoot);
+    out.Put(">\r\n");
+    // The size and the text are two accounts of one layout; a text that does
+    // not fill its size exactly is not written.
+    return out.Complete() && SaveFileAtomically(path, {out.View()});
 }
 
 bool CAppData::LoadProfile(const std::wstring& path)
 {
     // Everything is read apart first: a file that cannot be read, is not XML,
-    // is no profile or is too large to be saved again changes nothing.
-    CXmlDocument doc;
-    if (!doc.Load(path, kMaxProfileBytes))
+    // is no profile or is too large to be saved again changes nothing. Read
+    // in one pass without a tree, so a file costs about its own size.
+    std::string text;
+    if (!XmlPullReader::ReadFile(path, kMaxProfileBytes, text))
         return false;
-    doc.ResetPos();
-    if (!doc.FindElem(kRoot) || !doc.IntoElem())
-        return false;
+    XmlPullReader reader(text);
 
-    // Sections or entries the file lacks keep their current values.
+    // Sections or entries the file lacks keep their current values; of a
+    // section given twice the first counts.
     StagedProfile staged(*this);
     CPagedList::ItemBudget itemBudget{kProfileItemBudget};
-    for (std::size_t i = 0; i < kPresetCount; ++i) {
-        if (EnterSection(doc, kPresetSections[i].name)) {
-            staged.presets[i].LoadXml(doc, itemBudget);
-            staged.presetRead[i] = true;
-            doc.OutOfElem();
-        }
-    }
-
-    if (EnterSection(doc, "BackgroundLightSettings")) {
-        while (doc.FindElem("AREA")) {
-            const int key = doc.GetAttribInt("ID");
-            if (!IsKeyNumber(key))
-                continue;
-            staged.light[key][0] = doc.GetAttribInt("Red");
-            staged.light[key][1] = doc.GetAttribInt("Green");
-            staged.light[key][2] = doc.GetAttribInt("Blue");
-        }
-        doc.OutOfElem();
-    }
-
-    if (EnterSection(doc, "KeyCounter")) {
-        while (doc.FindElem("KEY")) {
-            const int key = doc.GetAttribInt("ID");
-            if (IsKeyNumber(key))
-                staged.counter[key] = doc.GetAttribInt("Counter");
-        }
-        doc.OutOfElem();
-    }
-
-    if (EnterSection(doc, "KeyDrtSettings")) {
-        while (doc.FindElem("KEY")) {
-            const int key = doc.GetAttribInt("ID");
-            if (!IsKeyNumber(key))
-                continue;
-            staged.trigger[key].TriggerUp = doc.GetAttribInt("TriggerUp");
-            staged.trigger[key].TriggerDown = doc.GetAttribInt("TriggerDown");
-            staged.trigger[key].TriggerThreshold = doc.GetAttribInt("TriggerThreshold");
-        }
-        doc.OutOfElem();
-    }
-
-    if (EnterSection(doc, "CurrentSettings")) {
-        while (doc.FindElem("KEY")) {
-            const int key = doc.GetAttribInt("ID");
-            const int level = doc.GetAttribInt("Level");
-            if (!IsKeyNumber(key) || !IsLevel(level))
-                continue;
-            // Mode, device code and step list describe one assignment: an
-            // entry replaces all three, a missing list reads as an empty one.
-            staged.mode[key][level] = doc.GetAttribInt("Mode");
-            staged.hwCode[key][level] = doc.GetAttribInt("HWCode");
-            CPagedList& steps = staged.Steps(key, level);
-            doc.IntoElem();
-            if (doc.FindElem("ComboKey") && doc.IntoElem()) {
-                steps.LoadXml(doc, itemBudget);
-                doc.OutOfElem();
-            } else {
-                steps.Clear();
+    bool rootRead = false;
+    bool lightRead = false, countersRead = false, triggersRead = false, keysRead = false;
+    while (reader.NextChild()) {
+        if (rootRead || reader.Name() != kRoot)
+            continue;
+        rootRead = true;
+        reader.Enter();
+        while (reader.NextChild()) {
+            const std::string_view section = reader.Name();
+            std::size_t preset = 0;
+            while (preset < kPresetCount && section != kPresetSections[preset].name)
+                ++preset;
+            if (preset < kPresetCount) {
+                if (!staged.presetRead[preset]) {
+                    staged.presetRead[preset] = true;
+                    reader.Enter();
+                    ReadListIn(reader, staged.presets[preset], 0, itemBudget);
+                }
+            } else if (section == "BackgroundLightSettings" && !lightRead) {
+                lightRead = true;
+                reader.Enter();
+                while (reader.NextChild()) {
+                    const int key = reader.AttribInt("ID");
+                    if (reader.Name() != "AREA" || !IsKeyNumber(key))
+                        continue;
+                    staged.light[key][0] = reader.AttribInt("Red");
+                    staged.light[key][1] = reader.AttribInt("Green");
+                    staged.light[key][2] = reader.AttribInt("Blue");
+                }
+            } else if (section == "KeyCounter" && !countersRead) {
+                countersRead = true;
+                reader.Enter();
+                while (reader.NextChild()) {
+                    const int key = reader.AttribInt("ID");
+                    if (reader.Name() == "KEY" && IsKeyNumber(key))
+                        staged.counter[key] = reader.AttribInt("Counter");
+                }
+            } else if (section == "KeyDrtSettings" && !triggersRead) {
+                triggersRead = true;
+                reader.Enter();
+                while (reader.NextChild()) {
+                    const int key = reader.AttribInt("ID");
+                    if (reader.Name() != "KEY" || !IsKeyNumber(key))
+                        continue;
+                    staged.trigger[key].TriggerUp = reader.AttribInt("TriggerUp");
+                    staged.trigger[key].TriggerDown = reader.AttribInt("TriggerDown");
+                    staged.trigger[key].TriggerThreshold = reader.AttribInt("TriggerThreshold");
+                }
+            } else if (section == "CurrentSettings" && !keysRead) {
+                keysRead = true;
+                reader.Enter();
+                while (reader.NextChild()) {
+                    const int key = reader.AttribInt("ID");
+                    const int level = reader.AttribInt("Level");
+                    if (reader.Name() != "KEY" || !IsKeyNumber(key) || !IsLevel(level))
+                        continue;
+                    // Mode, device code and step list describe one assignment:
+                    // an entry replaces all three, a missing list reads as an
+                    // empty one.
+                    staged.mode[key][level] = reader.AttribInt("Mode");
+                    staged.hwCode[key][level] = reader.AttribInt("HWCode");
+                    staged.stepsRead[static_cast<std::size_t>(key * kLevels + level)] = true;
+                    CPagedList& steps = staged.Steps(key, level);
+                    steps.Clear();
+                    reader.Enter();
+                    while (reader.NextChild()) {
+                        if (reader.Name() == "ComboKey") {
+                            reader.Enter();
+                            ReadListIn(reader, steps, 0, itemBudget);
+                            reader.Leave();
+                            break;
+                        }
+                    }
+                }
             }
-            staged.stepsRead[static_cast<std::size_t>(key * kLevels + level)] = true;
-            doc.OutOfElem();
         }
-        doc.OutOfElem();
     }
+    if (!reader.Finish() || !rootRead)
+        return false;
 
     // A file that asks for more items than a profile of the largest size
     // holds is refused, not read in part. What the file loads to must save

@@ -1,5 +1,6 @@
 #include "platform/xml/XmlText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -129,51 +130,14 @@ void AppendEscapedXmlAttribute(std::string& out, std::string_view utf8)
 
 void AppendEscapedXmlAttribute(std::string& out, std::wstring_view text)
 {
-    for (wchar_t w : text) {
-        const auto c = static_cast<std::uint32_t>(w);
-        if (c >= 0x80) {
-            AppendUtf8(out, IsScalarValue(c) ? static_cast<char32_t>(c) : kReplacement);
-            continue;
-        }
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        case '\t': out += "&#9;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        default:
-            if (c >= 0x20)
-                out += static_cast<char>(c);
-            break;  // other control characters are never written
-        }
-    }
+    EscapeXmlAttribute(text, [&](const char* bytes, std::size_t count) { out.append(bytes, count); });
 }
 
 std::size_t EscapedXmlAttributeBytes(std::wstring_view text)
 {
     std::size_t bytes = 0;
-    for (wchar_t w : text) {
-        const auto c = static_cast<std::uint32_t>(w);
-        if (c == 0)
-            break;
-        if (c >= 0x80) {
-            const std::uint32_t scalar = IsScalarValue(c) ? c : kReplacement;
-            bytes += scalar < 0x800 ? 2 : scalar < 0x10000 ? 3 : 4;
-            continue;
-        }
-        switch (c) {
-        case '&': bytes += 5; break;
-        case '<': case '>': case '\t': bytes += 4; break;
-        case '"': case '\'': bytes += 6; break;
-        case '\n': case '\r': bytes += 5; break;
-        default:
-            bytes += c >= 0x20 ? 1 : 0;
-            break;
-        }
-    }
+    EscapeXmlAttribute(text.substr(0, std::min(text.find(L'\0'), text.size())),
+                       [&](const char*, std::size_t count) { bytes += count; });
     return bytes;
 }
 

@@ -1,0 +1,79 @@
+// Reads an XML text front to back, element by element, without building a
+// tree: what a reader keeps is the text itself and the start tag it stands
+// on, so a file costs little more memory than its size and one pass of time.
+//
+// The reader stands on one start tag at a time. NextChild moves to the next
+// child element of the element last entered (at the top level before any),
+// skipping text, comments, processing instructions, CDATA and the whole
+// content of children that were not entered; it returns false once that
+// element's end tag is reached. Malformed text (an unclosed or mismatched
+// element, a broken tag) makes every further call return false and Failed()
+// true.
+//
+// Attribute values are read as pugixml reads them with its escapes on: the
+// predefined entities and character references decoded, everything else,
+// white space included, kept as written, a value ending at a NUL.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class XmlPullReader {
+public:
+    explicit XmlPullReader(std::string_view utf8);
+
+    // Reads a regular file of at most maxBytes bytes and gives its text as
+    // UTF-8, converted from UTF-16 or UTF-32 (by their byte-order mark or
+    // their "<?" start) or from Latin-1 (by the declaration); false when it
+    // cannot be read or is larger.
+    static bool ReadFile(const std::wstring& path, std::size_t maxBytes, std::string& utf8);
+
+    bool NextChild();
+    // Goes into the current element: NextChild then gives its children.
+    void Enter();
+    // Skips what is left of the entered element, its end tag included.
+    void Leave();
+    // Reads to the end of the text; true when all of it is well-formed and
+    // held at least one element.
+    bool Finish();
+    bool Failed() const { return failed_; }
+
+    std::string_view Name() const { return name_; }
+    bool HasAttrib(std::string_view name) const;
+    // The attribute's value as UTF-8; empty when absent.
+    std::string Attrib(std::string_view name) const;
+    std::wstring WideAttrib(std::string_view name) const;
+    // The value read as ParseDecimal reads it; 0 when absent.
+    int AttribInt(std::string_view name) const;
+
+private:
+    struct Attribute {
+        std::string_view name;
+        std::string_view raw;  // as written, between the quotes
+    };
+
+    const Attribute* Find(std::string_view name) const;
+    bool Fail();
+    // Past the markup that holds no element (text, comment, PI, CDATA,
+    // DOCTYPE) up to the next start or end tag; false at the end.
+    bool SkipToTag();
+    bool ReadStartTag();
+    bool ReadEndTag();
+    // Reads tags until the open elements are down to depth.
+    bool SkipTo(std::size_t depth);
+    // One token at pos_: a start or end tag after SkipToTag; false at the end
+    // of the text or on an error.
+    bool ReadTag(bool& isEnd);
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::vector<std::string_view> open_;  // elements whose end tag is owed
+    std::string_view name_;
+    std::vector<Attribute> attributes_;
+    bool pendingChild_ = false;  // current element open and not entered
+    bool emptyEntered_ = false;  // a self-closing element was entered
+    bool sawElement_ = false;
+    bool failed_ = false;
+};
