@@ -65,16 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (app.MostPressedKey == 0 || app.MostPressedKey > 108 || app.LeastPressedKey == 0 || app.LeastPressedKey > 108)
         std::abort();
 
-    // The input as a definition array, in the room the program passes.
-    std::vector<int> array(kKeyConfigArraySize, 0);
-    const std::size_t ints = std::min<std::size_t>(size / sizeof(int), array.size());
-    if (ints > 0)
-        std::memcpy(array.data(), data, ints * sizeof(int));
+    // The input as a definition array of its own length (the read above
+    // passes the program's full room).
+    std::vector<int> array(size / sizeof(int));
+    if (!array.empty())
+        std::memcpy(array.data(), data, array.size() * sizeof(int));
     int mode = 0, hwCode = 0;
     CPagedList steps;
     DecodeKeyConfigArray(app, array.data(), static_cast<int>(array.size()), mode, hwCode, steps);
-    CheckList(steps);
-    DecodeKeyConfigArray(app, array.data(), static_cast<int>(ints), mode, hwCode, steps);
     CheckList(steps);
     std::vector<int> built;
     const int length = BuildKeyConfigArray(app, mode, hwCode, steps, built);

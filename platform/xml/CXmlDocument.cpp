@@ -2,13 +2,12 @@
 
 #include "platform/xml/AtomicFile.h"
 #include "platform/xml/CXmlWriter.h"
+#include "platform/xml/FileBytes.h"
 #include "platform/xml/XmlText.h"
 
 #include <pugixml.hpp>
 
 #include <charconv>
-#include <fstream>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -74,21 +73,8 @@ bool CXmlDocument::Load(const std::wstring& path, std::size_t maxBytes)
     impl_->writer.reset();
     impl_->doc.reset();
     impl_->Reset();
-    const std::string file = WideToUtf8(path);
-    // Only regular files: a FIFO or a device would block or never end.
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > maxBytes)
-        return false;
-    in.seekg(0, std::ios::beg);
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(bytes.data(), size))
+    std::string bytes;
+    if (!ReadFileBytes(path, maxBytes, bytes))
         return false;
     const pugi::xml_parse_result result =
         impl_->doc.load_buffer(bytes.data(), bytes.size(), kParseFlags, pugi::encoding_auto);

@@ -1,12 +1,11 @@
 #include "platform/xml/XmlPullReader.h"
 
+#include "platform/xml/FileBytes.h"
 #include "platform/xml/XmlText.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -28,23 +27,9 @@ bool IsNameChar(char c)
 
 void AppendUtf8(std::string& out, std::uint32_t c)
 {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    char bytes[4];
+    const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+    out.append(bytes, EncodeUtf8(scalar ? static_cast<char32_t>(c) : U'\uFFFD', bytes));
 }
 
 // Code units of unitBytes bytes, big- or little-endian, as UTF-8; UTF-16
@@ -222,21 +207,8 @@ XmlPullReader::XmlPullReader(std::string_view utf8) : text_(utf8)
 
 bool XmlPullReader::ReadFile(const std::wstring& path, std::size_t maxBytes, std::string& utf8)
 {
-    const std::string file = WideToUtf8(path);
-    // Only regular files: a FIFO or a device would block or never end.
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > maxBytes)
-        return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > maxBytes)
-        return false;
-    in.seekg(0, std::ios::beg);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(bytes.data(), size))
+    std::string bytes;
+    if (!ReadFileBytes(path, maxBytes, bytes))
         return false;
     utf8 = ToUtf8(std::move(bytes));
     return true;
