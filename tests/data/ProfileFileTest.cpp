@@ -332,7 +332,10 @@ TEST_F(ProfileFileTest, CompactFilesThatGrowMostStillOpenAfterSaving)
     EXPECT_GT(fs::file_size(dir_ / "saved.pro"), CAppData::kMaxProfileBytes - perItem);
     auto again = std::make_unique<CAppData>();
     ASSERT_TRUE(again->LoadProfile(PathOf("saved.pro")));
-    ExpectSameProfile(*loaded, *again);
+    // The same state: saved again, the very same bytes.
+    ASSERT_TRUE(again->SaveProfile(PathOf("again.pro")));
+    EXPECT_TRUE(Read("again.pro") == Read("saved.pro"));
+    EXPECT_EQ(again->PredefinedCombo.Children[most - 1].Count(), CPagedList::kMaxItemId + 1);
 
     EXPECT_FALSE(again->LoadProfile(expanding(most + 1)));
     EXPECT_EQ(again->PredefinedCombo.Count(), most);

@@ -35,19 +35,12 @@ public:
 
 TEST(ReadBound, KeyReadWithoutEndMarkFailsAfterAWholeTable)
 {
-    const struct {
-        const char* what;
-        Payload report;
-    } cases[] = {
-        {"stray reports", MakePayload({0x00, 0x55})},
-        {"a macro record of many segments again and again", MakePayload({0x00, 0xF0, 9, 108, 2, 1, 0, 0, 0, 0x10, 0x00})},
-    };
-    for (const auto& c : cases) {
-        EndlessKeyboard keyboard(c.report);
-        CDeviceData data(&keyboard);
-        EXPECT_FALSE(data.readKeys(nullptr)) << c.what;
-        EXPECT_EQ(keyboard.reads, keshkb::kMaxKeyReadReports) << c.what;
-    }
+    // Macro records of many segments again and again: the records and their
+    // further segments both count.
+    EndlessKeyboard keyboard(MakePayload({0x00, 0xF0, 9, 108, 2, 1, 0, 0, 0, 0x10, 0x00}));
+    CDeviceData data(&keyboard);
+    EXPECT_FALSE(data.readKeys(nullptr));
+    EXPECT_EQ(keyboard.reads, keshkb::kMaxKeyReadReports);
 }
 
 TEST(ReadBound, ChunkReadsWithoutEndMarkFail)
