@@ -1,5 +1,6 @@
 // The bundle's pictures: whatever a picture file holds, loading it through
-// ResourceBundle gives a null bitmap or one of the one pixel format.
+// ResourceBundle and decoding it for drawing gives no picture (a header whose
+// pixels cannot be decoded included) or one of the one pixel format.
 #include "platform/gui/ResourceBundle.h"
 
 #include <QDir>
@@ -26,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     const CBitmap bitmap = bundle.LoadBitmap(kId);
-    if (!bitmap.IsNull() &&
-        (bitmap.Width() <= 0 || bitmap.Height() <= 0 || bitmap.Image().format() != QImage::Format_RGB32))
+    if (bitmap.IsNull())
+        return 0;
+    const QImage& pixels = bitmap.Image();
+    if (!pixels.isNull() && pixels.format() != QImage::Format_RGB32)
         std::abort();
     return 0;
 }
