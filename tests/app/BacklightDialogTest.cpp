@@ -171,6 +171,9 @@ TEST_F(BacklightDialog, RingsTwoPixelsWideOutsideEachKeyInItsColour)
     app.KeyLightTable[1][0] = 0x1FF; // only the low eight bits count
     app.KeyLightTable[1][1] = 0;
     app.KeyLightTable[1][2] = 0x80;
+    app.KeyLightTable[2][0] = 255; // pure red stays pure here; only the
+    app.KeyLightTable[2][1] = 0;   // multi-key selection raises its green
+    app.KeyLightTable[2][2] = 0;
     auto dialog = Open(1);
     const QImage frame = dialog->Render();
     const QRgb ring = qRgb(255, 0, 128);
@@ -184,6 +187,8 @@ TEST_F(BacklightDialog, RingsTwoPixelsWideOutsideEachKeyInItsColour)
     for (const POINT p : {POINT{166, 190}, POINT{237, 190}, POINT{200, 154}, POINT{200, 227}, POINT{169, 157},
                           POINT{234, 224}, POINT{200, 190}})
         EXPECT_EQ(frame.pixel(p.x, p.y), art) << p.x << "," << p.y;
+    const RECT red = FindItem(dialog->Items, KeyItemId(2))->Rect;
+    EXPECT_EQ(frame.pixel(red.left - 1, (red.top + red.bottom) / 2), qRgb(255, 0, 0));
 }
 
 TEST_F(BacklightDialog, OnlyTheCloseBoxAndTheButtonsLightUp)

@@ -1,6 +1,7 @@
 #include "tests/x11/X11Session.h"
 
 #include "app/backlight/layouts/BacklightLayouts.h"
+#include "app/backlight/layouts/MultiSelectLayouts.h"
 #include "app/firmware/layouts/FirmwareLayout.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
@@ -374,6 +375,14 @@ RECT X11Session::BacklightItemRect(int itemId) const
     if (const backlight::BacklightLayout* layout = backlight::BacklightLayoutFor(deviceType_))
         backlight::FillBacklightLayout(*layout, items);
     return ItemRect(items, itemId, "the backlight dialog");
+}
+
+RECT X11Session::MultiSelectItemRect(int itemId) const
+{
+    std::array<KeyItem, backlight::kMultiSelectSlots> items{};
+    if (const backlight::MultiSelectLayout* layout = backlight::MultiSelectLayoutFor(deviceType_))
+        backlight::FillMultiSelectLayout(*layout, items);
+    return ItemRect(items, itemId, "the multi-key selection");
 }
 
 RECT X11Session::FirmwareItemRect(int itemId) const

@@ -98,6 +98,8 @@ public:
     RECT TriggerEditorItemRect(int itemId) const;
     // The backlight settings dialog, likewise at scale 1.
     RECT BacklightItemRect(int itemId) const;
+    // The multi-key colour selection, likewise at scale 1.
+    RECT MultiSelectItemRect(int itemId) const;
     // The firmware update dialog, likewise at scale 1.
     RECT FirmwareItemRect(int itemId) const;
     // The key travel tracking page, likewise at scale 1.
