@@ -111,7 +111,7 @@ constexpr std::array<Row, (N + ...)> JoinRows(const std::array<Row, N>&... parts
     return out;
 }
 
-// Key rectangles as the specification's rows give them: keys first..last of
+// Key rectangles written as runs along a row: keys first..last of
 // one row, key k spanning left + (k - first) * step to that plus width, from
 // top to bottom. A single key is a run of one (step 0).
 struct KeyRun {
