@@ -39,7 +39,7 @@ QImage RenderProgress(resids::Face face)
     const ItemState state = face == resids::Face::Hover ? ItemState::Hover : ItemState::Normal;
     for (const ProgressItemRow& item : kProgressItemRows)
         if (!item.textOnly)
-            DrawButton(p, item.rect, item.id == kProgressCloseBoxId ? Glyph::Exit : Glyph::None,
+            DrawButton(p, item.rect, item.id == progressids::kCloseBox ? Glyph::Exit : Glyph::None,
                        {ToQRect(item.rect).adjusted(4, 9, -4, -9)}, state);
     return image;
 }

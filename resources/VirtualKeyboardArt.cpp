@@ -1,5 +1,6 @@
 #include "resources/VirtualKeyboardArt.h"
 
+#include "app/keyassign/VirtualKeyboardIds.h"
 #include "app/keyassign/rules/VirtualKeyboardLayout.h"
 
 #include <QPainter>
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kSizingStrip = 6;
 constexpr int kCornerRadius = 12;
-constexpr int kCloseBoxId = 88;
 constexpr int kTitleRule = 50; // between the title and the function row
 
 // Where the picker places the edit that names the picked keys, at scale 1.
@@ -60,7 +60,7 @@ QImage RenderVirtualKeyboard(ItemState state)
             continue;
         if (IsVirtualKeyId(item.Id))
             DrawTile(p, item.Rect, LabelOf(item), state);
-        else if (item.Id == kCloseBoxId)
+        else if (item.Id == virtualids::kCloseBox)
             DrawButton(p, item.Rect, Glyph::Exit, {ToQRect(item.Rect).adjusted(4, 4, -4, -4)}, state);
         else // OK and Cancel: the picker draws their captions
             DrawButton(p, item.Rect, Glyph::None, {}, state);

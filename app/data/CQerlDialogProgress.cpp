@@ -163,7 +163,7 @@ void CQerlDialogProgress::OnLButtonUp(UINT flags, POINT point)
     for (const KeyItem& item : Items) {
         if (item.Id < 1 || item.TextOnly || !item.Rect.Contains(point))
             continue;
-        if ((item.Id == 89 || item.Id == 93) && Transferring == 0)
+        if ((item.Id == progressids::kCloseBox || item.Id == progressids::kCancelButton) && Transferring == 0)
             EndDialog(IDCANCEL);
         break;
     }

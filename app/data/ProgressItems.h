@@ -3,6 +3,7 @@
 // items from this table and the art generator draws from it.
 #pragma once
 
+#include "app/data/ProgressIds.h"
 #include "platform/base/Geometry.h"
 
 struct ProgressItemRow {
@@ -15,12 +16,9 @@ struct ProgressItemRow {
 };
 
 inline constexpr ProgressItemRow kProgressItemRows[] = {
-    {89, false, L"", L"", {332, 9, 355, 45}, 13},
-    {93, false, nullptr, nullptr, {237, 201, 327, 235}, 13},
-    {187, true, L"正在读写键盘，请勿插拔！", L"Keep the keyboard connected!", {42, 116, 333, 135}, 13},
-    {188, true, L"读写进度", L"Progress", {100, 13, 266, 45}, 17},
-    {193, true, L"取消", L"Cancel", {237, 211, 327, 235}, 13},
+    {progressids::kCloseBox, false, L"", L"", {332, 9, 355, 45}, 13},
+    {progressids::kCancelButton, false, nullptr, nullptr, {237, 201, 327, 235}, 13},
+    {progressids::kMessage, true, L"正在读写键盘，请勿插拔！", L"Keep the keyboard connected!", {42, 116, 333, 135}, 13},
+    {progressids::kTitle, true, L"读写进度", L"Progress", {100, 13, 266, 45}, 17},
+    {progressids::kCancelCaption, true, L"取消", L"Cancel", {237, 211, 327, 235}, 13},
 };
-
-// The close box of the dialog.
-inline constexpr int kProgressCloseBoxId = 89;

@@ -1,14 +1,14 @@
 #include "app/keyassign/QerlDialogVirtual.h"
 
 #include "app/data/CAppData.h"
+#include "app/keyassign/VirtualKeyboardIds.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "app/mainwindow/rules/SkinPaint.h"
 #include "platform/gui/CDC.h"
 
-namespace {
+using namespace virtualids;
 
-constexpr UINT kEditId = 1001;
-enum : int { kCloseBox = 88, kOkButton = 89, kCancelButton = 90 };
+namespace {
 
 bool Inside(const RECT& r, POINT p)
 {
@@ -30,7 +30,7 @@ BOOL QerlDialogVirtual::OnInitDialog()
 {
     CSkinnedDialog::OnInitDialog();
     if (!PickedEdit.IsCreated()) {
-        PickedEdit.Create(this, kEditId, CEdit::Style{true, true, false});
+        PickedEdit.Create(this, kPickedEdit, CEdit::Style{true, true, false});
         PickedEdit.SetFocusHandler([this] { OnEnSetfocusEdit(); });
     }
     CAppData& app = app_;

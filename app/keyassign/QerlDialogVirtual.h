@@ -21,7 +21,7 @@ public:
     // 1 one key, 2 a combination; set by the opener before DoModal.
     int PickMode = 0;
     VirtualItems Items;
-    CEdit PickedEdit; // 1001
+    CEdit PickedEdit; // virtualids::kPickedEdit
 
     BOOL OnInitDialog() override;
     // A release starts the double-click wait; the click acts when it ends.

@@ -5,6 +5,7 @@
 #include "app/data/CQerlDialogProgress.h"
 
 #include "app/data/CAppData.h"
+#include "app/data/ProgressIds.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/ScriptedServices.h"
 #include "tests/app/AppTestEnvironment.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <mutex>
 #include <memory>
@@ -114,7 +116,8 @@ TEST_F(ProgressDialogTest, NothingDismissesTheDialogWhileTheWorkerRuns)
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         CDialog::RouteKeyEvent(&dialog, &enter, VK_RETURN, false);
         dialog.close();
-        const RECT& cancel = dialog.Items[1].Rect;
+        const auto isCancel = [](const KeyItem& item) { return item.Id == progressids::kCancelButton; };
+        const RECT& cancel = std::ranges::find_if(dialog.Items, isCancel)->Rect;
         dialog.OnLButtonUp(0, POINT{cancel.left + 2, cancel.top + 2});
         apptest::ProcessPending();
         stillRunning = dialog.IsModalRunning() && dialog.Transferring == 1;

@@ -3,6 +3,7 @@
 #include "app/data/CAppData.h"
 #include "app/keyassign/CSkinScrollBar.h"
 #include "app/keyassign/QerlDialogVirtual.h"
+#include "app/keyassign/VirtualKeyboardIds.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "tests/keyassign/KeyAssignTestEnvironment.h"
 
@@ -31,7 +32,7 @@ TEST_F(Picker, SingleModeShowsThePickAndReplacesIt)
     picker.PickMode = 1;
     picker.OnInitDialog();
     const int w = picker.FindKeyItem(30);
-    EXPECT_EQ(picker.Items[static_cast<std::size_t>(w)].Id, 131);
+    EXPECT_EQ(picker.Items[static_cast<std::size_t>(w)].Id, virtualids::kFirstKeyId + 31);
     EXPECT_TRUE(picker.Items[static_cast<std::size_t>(w)].Selected);
     picker.Render();
     EXPECT_EQ(picker.PickedEdit.GetWindowText(), L"Single:" + app.DeviceKeyName(30));

@@ -2,6 +2,7 @@
 // on-screen keyboard's table.
 #include "app/data/DeviceModels.h"
 #include "app/keyassign/KeyMapIds.h"
+#include "app/keyassign/VirtualKeyboardIds.h"
 #include "app/keyassign/rules/FunctionCatalogPages.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/keyassign/rules/KeyboardFunctionPage.h"
@@ -146,7 +147,7 @@ TEST(VirtualKeyboard, CodeSetAndLookups)
     std::set<int> codes;
     int keys = 0;
     for (const KeyItem& item : *items) {
-        if (item.Id >= 100) {
+        if (item.Id >= virtualids::kFirstKeyId) {
             ++keys;
             codes.insert(item.KeyNumber);
         }
@@ -161,12 +162,13 @@ TEST(VirtualKeyboard, CodeSetAndLookups)
         expected.insert(c);
     EXPECT_EQ(keys, 114);
     EXPECT_EQ(codes, expected);
-    EXPECT_EQ((*items)[FindVirtualKey(*items, 204)].Id, 157);
-    EXPECT_EQ((*items)[FindVirtualKey(*items, 218)].Id, 196);
+    EXPECT_EQ((*items)[FindVirtualKey(*items, 204)].Id, virtualids::kFirstKeyId + 57);
+    EXPECT_EQ((*items)[FindVirtualKey(*items, 218)].Id, virtualids::kFirstKeyId + 96);
     EXPECT_EQ(FindVirtualKey(*items, 75), 0);
     EXPECT_EQ((*items)[FindVirtualKey(*items, 74)].Tip["zh-CN"], L"RCtrl");
-    EXPECT_EQ((*items)[6].Id, 100);
+    EXPECT_EQ((*items)[6].Id, virtualids::kFirstKeyId);
     EXPECT_EQ(VirtualHitItem(*items, {900, 20}), 0); // close box before the title
+    EXPECT_EQ((*items)[0].Id, virtualids::kCloseBox);
 }
 
 } // namespace

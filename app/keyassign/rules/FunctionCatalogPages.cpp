@@ -1,5 +1,6 @@
 #include "app/keyassign/rules/FunctionCatalogPages.h"
 
+#include "app/keyassign/KeyMapIds.h"
 #include "app/keyassign/rules/KeyboardFunctionPage.h"
 
 namespace {
@@ -134,18 +135,20 @@ int CataloguePageOfEntry(int id)
 EntryRange CatalogueEntryRange(int page)
 {
     switch (page) {
-    case 4: return {401, 418};
-    case 5: return {502, 515};
-    case 6: return {600, 660};
-    case 7: return {701, 703};
+    case 4: return {keymap::kFirstMediaEntry, keymap::kLastMediaEntry};
+    case 5: return {keymap::kFirstMouseEntry, keymap::kLastMouseEntry};
+    case 6: return {keymap::kFirstFunctionEntry, keymap::kLastFunctionEntry};
+    case 7: return {keymap::kFirstPowerEntry, keymap::kLastPowerEntry};
     default: return {0, -1};
     }
 }
 
 bool RaisesCatalogueTip(int id)
 {
-    return (id >= 401 && id <= 418) || (id >= 500 && id <= 520) || (id >= 600 && id <= 660) ||
-           (id >= 701 && id <= 703);
+    using namespace keymap;
+    // On the mouse page any id from 500 to 520 raises it, entry or not.
+    return (id >= kFirstMediaEntry && id <= kLastMediaEntry) || (id >= 500 && id <= 520) ||
+           (id >= kFirstFunctionEntry && id <= kLastFunctionEntry) || (id >= kFirstPowerEntry && id <= kLastPowerEntry);
 }
 
 int AddFunctionCatalogue(KeyMapItems& items, int start, int deviceType)

@@ -1,5 +1,9 @@
 #include "app/keyassign/rules/VirtualKeyboardLayout.h"
 
+#include "app/keyassign/VirtualKeyboardIds.h"
+
+using namespace virtualids;
+
 namespace {
 
 struct WindowRow {
@@ -12,12 +16,12 @@ struct WindowRow {
 };
 
 constexpr WindowRow kWindow[] = {
-    {88, L"", L"", false, 13, {893, 12, 916, 35}},
-    {89, L"确定", L"OK", false, 13, {570, 304, 652, 338}},
-    {90, L"取消", L"Cancel", false, 13, {667, 304, 752, 338}},
-    {88, L"虚拟键盘", L"Virtual Keyboard", true, 17, {400, 17, 540, 37}},
-    {89, L"确定", L"OK", true, 13, {570, 314, 652, 338}},
-    {90, L"取消", L"Cancel", true, 13, {667, 314, 752, 338}},
+    {kCloseBox, L"", L"", false, 13, {893, 12, 916, 35}},
+    {kOkButton, L"确定", L"OK", false, 13, {570, 304, 652, 338}},
+    {kCancelButton, L"取消", L"Cancel", false, 13, {667, 304, 752, 338}},
+    {kCloseBox, L"虚拟键盘", L"Virtual Keyboard", true, 17, {400, 17, 540, 37}},
+    {kOkButton, L"确定", L"OK", true, 13, {570, 314, 652, 338}},
+    {kCancelButton, L"取消", L"Cancel", true, 13, {667, 314, 752, 338}},
 };
 
 struct KeyRow {
@@ -27,7 +31,7 @@ struct KeyRow {
     RECT rect;
 };
 
-// Rows in fill order, ItemId 100 at position 6.
+// Rows in fill order, kFirstKeyId at position 6.
 constexpr KeyRow kKeys[] = {
     {100, L"Esc", 1, {30, 65, 65, 98}},
     {101, L"F1", 2, {68, 65, 103, 98}},
@@ -163,6 +167,16 @@ const wchar_t* TipOf(const KeyRow& key)
 
 static_assert(std::size(kWindow) + std::size(kKeys) == kVirtualSlots);
 
+constexpr bool KeysNumberedInOrder()
+{
+    for (std::size_t i = 0; i < std::size(kKeys); ++i)
+        if (kKeys[i].id != kFirstKeyId + static_cast<int>(i))
+            return false;
+    return true;
+}
+static_assert(KeysNumberedInOrder());
+static_assert(kFirstKeyId + static_cast<int>(std::size(kKeys)) - 1 <= kLastKeyId);
+
 } // namespace
 
 void FillVirtualKeyboard(VirtualItems& items)
@@ -202,13 +216,13 @@ void ScaleVirtualItems(VirtualItems& items, float scale)
 
 bool IsVirtualKeyId(int id)
 {
-    return id >= 100 && id <= 220;
+    return id >= kFirstKeyId && id <= kLastKeyId;
 }
 
 int FindVirtualKey(const VirtualItems& items, int code)
 {
     for (int i = 0; i < kVirtualSlots; ++i)
-        if (items[i].Id >= 100 && items[i].KeyNumber == code)
+        if (items[i].Id >= kFirstKeyId && items[i].KeyNumber == code)
             return i;
     return 0;
 }

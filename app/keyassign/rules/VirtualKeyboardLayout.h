@@ -16,10 +16,10 @@ void FillVirtualKeyboard(VirtualItems& items);
 // Rectangles, and the font size of text items, times scale, truncated.
 void ScaleVirtualItems(VirtualItems& items, float scale);
 
-// ItemIds 100..220 are keys.
+// ItemIds virtualids::kFirstKeyId to kLastKeyId are keys.
 bool IsVirtualKeyId(int id);
 
-// Index of the first key (ItemId 100 or more) with code; 0 (the close box,
+// Index of the first key (ItemId kFirstKeyId or more) with code; 0 (the close box,
 // never a key) when none.
 int FindVirtualKey(const VirtualItems& items, int code);
 
