@@ -1,6 +1,7 @@
 // The rows of the key-code catalogue: key names, the device-code table,
 // the model-dependent function names and notes, the mode and page labels.
-// The code that turns them into CAppData's catalogue is in KeyCatalog.cpp.
+// Each table has a file of its own (KeyCatalogKeyNames.cpp, …); the code that
+// turns them into CAppData's catalogue is in KeyCatalog.cpp.
 #pragma once
 
 #include <span>
@@ -34,6 +35,11 @@ enum ModelBits : unsigned {
     kDemoLight = 1u << 20,
     kDefault = 0u,
 };
+
+// Model groups that name several functions alike.
+inline constexpr unsigned kPML = kPlenk | kMipo | kLusk;
+inline constexpr unsigned kKHFD = kKemro | kHosk | kFyro | kDrusk;
+inline constexpr unsigned kYXGJ = kYelk | kXuno | kGlent | kJarv;
 
 // ExtendedKeyCode -> name, the same on every model.
 struct KeyNameRow {
