@@ -59,7 +59,8 @@ TEST(TrackX11, TheGaugeFollowsThePressedKeyUntilTheCloseBox)
     // "E" rests: chosen, it takes the mark and the gauge stays empty.
     session.ClickItem(page, key(31));
     session.WaitUntil("E marked", [&] { return session.AnyPixel(page, key(31), Amber); });
-    EXPECT_FALSE(session.AnyPixel(page, key(30), Amber));
+    // The two keys' areas can reach the screen one after the other.
+    session.WaitUntil("W unmarked", [&] { return !session.AnyPixel(page, key(30), Amber); });
     session.WaitUntil("the gauge empty", [&] { return !gaugeAt(1); });
 
     session.ClickItem(page, session.TrackItemRect(trackids::kCloseBox));

@@ -42,6 +42,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPollInterval = 10ms;
+// Waits at least this long fail a test when they time out.
+constexpr auto kStacksAfter = 10s;
 
 Display* AsDisplay(void* x) { return static_cast<Display*>(x); }
 
@@ -289,8 +291,13 @@ void X11Session::WaitUntil(const std::string& what, const std::function<bool()>&
 {
     const auto deadline = Clock::now() + timeout;
     while (!condition()) {
-        if (Clock::now() > deadline)
-            throw std::runtime_error("timed out waiting for " + what + "\n" + Describe() + SaveScreen());
+        if (Clock::now() > deadline) {
+            // A short wait is a poll its caller expects to time out; a long
+            // one is a failure, and where the program's threads stand tells
+            // why it did not answer.
+            const std::string stacks = timeout >= kStacksAfter ? ProgramStacks() : std::string();
+            throw std::runtime_error("timed out waiting for " + what + "\n" + Describe() + SaveScreen() + stacks);
+        }
         if (program_ > 0 && !ProgramRunning())
             throw std::runtime_error("the program ended while waiting for " + what + "\n" + Describe());
         std::this_thread::sleep_for(kPollInterval);
@@ -549,6 +556,26 @@ std::string X11Session::SaveScreen()
         }
     XDestroyImage(image);
     return "the screen: " + path + "\n";
+}
+
+std::string X11Session::ProgramStacks()
+{
+    if (program_ <= 0 || std::system("command -v gdb >/dev/null 2>&1") != 0)
+        return {};
+    const std::string command =
+        "gdb -p " + std::to_string(program_) + " -batch -ex 'thread apply all bt 20' 2>/dev/null";
+    FILE* gdb = popen(command.c_str(), "r");
+    if (!gdb)
+        return {};
+    std::string text = "\nthe program's threads:\n";
+    char line[512];
+    while (fgets(line, sizeof line, gdb))
+        if (line[0] == '#' || std::strncmp(line, "Thread", 6) == 0)
+            text += line;
+    pclose(gdb);
+    if (text.size() > 12000)
+        text.resize(12000);
+    return text;
 }
 
 std::string X11Session::Describe()

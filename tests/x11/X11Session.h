@@ -128,6 +128,8 @@ public:
 
     // The windows on screen and the program's output so far, for failures.
     std::string Describe();
+    // Every thread's stack of the running program, where gdb is installed.
+    std::string ProgramStacks();
     // Saves the whole screen as a PPM picture beside the temporary files of
     // the tests; returns a line naming it.
     std::string SaveScreen();
