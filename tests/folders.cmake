@@ -151,6 +151,7 @@ if(KESH_GUI)
             BacklightX11Test.cpp
             FirmwareX11Test.cpp
             KeyAssignX11Test.cpp
+            MainX11Test.cpp
             MultiSelectX11Test.cpp
             TrackX11Test.cpp
             TriggerX11Test.cpp

@@ -22,9 +22,12 @@
 #include "platform/gui/DeviceChangeWatcher.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/GuiServices.h"
+#include "platform/gui/ProgramIcon.h"
 #include "platform/hid/HidOpenFailure.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace {
 
@@ -33,7 +36,7 @@ constexpr DWORD kProfileDialogFlags = 6;
 
 } // namespace
 
-CQerlDlg::CQerlDlg(CAppData& app) : CSkinnedDialog(kTemplateId, Items), app_(app)
+CQerlDlg::CQerlDlg(CAppData& app) : CSkinnedDialog(kTemplateId, Items), MainIcon(ProgramIcon()), app_(app)
 {
     TrayData.id = kTrayIconId;
     TrayData.callbackMessage = WM_TRAY_NOTIFY;
@@ -95,6 +98,11 @@ BOOL CQerlDlg::OnInitDialog()
         return TRUE;
     }
 
+    // The window draws no caption of its own; the window manager and task
+    // bar show the program's name and icon.
+    setWindowIcon(MainIcon);
+    setWindowTitle(QString::fromWCharArray(mainrules::kExitCaption));
+
     CQerlApp& theApp = TheApp();
     const auto factors = mainrules::MainScaleFor(app_.DeviceType, GetSystemMetrics(SM_CYSCREEN));
     app_.Scale = factors.Scale;
@@ -102,6 +110,7 @@ BOOL CQerlDlg::OnInitDialog()
     SetUpSkin(&theApp.MainBitmaps[0], &theApp.MainBitmaps[1], &theApp.MainBitmaps[2], app_.Scale);
 
     InfoPanel.Create(this, kInfoPanelId, CEdit::Style{true, true, false});
+    infoPanelText_.clear();
     InfoPanel.SetFocusHandler([this] { InfoPanel.HideCaret(); });
     InfoPanel.HideCaret();
     if (const MainLayoutSpec* layout = MainLayoutFor(app_.DeviceType)) {
@@ -138,8 +147,15 @@ void CQerlDlg::DrawItemPicture(CDC& memory, KeyItem& item)
 
 void CQerlDlg::AfterPaint()
 {
-    if (InfoPanel.IsCreated())
-        InfoPanel.SetWindowText(mainrules::InfoPanelText(app_, Items, MousePoint));
+    // Setting the text scrolls the panel back to its top and drops what the
+    // user selected in it: only a change is set.
+    if (InfoPanel.IsCreated()) {
+        std::wstring text = mainrules::InfoPanelText(app_, Items, MousePoint);
+        if (text != infoPanelText_) {
+            InfoPanel.SetWindowText(text);
+            infoPanelText_ = std::move(text);
+        }
+    }
     if (app_.FirstPaint)
         QMetaObject::invokeMethod(this, [this] { AskToRead(); }, Qt::QueuedConnection);
 }

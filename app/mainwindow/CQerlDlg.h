@@ -10,6 +10,8 @@
 #include "platform/gui/CEdit.h"
 #include "platform/gui/GuiServices.h"
 
+#include <QIcon>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,8 @@ public:
     CQerlDlg();
     ~CQerlDlg() override;
 
+    // The program's icon: the window's on the task bar and in the switcher.
+    QIcon MainIcon;
     MainItems Items;
     CEdit InfoPanel;
     TrayIconData TrayData;
@@ -87,4 +91,6 @@ private:
     // so that later notices open no second box.
     bool removalReported_ = false;
     std::unique_ptr<DeviceChangeWatcher> watcher_;
+    // What the info panel was last given.
+    std::wstring infoPanelText_;
 };

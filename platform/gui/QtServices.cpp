@@ -2,6 +2,7 @@
 
 #include "platform/gui/CWnd.h"
 #include "platform/gui/ColorConvert.h"
+#include "platform/gui/ProgramIcon.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QToolTip>
@@ -132,16 +132,8 @@ bool QtServices::Add(const TrayIconData& data)
     if (!HasTray())
         return false;
     tray_ = std::make_unique<QSystemTrayIcon>();
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) {
-        QPixmap pixmap(32, 32);
-        pixmap.fill(QColor(20, 20, 20));
-        QPainter painter(&pixmap);
-        painter.setPen(QColor(255, 111, 0));
-        painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("K"));
-        icon = QIcon(pixmap);
-    }
-    tray_->setIcon(icon);
+    const QIcon icon = QApplication::windowIcon();
+    tray_->setIcon(icon.isNull() ? ProgramIcon() : icon);
     tray_->setToolTip(QString::fromStdWString(data.tip));
     const TrayIconData copy = data;
     QObject::connect(tray_.get(), &QSystemTrayIcon::activated, tray_.get(), [copy](QSystemTrayIcon::ActivationReason reason) {

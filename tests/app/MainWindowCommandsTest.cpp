@@ -11,6 +11,8 @@
 #include "tests/app/AppTestEnvironment.h"
 
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -175,6 +177,43 @@ TEST_F(MainCommands, AKeyOpensTheAssignmentDialogOnItsNumberAndOkMarksModified)
     Click(id);
     EXPECT_EQ(app.Modified, 1);
     EXPECT_EQ(window.keyAtDialog, (std::vector<int>{keyNumber, keyNumber}));
+}
+
+TEST_F(MainCommands, RepaintsLeaveTheInfoPanelsSelectionAndScrollAsTheUserLeftThem)
+{
+    SetUpWindow(1);
+    window.UseMainArt();
+    app.FirstPaint = 0;
+    // A panel a few lines high, so the text scrolls.
+    window.InfoPanel.Create(&window, CSkinnedDialog::kInfoPanelId, CEdit::Style{true, true, false},
+                            RECT{0, 0, 300, 40});
+    window.show();
+    const int key = window.FindItemById(FirstKeyId());
+    ASSERT_GE(key, 0);
+    const RECT& rect = window.Items[key].Rect;
+    window.MousePoint = POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    window.Render();
+    auto* panel = qobject_cast<QPlainTextEdit*>(window.InfoPanel.Widget());
+    ASSERT_NE(panel, nullptr);
+    const QString overKey = panel->toPlainText();
+    ASSERT_GT(panel->verticalScrollBar()->maximum(), 0) << "the text must scroll";
+
+    // The user scrolls down and selects the text to copy it; repaints that
+    // change nothing in it keep both.
+    panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+    panel->selectAll();
+    const int scrolled = panel->verticalScrollBar()->value();
+    window.Invalidate(FALSE);
+    window.Render();
+    window.Render();
+    EXPECT_TRUE(panel->textCursor().hasSelection());
+    EXPECT_EQ(panel->verticalScrollBar()->value(), scrolled);
+
+    // Off the key the text changes, and is set.
+    window.MousePoint = POINT{-1, -1};
+    window.Render();
+    EXPECT_NE(panel->toPlainText(), overKey);
+    EXPECT_FALSE(panel->textCursor().hasSelection());
 }
 
 TEST_F(MainCommands, LayerButtonAndPagesMoveTheLevel)

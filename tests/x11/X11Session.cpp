@@ -504,6 +504,40 @@ void X11Session::Type(const std::string& ascii)
     }
 }
 
+std::string X11Session::WmName(const Window& window)
+{
+    char* name = nullptr;
+    std::string result;
+    if (XFetchName(AsDisplay(x_), window.id, &name) && name) {
+        result = name;
+        XFree(name);
+    }
+    return result;
+}
+
+bool X11Session::HasIcon(const Window& window)
+{
+    Display* x = AsDisplay(x_);
+    if (XWMHints* hints = XGetWMHints(x, window.id)) {
+        const bool hinted = (hints->flags & IconPixmapHint) && hints->icon_pixmap != 0;
+        XFree(hints);
+        if (hinted)
+            return true;
+    }
+    const Atom icon = XInternAtom(x, "_NET_WM_ICON", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    // Width, height and at least one pixel.
+    const bool found = XGetWindowProperty(x, window.id, icon, 0, 3, False, AnyPropertyType, &type, &format, &items,
+                                          &after, &data) == Success &&
+                       data && items == 3;
+    if (data)
+        XFree(data);
+    return found;
+}
+
 unsigned X11Session::Pixel(const Window& window, int x, int y)
 {
     Display* d = AsDisplay(x_);

@@ -121,6 +121,11 @@ public:
     // Printable ASCII, with Shift for the characters the keymap shifts.
     void Type(const std::string& ascii);
 
+    // The window's WM_NAME as the window manager reads it, and whether the
+    // window carries an icon for it (_NET_WM_ICON or the WM_HINTS icon).
+    std::string WmName(const Window& window);
+    bool HasIcon(const Window& window);
+
     // The window's pixel as 0xRRGGBB.
     unsigned Pixel(const Window& window, int x, int y);
     // Whether any pixel of rect (window coordinates) satisfies test.
