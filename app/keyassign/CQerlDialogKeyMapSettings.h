@@ -12,6 +12,9 @@
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CToolTipCtrl.h"
 
+#include <optional>
+#include <string>
+
 class CQerlDialogKeyMapSettings : public CSkinnedDialog {
 public:
     static constexpr UINT kTemplateId = 129;
@@ -139,4 +142,8 @@ private:
     KeyCapture capture_;
     bool hookInstalled_ = false;
     InlineEdit inline_;
+    // The tip of the catalogue entry a paint found under the mouse; the tip
+    // is told once per paint, so a resting pointer's tip keeps its wait and
+    // stays on screen through repaints.
+    std::optional<std::wstring> hoveredTip_;
 };

@@ -81,9 +81,15 @@ void CQerlDialogKeyMapSettings::MoveStateIntoItems()
 
 void CQerlDialogKeyMapSettings::OnPaint()
 {
-    ToolTip.Activate(FALSE);
+    hoveredTip_.reset();
     MoveStateIntoItems();
     CSkinnedDialog::OnPaint();
+    if (hoveredTip_) {
+        ToolTip.UpdateTipText(*hoveredTip_);
+        ToolTip.Activate(TRUE);
+    } else {
+        ToolTip.Activate(FALSE);
+    }
 }
 
 void CQerlDialogKeyMapSettings::DrawItemPicture(CDC& memory, KeyItem& item)
@@ -95,10 +101,8 @@ void CQerlDialogKeyMapSettings::DrawItemPicture(CDC& memory, KeyItem& item)
         source = selected_;
     } else if (Inside(item.Rect, MousePoint)) {
         source = hover_;
-        if (RaisesCatalogueTip(item.Id)) {
-            ToolTip.UpdateTipText(item.TipFor(app_.Language));
-            ToolTip.Activate(TRUE);
-        }
+        if (RaisesCatalogueTip(item.Id))
+            hoveredTip_ = item.TipFor(app_.Language);
     }
     CopyArt(memory, source, item.Rect);
 }

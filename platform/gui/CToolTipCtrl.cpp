@@ -3,10 +3,17 @@
 #include "platform/gui/CWnd.h"
 #include "platform/gui/GuiServices.h"
 
+CToolTipCtrl::~CToolTipCtrl()
+{
+    StopWaiting();
+    Hide();
+}
+
 BOOL CToolTipCtrl::Create(CWnd* parent)
 {
     parent_ = parent;
     active_ = false;
+    Refresh();
     return parent ? TRUE : FALSE;
 }
 
@@ -24,19 +31,51 @@ void CToolTipCtrl::UpdateTipText(const std::wstring& text)
 
 void CToolTipCtrl::Refresh()
 {
-    IToolTip* tip = Services().toolTip;
-    if (!tip)
-        return;
     const std::wstring wanted = active_ ? text_ : std::wstring();
-    // Paints activate it again and again; only a change reaches the screen.
-    if (wanted == shown_)
+    // Asked again for what it shows or waits to show: nothing changes, so a
+    // tip that paints keep asking for neither flickers nor waits anew.
+    if (wanted == wanted_)
         return;
-    shown_ = wanted;
-    if (wanted.empty()) {
-        tip->Hide();
+    wanted_ = wanted;
+    StopWaiting();
+    Hide();
+    if (wanted_.empty())
+        return;
+    if (delayMs_ == 0) {
+        Show();
         return;
     }
+    waitClock_ = &CurrentClock();
+    wait_ = waitClock_->StartTimer(delayMs_, [this] {
+        StopWaiting();
+        Show();
+    });
+}
+
+void CToolTipCtrl::Show()
+{
+    IToolTip* tip = Services().toolTip;
+    if (!tip || wanted_.empty())
+        return;
     POINT cursor{};
     CWnd::GetCursorPos(&cursor);
-    tip->Show(parent_, cursor, wanted, textColour_, backColour_);
+    tip->Show(parent_, cursor, wanted_, textColour_, backColour_);
+    shown_ = true;
+}
+
+void CToolTipCtrl::Hide()
+{
+    if (!shown_)
+        return;
+    shown_ = false;
+    if (IToolTip* tip = Services().toolTip)
+        tip->Hide();
+}
+
+void CToolTipCtrl::StopWaiting()
+{
+    if (wait_ != 0 && waitClock_)
+        waitClock_->StopTimer(wait_);
+    wait_ = 0;
+    waitClock_ = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "platform/gui/CFileDialog.h"
 #include "platform/gui/CMenu.h"
 #include "platform/gui/CToolTipCtrl.h"
+#include "platform/gui/FakeClock.h"
 #include "platform/gui/QtServices.h"
 #include "platform/gui/ScriptedServices.h"
 #include "tests/gui/GuiTestEnvironment.h"
@@ -67,6 +68,52 @@ TEST(Services, ToolTipShowsOnlyChangesAndHidesWhenInactive)
     EXPECT_EQ(services.toolTips, std::vector<std::wstring>{L"Volume Up"});
     tip.Activate(FALSE);
     EXPECT_FALSE(services.toolTipShown);
+}
+
+TEST(Services, ToolTipWaitsItsDelayAndGoesAtOnce)
+{
+    FakeClock clock;
+    SetClock(&clock);
+    ScriptedServices services;
+    CDialog owner;
+    {
+        CToolTipCtrl tip;
+        tip.Create(&owner);
+        tip.SetDelayTime(300);
+        tip.UpdateTipText(L"Mail");
+        tip.Activate(TRUE);
+        clock.Advance(299);
+        EXPECT_TRUE(services.toolTips.empty()) << "shown before the pointer rested 300 ms";
+        tip.Activate(TRUE); // asked again while waiting: the wait goes on
+        clock.Advance(1);
+        EXPECT_EQ(services.toolTips, std::vector<std::wstring>{L"Mail"});
+        EXPECT_TRUE(services.toolTipShown);
+        tip.UpdateTipText(L"Mail");
+        tip.Activate(TRUE);
+        clock.Advance(1000);
+        EXPECT_EQ(services.toolTips.size(), 1u) << "shown again while it stayed";
+
+        // Another entry: the shown tip goes at once, the new one waits.
+        tip.UpdateTipText(L"Calculator");
+        EXPECT_FALSE(services.toolTipShown);
+        clock.Advance(299);
+        EXPECT_FALSE(services.toolTipShown);
+        clock.Advance(1);
+        EXPECT_EQ(services.toolTips, (std::vector<std::wstring>{L"Mail", L"Calculator"}));
+        tip.Activate(FALSE);
+        EXPECT_FALSE(services.toolTipShown);
+
+        // Left before its delay: never shown.
+        tip.UpdateTipText(L"Sleep");
+        tip.Activate(TRUE);
+        clock.Advance(100);
+        tip.Activate(FALSE);
+        clock.Advance(1000);
+        EXPECT_EQ(services.toolTips.size(), 2u);
+        tip.Activate(TRUE);
+    }
+    EXPECT_EQ(clock.RunningTimers(), 0u) << "a tip that goes leaves no wait behind";
+    SetClock(nullptr);
 }
 
 TEST(Services, QtFileFilterAndHelpPath)

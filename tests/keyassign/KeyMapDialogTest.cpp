@@ -4,6 +4,7 @@
 #include "app/data/CAppData.h"
 #include "app/keyassign/CQerlDialogKeyMapSettings.h"
 #include "app/keyassign/KeyMapIds.h"
+#include "app/keyassign/rules/FunctionCatalogPages.h"
 #include "app/keyassign/rules/KeyCapture.h"
 #include "device/KeshKBHWI.h"
 #include "tests/keyassign/KeyAssignTestEnvironment.h"
@@ -131,6 +132,36 @@ TEST_F(KeyMapDialog, OpensOnThePageOfTheKeyMode)
         dialog->Render();
     }
     EXPECT_EQ(app.PredefinedMacro.Count(), 0); // the "default" preset stays in the dialog
+}
+
+TEST_F(KeyMapDialog, ACatalogueTipWaitsItsDelayAndStaysThroughRepaints)
+{
+    app.Mode[30][0] = 0;
+    auto dialog = Open();
+    dialog->SwitchPage(3);
+    ASSERT_EQ(dialog->CurrentPage, 4);
+    const int entry = CatalogueEntryRange(4).first;
+    dialog->MousePoint = Centre(*dialog, entry);
+    dialog->Render();
+    EXPECT_TRUE(services.toolTips.empty()) << "shown before the pointer rested";
+    clock.Advance(300);
+    ASSERT_EQ(services.toolTips.size(), 1u);
+    EXPECT_EQ(services.toolTips[0], dialog->Item(entry)->TipFor(app.Language));
+    dialog->Render();
+    clock.Advance(300);
+    dialog->Render();
+    EXPECT_EQ(services.toolTips.size(), 1u) << "repaints hid the tip and showed it again";
+    EXPECT_TRUE(services.toolTipShown);
+
+    // The next entry's tip waits again; off the entries the tip goes at once.
+    dialog->MousePoint = Centre(*dialog, entry + 1);
+    dialog->Render();
+    EXPECT_FALSE(services.toolTipShown);
+    clock.Advance(300);
+    EXPECT_EQ(services.toolTips.size(), 2u);
+    dialog->MousePoint = POINT{-1, -1};
+    dialog->Render();
+    EXPECT_FALSE(services.toolTipShown);
 }
 
 TEST_F(KeyMapDialog, OkWritesThePageShowing)
