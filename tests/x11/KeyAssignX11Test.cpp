@@ -98,11 +98,15 @@ protected:
     {
         ClickItem(kOk);
         session.WaitForWindowGone("key dialog", dialog);
+        // The write runs before its dialog is on screen: a click meant for
+        // the main window must wait until that dialog has come and gone.
+        const auto before = session.Windows();
         session.ClickItem(main, session.MainItemRect(kWriteKeys));
+        const Window progress = session.WaitForNewWindow("the progress dialog", before);
+        session.WaitForWindowGone("the progress dialog", progress);
         session.WaitUntil("the key's record on the keyboard", [&] {
             return session.Keyboard().KeyRecord(layer, kKeyNumber) == std::vector<sim::Report>{expected};
         });
-        session.WaitUntil("the progress dialog to close", [&] { return session.Windows().size() == 1; });
     }
 };
 
