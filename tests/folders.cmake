@@ -42,6 +42,7 @@ kesh_add_test_folder(mainlayouts
         CompactLayoutsTest.cpp
         FullLayoutChoiceTest.cpp
         FullLayoutsTest.cpp
+        ItemScalingTest.cpp
         LayoutRowsTest.cpp
     LIBS kesh_mainlayouts)
 kesh_add_test_folder(mainrules

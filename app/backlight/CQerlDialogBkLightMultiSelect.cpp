@@ -41,7 +41,7 @@ BOOL CQerlDialogBkLightMultiSelect::OnInitDialog()
 
 // Every edge and each text's font size times the scale, truncated, nothing
 // added: as the other pages opened from the main window.
-void CQerlDialogBkLightMultiSelect::ScaleSkinItems() { triggerrules::ScaleItems(Items, scale_); }
+void CQerlDialogBkLightMultiSelect::ScaleSkinItems() { ScaleDialogItems(Items, scale_); }
 
 void CQerlDialogBkLightMultiSelect::OnLButtonUp(UINT flags, POINT point)
 {

@@ -5,21 +5,16 @@
 #include "app/data/CQerlDialogProgress.h"
 #include "app/data/DeviceOperations.h"
 #include "app/mainwindow/CQerlApp.h"
+#include "app/mainwindow/layouts/ItemScaling.h"
 #include "app/mainwindow/rules/MainWindowScale.h"
 #include "platform/gui/CColorDialog.h"
 #include "platform/gui/CDC.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace backlight;
 
 namespace {
-
-int Scaled(int value, float scale)
-{
-    return static_cast<int>(std::trunc(static_cast<double>(value) * static_cast<double>(scale)));
-}
 
 // The ring two window pixels wide just outside a key, as four strips: left
 // and right over the full height, top and bottom between them.
@@ -61,9 +56,9 @@ void CQerlDialogBkLightSettings::ScaleSkinItems()
     // Unlike the main window's texts, the captions get no extra pixel.
     for (KeyItem& item : Items) {
         if (item.TextOnly)
-            item.FontSize = std::min(Scaled(item.FontSize, scale_), mainrules::kLargestFont);
+            item.FontSize = std::min(ScaledLength(item.FontSize, scale_), mainrules::kLargestFont);
         const RECT& r = item.Rect;
-        item.Rect = {Scaled(r.left, scale_), Scaled(r.top, scale_), Scaled(r.right, scale_), Scaled(r.bottom, scale_)};
+        item.Rect = {ScaledLength(r.left, scale_), ScaledLength(r.top, scale_), ScaledLength(r.right, scale_), ScaledLength(r.bottom, scale_)};
     }
 }
 
@@ -188,12 +183,7 @@ void CQerlDialogBkLightSettings::Confirm()
     OnOK();
 }
 
-INT_PTR CQerlDialogBkLightSettings::RunProgress(int operation)
-{
-    CQerlDialogProgress progress(app_);
-    progress.Operation = operation;
-    return progress.DoModal();
-}
+INT_PTR CQerlDialogBkLightSettings::RunProgress(int operation) { return CQerlDialogProgress::Run(app_, operation); }
 
 INT_PTR CQerlDialogBkLightSettings::RunMultiKey()
 {

@@ -83,6 +83,13 @@ CQerlDialogProgress::CQerlDialogProgress() : CQerlDialogProgress(TheAppData()) {
 
 CQerlDialogProgress::~CQerlDialogProgress() { JoinWorker(); }
 
+INT_PTR CQerlDialogProgress::Run(CAppData& app, int operation)
+{
+    CQerlDialogProgress progress(app);
+    progress.Operation = operation;
+    return progress.DoModal();
+}
+
 void CQerlDialogProgress::JoinWorker()
 {
     if (worker_.joinable())

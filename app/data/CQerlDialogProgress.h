@@ -31,6 +31,9 @@ public:
     // succeeded; IDCANCEL: nothing ran).
     static constexpr int kOperationFailed = 3;
 
+    // Runs operation in a modal progress dialog; DoModal's result.
+    static INT_PTR Run(CAppData& app, int operation);
+
     explicit CQerlDialogProgress(CAppData& app, CWnd* parent = nullptr);
     CQerlDialogProgress();
     ~CQerlDialogProgress() override;

@@ -9,19 +9,11 @@
 #include "app/keyassign/rules/PageSwitching.h"
 #include "app/keyassign/rules/PresetListEditing.h"
 #include "app/mainwindow/CQerlApp.h"
+#include "app/mainwindow/layouts/ItemScaling.h"
 
 #include <string>
 
 using namespace keymap;
-
-namespace {
-
-int Trunc(float value, float s)
-{
-    return static_cast<int>(static_cast<double>(value) * static_cast<double>(s));
-}
-
-} // namespace
 
 CQerlDialogKeyMapSettings::CQerlDialogKeyMapSettings(CAppData& app) : CSkinnedDialog(kTemplateId, Items), app_(app)
 {
@@ -121,22 +113,22 @@ void CQerlDialogKeyMapSettings::CreateControls()
 void CQerlDialogKeyMapSettings::PlaceEdits(float s)
 {
     const std::string& language = app_.Language;
-    const int height = Trunc(18, s) + 1;
-    const int width = Trunc(36, s);
+    const int height = ScaledLength(18, s) + 1;
+    const int width = ScaledLength(36, s);
     if (language == "zh-CN" || language == "en-US") {
         const bool zh = language == "zh-CN";
-        const int numberX = Trunc(zh ? 470.0f : 485.0f, s);
-        const int delayX = Trunc(zh ? 470.0f : 480.0f, s);
-        NumberEdit.MoveWindow(RECT{numberX, Trunc(112, s) + 1, numberX + width, Trunc(112, s) + 1 + height});
-        DelayEdit.MoveWindow(RECT{delayX, Trunc(176, s) + 1, delayX + width, Trunc(176, s) + 1 + height});
+        const int numberX = ScaledLength(zh ? 470.0f : 485.0f, s);
+        const int delayX = ScaledLength(zh ? 470.0f : 480.0f, s);
+        NumberEdit.MoveWindow(RECT{numberX, ScaledLength(112, s) + 1, numberX + width, ScaledLength(112, s) + 1 + height});
+        DelayEdit.MoveWindow(RECT{delayX, ScaledLength(176, s) + 1, delayX + width, ScaledLength(176, s) + 1 + height});
     }
-    const CFont* font = TheApp().Fonts.Get(Trunc(13, s));
+    const CFont* font = TheApp().Fonts.Get(ScaledLength(13, s));
     NumberEdit.SetFont(font);
     DelayEdit.SetFont(font);
     InlineEditor.SetFont(font);
-    const int comboX = Trunc(380, s), comboY = Trunc(138, s) + 1;
-    ComboKeysEdit.MoveWindow(RECT{comboX, comboY, comboX + Trunc(141, s), comboY + Trunc(52, s) + 1});
-    ComboKeysEdit.SetFont(TheApp().Fonts.Get(Trunc(11, s)));
+    const int comboX = ScaledLength(380, s), comboY = ScaledLength(138, s) + 1;
+    ComboKeysEdit.MoveWindow(RECT{comboX, comboY, comboX + ScaledLength(141, s), comboY + ScaledLength(52, s) + 1});
+    ComboKeysEdit.SetFont(TheApp().Fonts.Get(ScaledLength(11, s)));
 }
 
 BOOL CQerlDialogKeyMapSettings::OnInitDialog()

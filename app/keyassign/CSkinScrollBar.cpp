@@ -8,11 +8,6 @@
 
 namespace {
 
-bool Inside(const RECT& r, POINT p)
-{
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 // Skin rows.
 constexpr int kNormal = 0;
 constexpr int kHover = 1;
@@ -212,7 +207,7 @@ void CSkinScrollBar::OnMouseMove(UINT, POINT point)
         return;
     }
     if (pressedPart_ != kPartNone) {
-        const int outside = Inside(PartRect(pressedPart_), point) ? 0 : 1;
+        const int outside = PartRect(pressedPart_).Contains(point) ? 0 : 1;
         if (outside != pressedOutside_) {
             pressedOutside_ = outside;
             Invalidate(FALSE);
@@ -240,7 +235,7 @@ void CSkinScrollBar::OnLButtonUp(UINT, POINT point)
         const int track = info_.nTrackPos;
         Notify(SB_THUMBPOSITION, track);
         info_.nTrackPos = -1;
-        hoverPart_ = Inside(PartRect(kPartThumb), point) ? kPartThumb : kPartNone;
+        hoverPart_ = PartRect(kPartThumb).Contains(point) ? kPartThumb : kPartNone;
         Invalidate(FALSE);
         return;
     }
@@ -263,7 +258,7 @@ void CSkinScrollBar::OnTimer(UINT_PTR id)
     }
     // The pointer's last place while the button is held (the bar has the
     // mouse captured, so every move reaches it).
-    const bool cursorInThumb = Inside(PartRect(kPartThumb), lastPoint_);
+    const bool cursorInThumb = PartRect(kPartThumb).Contains(lastPoint_);
     switch (ScrollRepeatAction(info_, pressedPart_, pressedOutside_ != 0, cursorInThumb)) {
     case RepeatAction::Send:
         Notify(pressedPart_);

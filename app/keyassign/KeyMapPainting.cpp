@@ -16,11 +16,6 @@ namespace {
 constexpr COLORREF kEditText = 0x006FFF;
 constexpr COLORREF kEditBack = RGB(20, 20, 20);
 
-bool Inside(const RECT& r, POINT p)
-{
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 } // namespace
 
 void CQerlDialogKeyMapSettings::MoveStateIntoItems()
@@ -99,7 +94,7 @@ void CQerlDialogKeyMapSettings::DrawItemPicture(CDC& memory, KeyItem& item)
     CBitmap* source = nullptr;
     if (item.Selected) {
         source = selected_;
-    } else if (Inside(item.Rect, MousePoint)) {
+    } else if (item.Rect.Contains(MousePoint)) {
         source = hover_;
         if (RaisesCatalogueTip(item.Id))
             hoveredTip_ = item.TipFor(app_.Language);
@@ -123,7 +118,7 @@ LRESULT CQerlDialogKeyMapSettings::OnNcHitTest(POINT screenPoint)
     for (KeyItem& item : Items) {
         if (!IsOnKeyMapPage(item.Id, CurrentPage) || item.TextOnly)
             continue;
-        const bool inside = Inside(item.Rect, point);
+        const bool inside = item.Rect.Contains(point);
         hits += inside ? 1 : 0;
         if (inside != item.Hover) {
             item.Hover = inside;

@@ -3,24 +3,11 @@
 #include "app/data/CAppData.h"
 #include "app/keyassign/VirtualKeyboardIds.h"
 #include "app/mainwindow/CQerlApp.h"
+#include "app/mainwindow/layouts/ItemScaling.h"
 #include "app/mainwindow/rules/SkinPaint.h"
 #include "platform/gui/CDC.h"
 
 using namespace virtualids;
-
-namespace {
-
-bool Inside(const RECT& r, POINT p)
-{
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-int Trunc(float value, float s)
-{
-    return static_cast<int>(static_cast<double>(value) * static_cast<double>(s));
-}
-
-} // namespace
 
 QerlDialogVirtual::QerlDialogVirtual(CAppData& app) : CSkinnedDialog(kTemplateId, Items), app_(app) {}
 
@@ -42,10 +29,10 @@ BOOL QerlDialogVirtual::OnInitDialog()
     FillVirtualKeyboard(Items);
     OpenPicker(Items, PickMode, app);
 
-    const int x = Trunc(20, s), y = Trunc(305, s) + 1;
-    PickedEdit.MoveWindow(RECT{x, y, x + Trunc(500, s), y + Trunc(32, s) + 1});
-    PickedEdit.SetFont(art.Fonts.Get(Trunc(15, s)));
-    ScaleVirtualItems(Items, s);
+    const int x = ScaledLength(20, s), y = ScaledLength(305, s) + 1;
+    PickedEdit.MoveWindow(RECT{x, y, x + ScaledLength(500, s), y + ScaledLength(32, s) + 1});
+    PickedEdit.SetFont(art.Fonts.Get(ScaledLength(15, s)));
+    ScaleDialogItems(Items, s);
     return TRUE;
 }
 
@@ -53,7 +40,7 @@ void QerlDialogVirtual::DrawItemPicture(CDC& memory, KeyItem& item)
 {
     // The pick shows over the hover look.
     CBitmap* source = item.Selected                                ? selected_
-                      : (!item.TextOnly && Inside(item.Rect, MousePoint)) ? hover_
+                      : (!item.TextOnly && item.Rect.Contains(MousePoint)) ? hover_
                                                                    : nullptr;
     CopyArt(memory, source, item.Rect);
 }

@@ -176,9 +176,7 @@ void CQerlDlg::AskToRead()
 
 INT_PTR CQerlDlg::RunOperation(int operation)
 {
-    CQerlDialogProgress progress(app_);
-    progress.Operation = operation;
-    const INT_PTR result = progress.DoModal();
+    const INT_PTR result = CQerlDialogProgress::Run(app_, operation);
     Invalidate(FALSE);
     return result;
 }

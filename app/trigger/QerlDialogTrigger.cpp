@@ -63,7 +63,7 @@ BOOL QerlDialogTrigger::OnInitDialog()
     return TRUE;
 }
 
-void QerlDialogTrigger::ScaleSkinItems() { ScaleItems(Items, scale_); }
+void QerlDialogTrigger::ScaleSkinItems() { ScaleDialogItems(Items, scale_); }
 
 void QerlDialogTrigger::BringIntoRange() { BringKeysIntoRange(Triggers, keyCount_, Range); }
 
@@ -171,12 +171,7 @@ void QerlDialogTrigger::Confirm()
     OnOK();
 }
 
-INT_PTR QerlDialogTrigger::RunProgress(int operation)
-{
-    CQerlDialogProgress progress(app_);
-    progress.Operation = operation;
-    return progress.DoModal();
-}
+INT_PTR QerlDialogTrigger::RunProgress(int operation) { return CQerlDialogProgress::Run(app_, operation); }
 
 INT_PTR QerlDialogTrigger::RunEditor()
 {

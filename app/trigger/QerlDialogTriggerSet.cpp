@@ -46,7 +46,7 @@ BOOL QerlDialogTriggerSet::OnInitDialog()
     return TRUE;
 }
 
-void QerlDialogTriggerSet::ScaleSkinItems() { ScaleItems(Items, scale_); }
+void QerlDialogTriggerSet::ScaleSkinItems() { ScaleDialogItems(Items, scale_); }
 
 HBRUSH QerlDialogTriggerSet::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
 {

@@ -34,7 +34,7 @@ PageItems PageOf(int deviceType, float scale = 1.0f)
 {
     PageItems items{};
     FillLayout(TriggerLayoutFor(deviceType)->spec, deviceType, items);
-    ScaleItems(items, scale);
+    ScaleDialogItems(items, scale);
     return items;
 }
 
@@ -297,7 +297,7 @@ TEST(TriggerGeometry, MarksLitItemsFieldsAndGaugeBar)
     EXPECT_EQ(EditorFieldFontSize(1.5f), 19);
     std::array<KeyItem, kTriggerEditorSlots> editor{};
     FillLayout(kTriggerEditorLayout, 1, editor);
-    ScaleItems(editor, 1.5f);
+    ScaleDialogItems(editor, 1.5f);
     EXPECT_EQ(FindItem(editor, triggersetids::kTitle)->FontSize, 25);
     EXPECT_EQ(FindItem(editor, triggersetids::kUpperCaption)->FontSize, 16);
 

@@ -3,6 +3,7 @@
 #include "app/keyassign/KeyMapIds.h"
 #include "app/keyassign/rules/FunctionCatalogPages.h"
 #include "app/keyassign/rules/KeyMapWorkingState.h"
+#include "app/mainwindow/layouts/ItemScaling.h"
 
 namespace {
 
@@ -227,8 +228,7 @@ int FillKeyMapItems(KeyMapItems& items, int deviceType)
 
 void ScaleKeyMapItems(KeyMapItems& items, float scale)
 {
-    const double s = scale;
-    auto mul = [s](int v) { return static_cast<int>(v * s); };
+    auto mul = [scale](int v) { return ScaledLength(v, scale); };
     for (KeyItem& item : items) {
         if (item.TextOnly || item.TextRow)
             item.FontSize = mul(item.FontSize);

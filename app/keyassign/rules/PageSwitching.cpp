@@ -1,6 +1,7 @@
 #include "app/keyassign/rules/PageSwitching.h"
 
 #include "app/data/DeviceModels.h"
+#include "app/mainwindow/layouts/ItemScaling.h"
 
 #include <algorithm>
 
@@ -40,14 +41,9 @@ constexpr PagePictures kPages[] = {
 constexpr ControlState kHidden{false, false};
 constexpr ControlState kOn{true, true};
 
-int Trunc(int value, float scale)
-{
-    return static_cast<int>(value * static_cast<double>(scale));
-}
-
 BarPlace Place(int left, int top, int width, int height, float s)
 {
-    return {Trunc(left, s), 1 + Trunc(top, s), Trunc(width, s), 1 + Trunc(height, s)};
+    return {ScaledLength(left, s), 1 + ScaledLength(top, s), ScaledLength(width, s), 1 + ScaledLength(height, s)};
 }
 
 } // namespace

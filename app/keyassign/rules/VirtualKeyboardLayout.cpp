@@ -203,17 +203,6 @@ void FillVirtualKeyboard(VirtualItems& items)
     }
 }
 
-void ScaleVirtualItems(VirtualItems& items, float scale)
-{
-    const double s = scale;
-    auto mul = [s](int v) { return static_cast<int>(v * s); };
-    for (KeyItem& item : items) {
-        if (item.TextOnly)
-            item.FontSize = mul(item.FontSize);
-        item.Rect = {mul(item.Rect.left), mul(item.Rect.top), mul(item.Rect.right), mul(item.Rect.bottom)};
-    }
-}
-
 bool IsVirtualKeyId(int id)
 {
     return id >= kFirstKeyId && id <= kLastKeyId;

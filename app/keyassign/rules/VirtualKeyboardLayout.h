@@ -13,9 +13,6 @@ using VirtualItems = std::array<KeyItem, kVirtualSlots>;
 // Fills all 120 positions of items, which must hold the KeyItem defaults.
 void FillVirtualKeyboard(VirtualItems& items);
 
-// Rectangles, and the font size of text items, times scale, truncated.
-void ScaleVirtualItems(VirtualItems& items, float scale);
-
 // ItemIds virtualids::kFirstKeyId to kLastKeyId are keys.
 bool IsVirtualKeyId(int id);
 

@@ -7,26 +7,14 @@
 
 namespace triggerrules {
 
-int Scaled(int value, float scale) { return static_cast<int>(static_cast<double>(value) * static_cast<double>(scale)); }
-
-void ScaleItems(std::span<KeyItem> items, float scale)
-{
-    for (KeyItem& item : items) {
-        if (item.TextOnly)
-            item.FontSize = Scaled(item.FontSize, scale);
-        const RECT& r = item.Rect;
-        item.Rect = {Scaled(r.left, scale), Scaled(r.top, scale), Scaled(r.right, scale), Scaled(r.bottom, scale)};
-    }
-}
-
 RECT InfoPanelRect(const InfoPanelPlace& place, float scale)
 {
-    const int left = Scaled(place.left, scale);
-    const int top = Scaled(place.top, scale) + 1;
-    return {left, top, left + Scaled(place.width, scale), top + Scaled(place.height, scale) + 1};
+    const int left = ScaledLength(place.left, scale);
+    const int top = ScaledLength(place.top, scale) + 1;
+    return {left, top, left + ScaledLength(place.width, scale), top + ScaledLength(place.height, scale) + 1};
 }
 
-int InfoPanelFontSize(const InfoPanelPlace& place, float scale) { return Scaled(place.fontSize, scale); }
+int InfoPanelFontSize(const InfoPanelPlace& place, float scale) { return ScaledLength(place.fontSize, scale); }
 
 COLORREF InfoPanelBackground(int deviceType)
 {
@@ -58,12 +46,12 @@ bool LitOnPage(const KeyItem& item, POINT pointer)
 RECT EditorFieldRect(int field, float scale)
 {
     const int top = kEditorFieldTops[static_cast<std::size_t>(std::clamp(field, 0, 2))];
-    const int left = Scaled(kEditorFieldLeft, scale);
-    const int y = Scaled(top, scale) + 1;
-    return {left, y, left + Scaled(kEditorFieldWidth, scale), y + Scaled(kEditorFieldHeight, scale) + 1};
+    const int left = ScaledLength(kEditorFieldLeft, scale);
+    const int y = ScaledLength(top, scale) + 1;
+    return {left, y, left + ScaledLength(kEditorFieldWidth, scale), y + ScaledLength(kEditorFieldHeight, scale) + 1};
 }
 
-int EditorFieldFontSize(float scale) { return Scaled(kEditorFieldFont, scale); }
+int EditorFieldFontSize(float scale) { return ScaledLength(kEditorFieldFont, scale); }
 
 std::optional<RECT> GaugeBar(const KeyTrigger& trigger, int deviceType)
 {

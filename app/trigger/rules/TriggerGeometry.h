@@ -5,18 +5,13 @@
 
 #include "app/data/CAppData.h"
 #include "app/mainwindow/KeyItem.h"
+#include "app/mainwindow/layouts/ItemScaling.h"
 #include "app/trigger/layouts/TriggerLayout.h"
 
 #include <optional>
 #include <span>
 
 namespace triggerrules {
-
-int Scaled(int value, float scale);
-
-// Once, after the layout: each rectangle edge and each text item's font
-// size times scale, nothing added.
-void ScaleItems(std::span<KeyItem> items, float scale);
 
 // The InfoPanel's client rectangle and font size at scale. A font size past
 // the application's table takes its largest font when drawn.
