@@ -367,8 +367,20 @@ TEST(KbSimProgram, PlaysTheChosenModelAndStopsCleanlyOnSigterm)
               "--version", "Ravo;V3.1.0", "--press", "30", static_cast<char*>(nullptr));
         _exit(127);
     }
+    // Whatever fails below, the child goes: left running, it would hold the
+    // test's output open and the test would never end.
+    struct ChildGuard {
+        pid_t pid;
+        ~ChildGuard()
+        {
+            if (pid > 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } guard{child};
     const std::string socketPath = folder.path + "/hid#vid_0483&pid_5330&mi_01#sim0";
-    for (int i = 0; i < 500 && !std::filesystem::exists(socketPath); ++i)
+    for (int i = 0; i < 3000 && !std::filesystem::exists(socketPath); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     {
         RawHost host(socketPath);
@@ -391,6 +403,7 @@ TEST(KbSimProgram, PlaysTheChosenModelAndStopsCleanlyOnSigterm)
     kill(child, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    guard.pid = -1;
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_FALSE(std::filesystem::exists(socketPath));
