@@ -77,14 +77,22 @@ std::wstring QtServices::QtFilter(const std::wstring& filter)
         if (parts[i].isEmpty())
             break;
         const QString patterns = parts[i + 1].split(QChar(';'), Qt::SkipEmptyParts).join(QChar(' '));
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        // "pro(*.pro)" already names its patterns the way Qt reads them;
+        // naming them again would show "pro(*.pro) (*.pro)".
+        if (parts[i].endsWith(QStringLiteral("(%1)").arg(patterns)))
+            entries << parts[i];
+        else
+            entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
     }
     return entries.join(QStringLiteral(";;")).toStdWString();
 }
 
 std::optional<std::wstring> QtServices::Choose(const FileDialogRequest& request)
 {
-    QFileDialog dialog(nullptr, QString(), QDir::homePath(), QString::fromStdWString(QtFilter(request.filter)));
+    // The next dialog opens where the last file was chosen, for the rest of
+    // the run: the program keeps no settings between runs.
+    QFileDialog dialog(nullptr, QString(), lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_,
+                       QString::fromStdWString(QtFilter(request.filter)));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QString::fromStdWString(request.defaultExtension));
@@ -92,7 +100,9 @@ std::optional<std::wstring> QtServices::Choose(const FileDialogRequest& request)
         dialog.selectFile(QString::fromStdWString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdWString();
+    const QFileInfo chosen(QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()));
+    lastFolder_ = chosen.absolutePath();
+    return chosen.absoluteFilePath().toStdWString();
 }
 
 std::optional<COLORREF> QtServices::Choose(COLORREF initial)

@@ -3,6 +3,8 @@
 
 #include "platform/gui/GuiServices.h"
 
+#include <QString>
+
 #include <memory>
 
 class QSystemTrayIcon;
@@ -37,4 +39,6 @@ public:
 
 private:
     std::unique_ptr<QSystemTrayIcon> tray_;
+    // Where the last file dialog's file was chosen; empty before the first.
+    QString lastFolder_;
 };

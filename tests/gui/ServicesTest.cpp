@@ -8,6 +8,14 @@
 #include "platform/gui/ScriptedServices.h"
 #include "tests/gui/GuiTestEnvironment.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,10 +124,52 @@ TEST(Services, ToolTipWaitsItsDelayAndGoesAtOnce)
     SetClock(nullptr);
 }
 
+TEST(Services, TheFileDialogOpensWhereTheLastFileWasChosen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("profiles")));
+    const QString profile = dir.path() + QStringLiteral("/profiles/a.pro");
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QtServices qt;
+    const FileDialogRequest request{.save = false, .defaultExtension = L"pro", .filter = L"pro(*.pro)|*.pro||"};
+    std::vector<std::string> openedIn;
+    // Answers the dialog about to run: chooses `choose`, or cancels.
+    auto answer = [&](const QString& choose) {
+        QTimer::singleShot(0, [&openedIn, choose] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            openedIn.push_back(QFileInfo(dialog->directory().absolutePath()).canonicalFilePath().toStdString());
+            if (choose.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(choose);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+    };
+    answer(profile);
+    const auto chosen = qt.Choose(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(QString::fromStdWString(*chosen)).canonicalFilePath(), QFileInfo(profile).canonicalFilePath());
+    answer({});
+    EXPECT_FALSE(qt.Choose(request).has_value());
+    answer({});
+    qt.Choose(FileDialogRequest{.save = true, .defaultExtension = L"pro", .filter = L"pro(*.pro)|*.pro||"});
+    ASSERT_EQ(openedIn.size(), 3);
+    const std::string folder = QFileInfo(profile).canonicalPath().toStdString();
+    EXPECT_NE(openedIn[0], folder);
+    EXPECT_EQ(openedIn[1], folder);
+    EXPECT_EQ(openedIn[2], folder) << "the save dialog opens there too; a cancel kept the folder";
+}
+
 TEST(Services, QtFileFilterAndHelpPath)
 {
-    EXPECT_EQ(QtServices::QtFilter(L"pro(*.pro)|*.pro|All Files(*.*)|*.*||"),
-              L"pro(*.pro) (*.pro);;All Files(*.*) (*.*)");
+    // A description that already names its patterns is taken as it is.
+    EXPECT_EQ(QtServices::QtFilter(L"pro(*.pro)|*.pro|All Files(*.*)|*.*||"), L"pro(*.pro);;All Files(*.*)");
+    EXPECT_EQ(QtServices::QtFilter(L"pro(*.bin)|*.pro||"), L"pro(*.bin) (*.pro)");
     EXPECT_EQ(QtServices::QtFilter(L"Firmware|*.bin;*.hex||"), L"Firmware (*.bin *.hex)");
     QtServices qt;
     EXPECT_FALSE(qt.Open(L"relative/Kesh.chm"));
