@@ -86,7 +86,11 @@ bool CQerlDlg::OpenKeyboard()
     const auto failure = mainrules::StartupFailure(probe);
     if (!failure)
         return true;
-    MessageBox(mainrules::MessageText(*failure, app_.Language), L"", MB_OK);
+    const std::wstring text =
+        *failure == mainrules::MainMessage::NoPermission
+            ? mainrules::PermissionText(app_.Language, ProgramFolder().toStdWString() + L"/" + mainrules::kUdevRuleName)
+            : mainrules::MessageText(*failure, app_.Language);
+    MessageBox(text, L"", MB_OK);
     return false;
 }
 

@@ -5,11 +5,13 @@
 #include "app/mainwindow/CQerlApp.h"
 #include "app/mainwindow/CQerlDlg.h"
 #include "platform/gui/FakeClock.h"
+#include "platform/gui/GuiPlatform.h"
 #include "platform/gui/ScriptedServices.h"
 #include "tests/app/AppTestEnvironment.h"
 #include "tests/sim/SimTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,6 +40,15 @@ TEST(Startup, DetectionRetriesAndWaitsASecondAfterEachRetry)
         EXPECT_EQ(found, k <= 11 ? 5 : 0) << k;
         EXPECT_EQ(stored, found) << k;
     }
+}
+
+TEST(Startup, TheUdevRuleThePermissionMessageCopiesLiesBesideTheProgram)
+{
+    QFile copy(ProgramFolder() + QStringLiteral("/70-kesh-keyboard.rules"));
+    QFile source(qEnvironmentVariable("KESH_SOURCE_DIR") + QStringLiteral("/udev/70-kesh-keyboard.rules"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << copy.fileName().toStdString();
+    EXPECT_EQ(copy.readAll(), source.readAll());
 }
 
 TEST(Startup, BitmapIdsFollowTheDeviceType)

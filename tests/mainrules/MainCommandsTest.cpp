@@ -247,4 +247,19 @@ TEST(MainMessages, BothLanguages)
         EXPECT_NE(MessageText(MainMessage::NoPermission, language).find(L"70-kesh-keyboard.rules"), std::wstring::npos);
 }
 
+TEST(MainMessages, ThePermissionMessageNamesTheInstalledRuleAndAQuotedCopyToInstall)
+{
+    for (const char* language : {"zh-CN", "en-US"}) {
+        SCOPED_TRACE(language);
+        const std::wstring text = PermissionText(language, L"/opt/my kesh's/bin/70-kesh-keyboard.rules");
+        EXPECT_NE(text.find(L"/etc/udev/rules.d/70-kesh-keyboard.rules"), std::wstring::npos);
+        // One word for the shell however the folder is spelt.
+        EXPECT_NE(text.find(L"sudo cp '/opt/my kesh'\\''s/bin/70-kesh-keyboard.rules' /etc/udev/rules.d/ && "
+                            L"sudo udevadm control --reload && sudo udevadm trigger"),
+                  std::wstring::npos);
+        EXPECT_EQ(text.find(L"cp udev/"), std::wstring::npos) << "a path that works only from the source folder";
+    }
+    EXPECT_NE(PermissionText("zh-CN", L"x"), PermissionText("en-US", L"x"));
+}
+
 } // namespace

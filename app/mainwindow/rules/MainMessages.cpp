@@ -20,12 +20,6 @@ constexpr MessageRow kMessages[] = {
      L"Mac/indicator flashes twice)"},
     {MainMessage::Occupied, L"键盘被其他软件占用,请先关闭其他软件再重新打开",
      L"The keyboard is occupied by other software. Please close other software first and then open it again."},
-    {MainMessage::NoPermission,
-     L"没有打开键盘的权限。请安装udev规则：sudo cp udev/70-kesh-keyboard.rules /etc/udev/rules.d/ && sudo udevadm "
-     L"control --reload && sudo udevadm trigger，然后重新插入键盘并重新打开编程软件",
-     L"No permission to open the keyboard. Please install the udev rule: sudo cp udev/70-kesh-keyboard.rules "
-     L"/etc/udev/rules.d/ && sudo udevadm control --reload && sudo udevadm trigger, then plug the keyboard in again "
-     L"and reopen the programming software."},
     {MainMessage::ReadConfiguration, L"是否读取键盘配置??", L"Whether to read keyboard configuration??"},
     {MainMessage::LeaveUnwritten, L"配置未写入，是否继续退出??", L"Configuration don't be writted,continue to exit??"},
     {MainMessage::SaveOnExit, L"是否保存按键配置文件??", L"Save configuration file of key??"},
@@ -41,10 +35,34 @@ bool Chinese(const std::string& language)
     return language == "zh-CN";
 }
 
+// A path as one word of a shell line, whatever characters it holds.
+std::wstring ShellQuoted(const std::wstring& path)
+{
+    std::wstring quoted = L"'";
+    for (const wchar_t c : path)
+        quoted += c == L'\'' ? std::wstring(L"'\\''") : std::wstring(1, c);
+    return quoted + L"'";
+}
+
 } // namespace
+
+std::wstring PermissionText(const std::string& language, const std::wstring& ruleCopy)
+{
+    const std::wstring installed = std::wstring(kUdevRuleFolder) + L"/" + kUdevRuleName;
+    const std::wstring command = L"sudo cp " + ShellQuoted(ruleCopy) + L" " + kUdevRuleFolder +
+                                 L"/ && sudo udevadm control --reload && sudo udevadm trigger";
+    if (Chinese(language))
+        return L"没有打开键盘的权限：未安装udev规则 " + installed + L"。请在终端执行：" + command +
+               L"，然后重新插入键盘并重新打开编程软件";
+    return L"No permission to open the keyboard: the udev rule " + installed +
+           L" is not installed. Install it in a terminal with: " + command +
+           L", then plug the keyboard in again and reopen the programming software.";
+}
 
 std::wstring MessageText(MainMessage message, const std::string& language)
 {
+    if (message == MainMessage::NoPermission)
+        return PermissionText(language, kUdevRuleName);
     for (const MessageRow& row : kMessages) {
         if (row.message == message)
             return Chinese(language) ? row.zh : row.en;

@@ -21,7 +21,18 @@ enum class MainMessage {
     TrayExit,            // the tray menu's one item
 };
 
+// NoPermission names the rule by its file name alone; the window names the
+// copy beside the program with PermissionText.
 std::wstring MessageText(MainMessage message, const std::string& language);
+
+// The rule that lets the logged-in user open the keyboard: built beside the
+// program, read by udev once copied into its folder.
+inline constexpr wchar_t kUdevRuleName[] = L"70-kesh-keyboard.rules";
+inline constexpr wchar_t kUdevRuleFolder[] = L"/etc/udev/rules.d";
+
+// The NoPermission message: where the rule belongs and the shell line that
+// copies ruleCopy there, the path quoted as one word.
+std::wstring PermissionText(const std::string& language, const std::wstring& ruleCopy);
 
 // The caption the first-paint question carries in the current language.
 std::wstring ReadQuestionCaption(const std::string& language);
