@@ -12,10 +12,6 @@
 
 namespace resart {
 
-// The strip of the bar picture the dialog copies, 27 pixels high from x 40,
-// y 150; a full bar of the short operations is 300 pixels wide.
-inline constexpr RECT kProgressBar{40, 150, 340, 177};
-
 QSize ProgressCanvasSize();
 
 // face: Background, Hover or Bar.

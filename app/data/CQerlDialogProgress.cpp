@@ -3,10 +3,12 @@
 #include "app/data/ProgressItems.h"
 
 #include "app/data/CAppData.h"
+#include "app/data/DeviceModels.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "app/mainwindow/rules/SkinPaint.h"
 #include "platform/gui/CDC.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -34,11 +36,6 @@ constexpr FactorRow kFactorRows[] = {
 };
 // Types outside the families take the most common factors.
 constexpr ProgressFactors kOtherTypes{50, 150};
-
-// The bar: a strip of the bar picture, 27 pixels high from x 40, y 150.
-constexpr int kBarLeft = 40;
-constexpr int kBarTop = 150;
-constexpr int kBarHeight = 27;
 
 bool IsRead(int operation)
 {
@@ -71,6 +68,25 @@ int ProgressBarWidth(int deviceType, int operation, WPARAM value)
     const long long w = (operation == OP_WRITE_KEYS || operation == OP_READ_ALL) ? v * f.keyTransfer / 150
                                                                                  : v * 2 * f.shortOperation / 150;
     return static_cast<int>(std::min<long long>(w, 1 << 20));
+}
+
+int FullProgressBarWidth(int deviceType, int operation)
+{
+    if (operation != OP_WRITE_KEYS && operation != OP_READ_ALL)
+        return ProgressBarWidth(deviceType, operation, 150);
+    const int lastSlot = (LevelCount(deviceType) - 1) * 108 + KeyCount(deviceType) - 1;
+    return ProgressBarWidth(deviceType, operation, static_cast<WPARAM>(std::max(lastSlot, 0)));
+}
+
+int DrawnProgressBarWidth(int deviceType, int operation, int progressWidth)
+{
+    const int trough = kProgressBar.right - kProgressBar.left;
+    if (progressWidth <= 0)
+        return 0;
+    const int full = FullProgressBarWidth(deviceType, operation);
+    if (full <= 0)
+        return trough;
+    return static_cast<int>(std::min<long long>(trough, static_cast<long long>(progressWidth) * trough / full));
 }
 
 CQerlDialogProgress::CQerlDialogProgress(CAppData& app, CWnd* parent)
@@ -233,11 +249,13 @@ void CQerlDialogProgress::AfterItems(CDC& memory)
     CBitmap& bar = TheApp().ProgressBitmaps[2];
     if (Transferring <= 0 || ProgressWidth <= 0 || bar.IsNull())
         return;
-    const int width = std::min(ProgressWidth, bar.Width() - kBarLeft);
+    const int width =
+        std::min(DrawnProgressBarWidth(app_.DeviceType, Operation, ProgressWidth), bar.Width() - kProgressBar.left);
     if (width <= 0)
         return;
     CDC art;
     art.CreateCompatibleDC(&memory);
     art.SelectObject(&bar);
-    memory.BitBlt(kBarLeft, kBarTop, width, kBarHeight, &art, kBarLeft, kBarTop, SRCCOPY);
+    memory.BitBlt(kProgressBar.left, kProgressBar.top, width, kProgressBar.bottom - kProgressBar.top, &art,
+                  kProgressBar.left, kProgressBar.top, SRCCOPY);
 }

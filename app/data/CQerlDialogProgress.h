@@ -23,6 +23,14 @@ struct ProgressFactors {
 ProgressFactors ProgressFactorsFor(int deviceType);
 // Bar width in art pixels for one progress value.
 int ProgressBarWidth(int deviceType, int operation, WPARAM value);
+// The bar width an operation reaches with its last progress message: the
+// short operations post 150 once, the key transfers the slot of each key, the
+// last being the model's last key on its last level.
+int FullProgressBarWidth(int deviceType, int operation);
+// How much of the trough a bar of progressWidth fills: the model's widths run
+// from about 50 to 580 pixels, so the operation's full width fills the trough
+// exactly and no bar runs past it.
+int DrawnProgressBarWidth(int deviceType, int operation, int progressWidth);
 
 class CQerlDialogProgress : public CSkinnedDialog {
 public:

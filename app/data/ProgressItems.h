@@ -22,3 +22,7 @@ inline constexpr ProgressItemRow kProgressItemRows[] = {
     {progressids::kTitle, true, L"读写进度", L"Progress", {100, 13, 266, 45}, 17},
     {progressids::kCancelCaption, true, L"取消", L"Cancel", {237, 211, 327, 235}, 13},
 };
+
+// The trough the bar grows in, the same strip of the bar picture and of the
+// dialog: 300 pixels wide and 27 high from x 40, y 150.
+inline constexpr RECT kProgressBar{40, 150, 340, 177};

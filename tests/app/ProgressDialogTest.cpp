@@ -6,6 +6,9 @@
 
 #include "app/data/CAppData.h"
 #include "app/data/ProgressIds.h"
+#include "app/data/ProgressItems.h"
+#include "app/mainwindow/CQerlApp.h"
+#include "resources/ResourceIds.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/ScriptedServices.h"
 #include "tests/app/AppTestEnvironment.h"
@@ -150,6 +153,68 @@ TEST(ProgressBar, WidthsFollowTheModelFactors)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProgressBarWidth(c.deviceType, c.operation, c.value), c.width) << c.deviceType;
+}
+
+TEST(ProgressBar, EveryOperationOfEveryModelEndsWithTheTroughFull)
+{
+    const int trough = kProgressBar.right - kProgressBar.left;
+    for (const int deviceType : resids::FamilyDeviceTypes()) {
+        for (int operation = OP_WRITE_KEYS; operation <= OP_READ_TRIGGERS; ++operation) {
+            SCOPED_TRACE(testing::Message() << deviceType << " operation " << operation);
+            const int full = FullProgressBarWidth(deviceType, operation);
+            EXPECT_EQ(DrawnProgressBarWidth(deviceType, operation, full), trough);
+            EXPECT_LT(DrawnProgressBarWidth(deviceType, operation, full - 1), trough);
+            EXPECT_EQ(DrawnProgressBarWidth(deviceType, operation, 2 * full), trough);
+            EXPECT_EQ(DrawnProgressBarWidth(deviceType, operation, 0), 0);
+        }
+    }
+    EXPECT_EQ(FullProgressBarWidth(33, OP_WRITE_LIGHT), 580); // Mipo
+    EXPECT_EQ(FullProgressBarWidth(1, OP_WRITE_KEYS), 323);   // Tullo: slot 971
+}
+
+// The dialog's art without running an operation.
+class BarDialog : public CQerlDialogProgress {
+public:
+    using CQerlDialogProgress::CQerlDialogProgress;
+    void UseProgressArt()
+    {
+        CQerlApp& art = TheApp();
+        SetUpSkin(&art.ProgressBitmaps[0], &art.ProgressBitmaps[1], nullptr, 1.0f);
+    }
+};
+
+TEST(ProgressBar, TheDrawnBarStaysInItsTroughAndFillsItAtTheEnd)
+{
+    struct Case {
+        int deviceType;
+        int operation;
+        WPARAM value;
+        int drawnRight; // first column right of the drawn bar
+    };
+    const Case cases[] = {
+        {33, OP_WRITE_LIGHT, 150, kProgressBar.right},       // Mipo: 580 px
+        {33, OP_WRITE_LIGHT, 75, 190},                        // half way
+        {1, OP_WRITE_KEYS, 971, kProgressBar.right},          // Tullo's last key slot: 323 px
+        {1, OP_READ_COUNTERS, 150, kProgressBar.right},       // 300 px
+        {112, OP_READ_TRIGGERS, 150, kProgressBar.right},     // Drusk: 460 px
+    };
+    const int y = (kProgressBar.top + kProgressBar.bottom) / 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.deviceType << " operation " << c.operation << " value " << c.value);
+        CAppData data;
+        data.DeviceType = c.deviceType;
+        BarDialog dialog(data);
+        dialog.UseProgressArt();
+        dialog.Operation = c.operation;
+        dialog.Transferring = 1;
+        dialog.OnTransferProgress(c.value, 0);
+        const QImage frame = dialog.Render();
+        ASSERT_GT(frame.width(), kProgressBar.right + 40);
+        EXPECT_EQ(QColor(frame.pixel(c.drawnRight - 1, y)), apptest::kSelected);
+        EXPECT_NE(QColor(frame.pixel(c.drawnRight, y)), apptest::kSelected);
+        for (int x = kProgressBar.right; x < kProgressBar.right + 40; ++x)
+            ASSERT_NE(QColor(frame.pixel(x, y)), apptest::kSelected) << "the bar runs past its trough at " << x;
+    }
 }
 
 TEST(ProgressBar, NeverShrinks)
