@@ -9,7 +9,10 @@
 #include "platform/gui/CEdit.h"
 #include "tests/app/AppTestEnvironment.h"
 
+#include "resources/BundleArt.h"
+
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -81,6 +84,44 @@ POINT Screen(CWnd& window, int x, int y)
     POINT p{x, y};
     window.ClientToScreen(&p);
     return p;
+}
+
+TEST(SkinnedWindow, TheMainWindowsArtShowsNoKeyColourInsideItsShapeWhenScaled)
+{
+    // The same art with its key pixels red: a pixel of the shaped window
+    // that differs between the two took in some of the key colour.
+    const QImage art = resart::RenderBitmap(101).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(art.isNull());
+    QImage recoloured = art;
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            if ((art.pixel(x, y) & 0xFFFFFFu) == 0x0000FFu)
+                recoloured.setPixel(x, y, qRgb(255, 0, 0));
+    ASSERT_NE(recoloured, art) << "the art has no rounded corners of the key colour";
+    CBitmap keyedArt(art);
+    CBitmap otherArt(recoloured);
+    for (const float scale : {1.5f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        SkinnedWindow keyed;
+        keyed.UseArt(&keyedArt, nullptr, nullptr, scale);
+        SkinnedWindow other;
+        other.UseArt(&otherArt, nullptr, nullptr, scale);
+        keyed.show(); // the shape follows the size once the window is shown
+        const QImage a = keyed.Render().copy();
+        const QImage b = other.Render().copy();
+        QImage inside(a.size(), QImage::Format_RGB32);
+        inside.fill(Qt::black);
+        QPainter painter(&inside);
+        painter.setClipRegion(keyed.mask());
+        painter.fillRect(inside.rect(), Qt::white);
+        painter.end();
+        int tinted = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                tinted += inside.pixel(x, y) == qRgb(255, 255, 255) && a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_EQ(tinted, 0) << "pixels inside the window that show some of the key colour";
+        EXPECT_EQ(inside.pixel(a.width() / 2, a.height() / 2), qRgb(255, 255, 255));
+    }
 }
 
 TEST(SkinnedWindow, SetUpScalesWindowItemsAndFonts)

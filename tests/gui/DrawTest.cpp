@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,13 +175,76 @@ TEST(Draw, SkinnedWindowRendersScaledAndShapedByItsColourKey)
     ASSERT_EQ(frame.size(), QSize(20, 10));
     EXPECT_EQ(frame.pixel(9, 5), qRgb(20, 20, 20));
 
-    // The key colour of the unscaled art is a hole, scaled with the window.
+    // The key colour of the unscaled art is a hole, scaled with the window;
+    // the edge pixels that smoothing blends with it go too.
     const QRegion shape = window.mask();
     EXPECT_FALSE(shape.contains(QPoint(0, 0)));
     EXPECT_FALSE(shape.contains(QPoint(1, 1)));
-    EXPECT_TRUE(shape.contains(QPoint(2, 2)));
-    EXPECT_TRUE(shape.contains(QPoint(17, 7)));
+    EXPECT_FALSE(shape.contains(QPoint(2, 2)));
+    EXPECT_TRUE(shape.contains(QPoint(4, 4)));
+    EXPECT_TRUE(shape.contains(QPoint(15, 5)));
+    EXPECT_FALSE(shape.contains(QPoint(17, 7)));
     EXPECT_FALSE(shape.contains(QPoint(18, 8)));
+}
+
+// Art with rounded corners of the key colour, as the windows' outlines are,
+// painted at a scale: the shaped window must show none of the key colour.
+class RoundedWindow : public CDialog {
+public:
+    explicit RoundedWindow(const QImage& art) : art_(art) {}
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        CDC source;
+        source.SelectObject(&art_);
+        dc.SetStretchBltMode(HALFTONE);
+        dc.StretchBlt(0, 0, width(), height(), &source, 0, 0, art_.Width(), art_.Height(), SRCCOPY);
+    }
+
+private:
+    CBitmap art_;
+};
+
+TEST(Draw, NoKeyColourShowsAtRoundedCornersAtAnyScale)
+{
+    // The corners, in the key colour, over a body of two greys.
+    constexpr int kW = 40, kH = 24, kRadius = 6;
+    auto rounded = [](QRgb corner) {
+        QImage art = Filled(kW, kH, qRgb(90, 90, 90));
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                if (x > kW / 2)
+                    art.setPixel(x, y, qRgb(160, 160, 160));
+                const int dx = std::max({kRadius - x, x - (kW - 1 - kRadius), 0});
+                const int dy = std::max({kRadius - y, y - (kH - 1 - kRadius), 0});
+                if (dx * dx + dy * dy > kRadius * kRadius)
+                    art.setPixel(x, y, corner);
+            }
+        return art;
+    };
+    for (const double scale : {0.7, 1.0, 1.5, 2.0, 2.5}) {
+        SCOPED_TRACE(scale);
+        const int w = static_cast<int>(kW * scale), h = static_cast<int>(kH * scale);
+        // The same art with other corners: a pixel of the window that differs
+        // between the two took in some of the corners' colour.
+        RoundedWindow keyed(rounded(qRgb(0, 0, 255)));
+        RoundedWindow other(rounded(qRgb(255, 0, 0)));
+        for (RoundedWindow* window : {&keyed, &other})
+            window->MoveWindow(0, 0, w, h);
+        keyed.SetLayeredWindowAttributes(RGB(0, 0, 255), 0, LWA_COLORKEY);
+        keyed.SetWindowShape(CBitmap(rounded(qRgb(0, 0, 255))));
+        const QImage a = keyed.Render().copy();
+        const QImage b = other.Render().copy();
+        const QRegion shape = keyed.mask();
+        EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+        EXPECT_TRUE(shape.contains(QPoint(w / 2, h / 2)));
+        EXPECT_TRUE(shape.contains(QPoint(w / 2, 0))) << "the straight edges stay";
+        int tinted = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                tinted += shape.contains(QPoint(x, y)) && a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_EQ(tinted, 0) << "window pixels that show some of the key colour";
+    }
 }
 
 TEST(Draw, AStretchUpDrawsOnlyInsideTheClipAndMatchesTheWholeStretchThere)
