@@ -38,7 +38,6 @@ public:
     // A release starts the double-click wait; the click acts when it ends.
     void OnLButtonUp(UINT flags, POINT point) override;
     void OnLButtonDblClk(UINT flags, POINT point) override;
-    void OnTimer(UINT_PTR id) override;
     void OnRButtonUp(UINT flags, POINT point) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 

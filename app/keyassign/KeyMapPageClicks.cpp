@@ -23,12 +23,6 @@ void CQerlDialogKeyMapSettings::OnLButtonDblClk(UINT, POINT)
     DropDeferredClick();
 }
 
-void CQerlDialogKeyMapSettings::OnTimer(UINT_PTR id)
-{
-    if (const auto click = TakeDeferredClick(id))
-        ClickAt(*click);
-}
-
 void CQerlDialogKeyMapSettings::ClickAt(POINT point)
 {
     const int id = KeyMapClickItem(Items, CurrentPage, point);

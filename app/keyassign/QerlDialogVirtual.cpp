@@ -70,12 +70,6 @@ void QerlDialogVirtual::OnLButtonDblClk(UINT, POINT point)
     OnOK();
 }
 
-void QerlDialogVirtual::OnTimer(UINT_PTR id)
-{
-    if (const auto click = TakeDeferredClick(id))
-        ClickAt(*click);
-}
-
 void QerlDialogVirtual::ClickAt(POINT point)
 {
     const int index = VirtualHitItem(Items, point);

@@ -27,7 +27,6 @@ public:
     // A release starts the double-click wait; the click acts when it ends.
     void OnLButtonUp(UINT flags, POINT point) override;
     void OnLButtonDblClk(UINT flags, POINT point) override;
-    void OnTimer(UINT_PTR id) override;
     // The click after its wait.
     void ClickAt(POINT point) override;
     void OnEnSetfocusEdit();

@@ -156,6 +156,12 @@ std::optional<POINT> CSkinnedDialog::TakeDeferredClick(UINT_PTR timerId)
     return std::exchange(deferredClick_, std::nullopt);
 }
 
+void CSkinnedDialog::OnTimer(UINT_PTR id)
+{
+    if (const auto click = TakeDeferredClick(id))
+        ClickAt(*click);
+}
+
 void CSkinnedDialog::OnPaint()
 {
     CPaintDC dc(this);

@@ -31,6 +31,8 @@ public:
     void OnPaint() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     HBRUSH OnCtlColor(CDC* dc, CEdit* control, UINT kind) override;
+    // The deferred click's timer lets the waiting click act (see DeferClick).
+    void OnTimer(UINT_PTR id) override;
 
     float SkinScale() const { return scale_; }
 

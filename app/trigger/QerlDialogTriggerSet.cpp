@@ -62,12 +62,6 @@ void QerlDialogTriggerSet::OnLButtonUp(UINT, POINT point) { DeferClick(point, kC
 
 void QerlDialogTriggerSet::OnLButtonDblClk(UINT, POINT) { DropDeferredClick(); }
 
-void QerlDialogTriggerSet::OnTimer(UINT_PTR id)
-{
-    if (const auto click = TakeDeferredClick(id))
-        ClickAt(*click);
-}
-
 void QerlDialogTriggerSet::ClickAt(POINT point)
 {
     const EditorClick click = EditorClickAt(Items, point);

@@ -40,7 +40,6 @@ public:
     // the waiting release, and the wait's end acts on the click.
     void OnLButtonUp(UINT flags, POINT point) override;
     void OnLButtonDblClk(UINT flags, POINT point) override;
-    void OnTimer(UINT_PTR id) override;
     // The click after its wait.
     void ClickAt(POINT point);
 

@@ -88,7 +88,10 @@ protected:
 
 TEST_P(BacklightLayoutMember, FrameComesFirstInSlotOrder)
 {
-    const std::array<int, 16> ids{88, 89, 90, 91, 92, 94, 95, 97, 88, 89, 90, 91, 92, 94, 95, 97};
+    // The eight buttons, then their captions (the title over the close box).
+    const std::array<int, 16> ids{kCloseBox, kReadButton, kDefaultButton, kWriteButton, kCancelButton, kOkButton,
+                                  kSetAllButton, kMultiKeyButton, kTitle, kReadButton, kDefaultButton, kWriteButton,
+                                  kCancelButton, kOkButton, kSetAllButton, kMultiKeyButton};
     for (std::size_t slot = 0; slot < ids.size(); ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(items[slot].Id, ids[slot]);

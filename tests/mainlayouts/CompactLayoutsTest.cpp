@@ -37,12 +37,30 @@ const Family kFamilies[] = {
     {"Oska", &kOskaLayout, 121, 85, true, 125, {47, 506, 1000, 653}, 13},
 };
 
-const std::vector<int> kHeadTopFn = {85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 83, 99, 97, 98, 84};
-const std::vector<int> kTailTopFn = {65, 67, 70, 71, 72, 73, 74, 75, 76, 69, 77, 79,
-                                     78, 80, 81, 82, 55, 56, 57, 58, 59, 60, 61};
-const std::vector<int> kHeadNoneFn = {85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 99, 98, 84};
-const std::vector<int> kTailNoneFn = {65, 67, 70, 71, 72, 73, 74, 75, 76, 77, 78,
-                                      79, 80, 81, 82, 55, 56, 57, 58, 59, 60, 61};
+// The ids in fill order around the keys: buttons and icons before them,
+// captions, tabs and the legend after them.
+const std::vector<int> kHeadTopFn = {
+    kLanguageButton, kReadCountersButton, kHelpButton,      kToTrayButton,       kExitButton,
+    kSaveButton,     kOpenButton,         kDefaultsButton,  kWriteKeysButton,    kBacklightButton,
+    kReadAllButton,  kFirmwareButton,     kRapidTriggerButton, kLayer1Icon,      kLayer2Icon,
+    kLayer0Icon,     kNextPageButton};
+const std::vector<int> kTailTopFn = {
+    kLanguageCaption, kReadCountersCaption, kSaveCaption,      kOpenCaption,     kDefaultsCaption,
+    kWriteKeysCaption, kBacklightCaption,   kReadAllCaption,   kFirmwareCaption, kCompactRapidTriggerCaption,
+    kCompactLayer0Tab, kCompactLayer1Tab,   kCompactLayer2Tab, kCompactPage1Tab, kCompactPage2Tab,
+    kCompactPage3Tab,  kComboLegend,        kMacroLegend,      kEmulationLegend, kMultimediaLegend,
+    kMouseLegend,      kFunctionLegend,     kPowerLegend};
+const std::vector<int> kHeadNoneFn = {
+    kLanguageButton, kReadCountersButton, kHelpButton,     kToTrayButton,    kExitButton,
+    kSaveButton,     kOpenButton,         kDefaultsButton, kWriteKeysButton, kBacklightButton,
+    kReadAllButton,  kFirmwareButton,     kLayer2Icon,     kLayer1Icon,      kLayer0Icon,
+    kNextPageButton};
+const std::vector<int> kTailNoneFn = {
+    kLanguageCaption,  kReadCountersCaption, kSaveCaption,      kOpenCaption,     kDefaultsCaption,
+    kWriteKeysCaption, kBacklightCaption,    kReadAllCaption,   kFirmwareCaption, kCompactLayer0Tab,
+    kCompactLayer2Tab, kCompactLayer1Tab,    kCompactPage1Tab,  kCompactPage2Tab, kCompactPage3Tab,
+    kComboLegend,      kMacroLegend,         kEmulationLegend,  kMultimediaLegend, kMouseLegend,
+    kFunctionLegend,   kPowerLegend};
 
 // What the main window does to lay out a compact family.
 MainItems Fill(const Family& family, int deviceType)
@@ -122,7 +140,7 @@ TEST(CompactLayouts, SlotOrderCountsAndKeys)
 
         for (int slot = 0; slot < h; ++slot) {
             const int id = head[slot];
-            if (s && id == 94) {
+            if (s && id == kBacklightButton) {
                 EXPECT_TRUE(IsDefault(items[slot])) << "slot " << slot;
             } else {
                 EXPECT_EQ(items[slot].Id, id) << "slot " << slot;
@@ -139,7 +157,7 @@ TEST(CompactLayouts, SlotOrderCountsAndKeys)
         }
         for (int i = 0; i < static_cast<int>(tail.size()); ++i) {
             const int slot = h + n + i;
-            if (s && tail[i] == 74) {
+            if (s && tail[i] == kBacklightCaption) {
                 EXPECT_TRUE(IsDefault(items[slot])) << "slot " << slot;
             } else {
                 EXPECT_EQ(items[slot].Id, tail[i]) << "slot " << slot;
@@ -159,7 +177,7 @@ TEST(CompactLayouts, SlotOrderCountsAndKeys)
             EXPECT_LT(item.Rect.top, item.Rect.bottom) << item.Id;
         }
         EXPECT_EQ(live, family->fullSlots - (s ? 2 : 0));
-        EXPECT_EQ(ids.count(94) + ids.count(74), s ? 0u : 2u);
+        EXPECT_EQ(ids.count(kBacklightButton) + ids.count(kBacklightCaption), s ? 0u : 2u);
     }
 }
 
@@ -195,7 +213,7 @@ TEST(CompactLayouts, TextsButtonsAndTabs)
         for (auto& item : items) {
             if (item.Id <= 0 || item.Id >= 100)
                 continue;
-            const bool text = item.Id <= 82;
+            const bool text = item.Id <= kCompactPage3Tab; // every id up to the last tab is a text
             EXPECT_EQ(item.TextOnly, text) << item.Id;
             if (!text) {
                 EXPECT_EQ(item.Label, KeyItem().Label) << item.Id;
@@ -204,41 +222,47 @@ TEST(CompactLayouts, TextsButtonsAndTabs)
             EXPECT_FALSE(item.LabelFor("zh-CN").empty()) << item.Id;
             EXPECT_FALSE(item.LabelFor("en-US").empty()) << item.Id;
             EXPECT_EQ(item.FontSize, family->fontSize) << item.Id;
-            EXPECT_EQ(item.Format, item.Id <= 61 ? DT_LEFT : DT_CENTER) << item.Id;
-            const bool tab = item.Id >= 77;
+            EXPECT_EQ(item.Format, item.Id <= kPowerLegend ? DT_LEFT : DT_CENTER) << item.Id;
+            const bool tab = item.Id >= kCompactLayer0Tab;
             EXPECT_EQ(item.TextColor, 0xC8C8C8u) << item.Id;
             EXPECT_EQ(item.SelectedTextColor, tab ? 0x00FF00u : 0xC8C8C8u) << item.Id;
         }
         const char* first = family->topFn ? "TopLayer" : "NoneFn";
         const char* second = family->topFn ? "FnLayer" : "RightFn";
         const char* third = family->topFn ? "Fn2Layer" : "LeftFn";
-        EXPECT_EQ(LabelOf(items, 77, "en-US"), WideFromUtf8(first));
-        EXPECT_EQ(LabelOf(items, 79, "en-US"), WideFromUtf8(second));
-        EXPECT_EQ(LabelOf(items, 78, "en-US"), WideFromUtf8(third));
-        EXPECT_EQ(LabelOf(items, 78, "zh-CN"), WideFromUtf8(family->topFn ? "Fn2组合层" : "左Fn层"));
-        EXPECT_EQ(LabelOf(items, 82, "en-US"), L"Program3");
-        EXPECT_EQ(LabelOf(items, 65, "zh-CN"), L"English");
-        EXPECT_EQ(LabelOf(items, 61, "en-US"), L"Power");
-        EXPECT_EQ(FindItem(items, 83) != nullptr, family->topFn);
+        EXPECT_EQ(LabelOf(items, kCompactLayer0Tab, "en-US"), WideFromUtf8(first));
+        EXPECT_EQ(LabelOf(items, kCompactLayer1Tab, "en-US"), WideFromUtf8(second));
+        EXPECT_EQ(LabelOf(items, kCompactLayer2Tab, "en-US"), WideFromUtf8(third));
+        EXPECT_EQ(LabelOf(items, kCompactLayer2Tab, "zh-CN"), WideFromUtf8(family->topFn ? "Fn2组合层" : "左Fn层"));
+        EXPECT_EQ(LabelOf(items, kCompactPage3Tab, "en-US"), L"Program3");
+        EXPECT_EQ(LabelOf(items, kLanguageCaption, "zh-CN"), L"English");
+        EXPECT_EQ(LabelOf(items, kPowerLegend, "en-US"), L"Power");
+        EXPECT_EQ(FindItem(items, kRapidTriggerButton) != nullptr, family->topFn);
         if (family->topFn) {
-            EXPECT_EQ(LabelOf(items, 69, "en-US"), L"DRT");
+            EXPECT_EQ(LabelOf(items, kCompactRapidTriggerCaption, "en-US"), L"DRT");
         } else {
-            EXPECT_EQ(FindItem(items, 69), nullptr);
+            EXPECT_EQ(FindItem(items, kCompactRapidTriggerCaption), nullptr);
         }
 
-        // Top to bottom the icons read 98, 99, 97 in Top/Fn/Fn2 and 98, 97, 99
-        // in NoneFn/LeftFn/RightFn, each under its tab.
-        std::vector<int> icons = {97, 98, 99};
+        // Top to bottom the icons read layer 0, 1, 2 in Top/Fn/Fn2 and layer 0,
+        // 2, 1 in NoneFn/LeftFn/RightFn, each under its tab.
+        std::vector<int> icons = {kLayer2Icon, kLayer0Icon, kLayer1Icon};
         std::sort(icons.begin(), icons.end(),
                   [&](int a, int b) { return ById(items, a).Rect.top < ById(items, b).Rect.top; });
-        EXPECT_EQ(icons, (family->topFn ? std::vector<int>{98, 99, 97} : std::vector<int>{98, 97, 99}));
-        for (auto [icon, tab] : {std::pair{98, 77}, {99, 79}, {97, 78}})
+        EXPECT_EQ(icons, (family->topFn ? std::vector<int>{kLayer0Icon, kLayer1Icon, kLayer2Icon}
+                                        : std::vector<int>{kLayer0Icon, kLayer2Icon, kLayer1Icon}));
+        for (auto [icon, tab] : {std::pair{kLayer0Icon, kCompactLayer0Tab}, {kLayer1Icon, kCompactLayer1Tab},
+                                 {kLayer2Icon, kCompactLayer2Tab}})
             EXPECT_LT(ById(items, tab).Rect.top, ById(items, icon).Rect.top) << tab;
 
         // Every caption stands under its button, in both variants, within the
         // pixel or two the art differs by.
-        for (auto [button, caption] : {std::pair{90, 70}, {91, 71}, {92, 72}, {93, 73}, {94, 74},
-                                       {95, 75}, {86, 67}, {96, 76}, {83, 69}, {85, 65}}) {
+        for (auto [button, caption] :
+             {std::pair{kSaveButton, kSaveCaption}, {kOpenButton, kOpenCaption}, {kDefaultsButton, kDefaultsCaption},
+              {kWriteKeysButton, kWriteKeysCaption}, {kBacklightButton, kBacklightCaption},
+              {kReadAllButton, kReadAllCaption}, {kReadCountersButton, kReadCountersCaption},
+              {kFirmwareButton, kFirmwareCaption}, {kRapidTriggerButton, kCompactRapidTriggerCaption},
+              {kLanguageButton, kLanguageCaption}}) {
             if (!FindItem(items, button))
                 continue;
             const RECT& b = ById(items, button).Rect;
@@ -279,7 +303,7 @@ TEST(CompactLayouts, InitialSelection)
         for (const auto& item : items)
             if (item.Selected)
                 selected.insert(item.Id);
-        EXPECT_EQ(selected, (std::set<int>{77, 80, 98}));
+        EXPECT_EQ(selected, (std::set<int>{kCompactLayer0Tab, kCompactPage1Tab, kLayer0Icon}));
     }
 }
 
@@ -418,13 +442,13 @@ TEST(CompactLayouts, SVariantsCloseTheBacklightGap)
     }
     // The Parts' own numbers for the unequal edges.
     MainItems yelkS = Fill(kFamilies[0], 72);
-    EXPECT_EQ(ById(yelkS, 95).Rect, (RECT{428, 92, 518, 128}));
-    EXPECT_EQ(ById(yelkS, 69).Rect, (RECT{720, 101, 811, 130}));
+    EXPECT_EQ(ById(yelkS, kReadAllButton).Rect, (RECT{428, 92, 518, 128}));
+    EXPECT_EQ(ById(yelkS, kCompactRapidTriggerCaption).Rect, (RECT{720, 101, 811, 130}));
     MainItems kemroS = Fill(kFamilies[2], 83);
-    EXPECT_EQ(ById(kemroS, 67).Rect, (RECT{565, 103, 655, 132}));
+    EXPECT_EQ(ById(kemroS, kReadCountersCaption).Rect, (RECT{565, 103, 655, 132}));
     MainItems xunoS = Fill(kFamilies[1], 77);
-    EXPECT_EQ(ById(xunoS, 69).Rect, (RECT{1080, 151, 1216, 195}));
-    EXPECT_EQ(ById(xunoS, 85).Rect, (RECT{1227, 138, 1362, 192}));
+    EXPECT_EQ(ById(xunoS, kCompactRapidTriggerCaption).Rect, (RECT{1080, 151, 1216, 195}));
+    EXPECT_EQ(ById(xunoS, kLanguageButton).Rect, (RECT{1227, 138, 1362, 192}));
 
     // A layout without moves is left as it was filled.
     const LayoutRow head[] = {{95, {1, 2, 3, 4}}};

@@ -1,4 +1,5 @@
 // Which layout a DeviceType runs, and where its InfoPanel goes.
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(MainLayoutFor, ZeroFillsTulloInItsRgbForm)
 {
     MainItems items;
     EXPECT_EQ(FillMainLayout(*MainLayoutFor(0), 0, items), 108);
-    EXPECT_NE(FindItem(items, 94), nullptr);
+    EXPECT_NE(FindItem(items, mainids::kBacklightButton), nullptr);
 }
 
 struct PanelCase {

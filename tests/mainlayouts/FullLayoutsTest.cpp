@@ -22,9 +22,9 @@ struct FullFamily {
     int keys;
     int rgbItems;
     int sItems;
-    bool fn2Layer;     // tab 98
-    bool programPages; // button 84, tabs 79-81
-    bool rapidTrigger; // button 83, caption 82
+    bool fn2Layer;     // kLayer2Tab
+    bool programPages; // kNextPageButton, kPage1Tab to kPage3Tab
+    bool rapidTrigger; // kRapidTriggerButton, kRapidTriggerCaption
 };
 
 const FullFamily kFamilies[] = {
@@ -74,16 +74,20 @@ int HitAt(const MainItems& items, POINT p)
 
 std::set<int> ExpectedNonKeyIds(const FullFamily& family, bool sVariant)
 {
-    std::set<int> ids{55, 56, 57, 58, 59, 60, 61, 65, 67, 70, 71, 72, 73, 75, 76,
-                      77, 78, 85, 86, 87, 88, 89, 90, 91, 92, 93, 95, 96, 97};
+    std::set<int> ids{kComboLegend, kMacroLegend, kEmulationLegend, kMultimediaLegend, kMouseLegend,
+                      kFunctionLegend, kPowerLegend, kLanguageCaption, kReadCountersCaption, kSaveCaption,
+                      kOpenCaption, kDefaultsCaption, kWriteKeysCaption, kReadAllCaption, kFirmwareCaption,
+                      kLayer0Tab, kLayer1Tab, kLanguageButton, kReadCountersButton, kHelpButton,
+                      kToTrayButton, kExitButton, kSaveButton, kOpenButton, kDefaultsButton,
+                      kWriteKeysButton, kReadAllButton, kFirmwareButton, kLayerButton};
     if (!sVariant)
-        ids.insert({74, 94});
+        ids.insert({kBacklightCaption, kBacklightButton});
     if (family.fn2Layer)
-        ids.insert(98);
+        ids.insert(kLayer2Tab);
     if (family.programPages)
-        ids.insert({79, 80, 81, 84});
+        ids.insert({kPage1Tab, kPage2Tab, kPage3Tab, kNextPageButton});
     if (family.rapidTrigger)
-        ids.insert({82, 83});
+        ids.insert({kRapidTriggerCaption, kRapidTriggerButton});
     return ids;
 }
 
@@ -145,7 +149,10 @@ TEST_P(FullLayoutTest, EveryVariantHasTheDocumentedItems)
 TEST_P(FullLayoutTest, TextsFormatsAndSelection)
 {
     const FullFamily& family = GetParam();
-    const std::set<int> buttons{83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97};
+    const std::set<int> buttons{kRapidTriggerButton, kNextPageButton,  kLanguageButton, kReadCountersButton,
+                                kHelpButton,         kToTrayButton,    kExitButton,     kSaveButton,
+                                kOpenButton,         kDefaultsButton,  kWriteKeysButton, kBacklightButton,
+                                kReadAllButton,      kFirmwareButton,  kLayerButton};
     for (int deviceType : {family.first, family.first + 1}) {
         SCOPED_TRACE(deviceType);
         auto filled = Fill(deviceType);
@@ -167,28 +174,28 @@ TEST_P(FullLayoutTest, TextsFormatsAndSelection)
             EXPECT_EQ(item.FontSize, family.spec->layout.fontSize) << item.Id;
             EXPECT_FALSE(item.Label.at("zh-CN").empty()) << item.Id;
             EXPECT_FALSE(item.Label.at("en-US").empty()) << item.Id;
-            const bool tab = item.Id >= 77 && item.Id != 82;
-            const bool legend = item.Id <= 61;
+            const bool tab = item.Id >= kLayer0Tab && item.Id != kRapidTriggerCaption;
+            const bool legend = item.Id <= kPowerLegend;
             if (tab) {
                 EXPECT_EQ(item.TextColor, 0xC8C8C8u) << item.Id;
                 EXPECT_EQ(item.SelectedTextColor, 0x00FF00u) << item.Id;
             } else {
                 EXPECT_EQ(item.SelectedTextColor, 0xC8C8C8u) << item.Id;
             }
-            const bool rightAligned = family.spec == &kMipoLayout && item.Id == 77;
+            const bool rightAligned = family.spec == &kMipoLayout && item.Id == kLayer0Tab;
             const unsigned format = rightAligned ? DT_RIGHT : (tab || legend) ? DT_LEFT : DT_CENTER;
             EXPECT_EQ(item.Format, format) << item.Id;
         }
-        const std::set<int> lit = family.programPages ? std::set<int>{77, 79} : std::set<int>{77};
+        const std::set<int> lit = family.programPages ? std::set<int>{kLayer0Tab, kPage1Tab} : std::set<int>{kLayer0Tab};
         EXPECT_EQ(selected, lit);
     }
     auto filled = Fill(family.first);
     if (family.rapidTrigger) {
-        EXPECT_EQ(FindItem(filled->items, 82)->Label.at("en-US"), L"DRT");
+        EXPECT_EQ(FindItem(filled->items, kRapidTriggerCaption)->Label.at("en-US"), L"DRT");
     }
-    EXPECT_EQ(FindItem(filled->items, 65)->Label.at("zh-CN"), L"English");
+    EXPECT_EQ(FindItem(filled->items, kLanguageCaption)->Label.at("zh-CN"), L"English");
     if (family.fn2Layer) {
-        EXPECT_EQ(FindItem(filled->items, 98)->Label.at("en-US"), L"Fn2Layer");
+        EXPECT_EQ(FindItem(filled->items, kLayer2Tab)->Label.at("en-US"), L"Fn2Layer");
     }
 }
 

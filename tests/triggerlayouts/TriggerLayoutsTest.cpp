@@ -77,7 +77,10 @@ TEST(TriggerLayoutChoice, EachFamilyTakesItsOwnAndTheGapsNone)
 
 TEST(TriggerLayouts, EveryMemberFillsFrameThenKeysThenNothing)
 {
-    constexpr std::array<int, 16> kFrameIds{81, 82, 83, 84, 85, 86, 87, 88, 91, 92, 93, 94, 95, 96, 97, 98};
+    constexpr std::array<int, 16> kFrameIds{
+        kCloseBox,     kSelectAllButton,  kSetButton,    kReadButton,    kWriteButton,  kOkButton,
+        kCancelButton, kTrackButton,      kTitle,        kSelectAllCaption, kSetCaption, kReadCaption,
+        kWriteCaption, kOkCaption,        kCancelCaption, kTrackCaption};
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
         int keys = 0;
