@@ -156,7 +156,11 @@ if(KESH_GUI)
             MultiSelectX11Test.cpp
             TrackX11Test.cpp
             TriggerX11Test.cpp
+            ChildProcess.cpp
             X11Session.cpp
+            X11SessionInput.cpp
+            X11SessionItems.cpp
+            X11SessionScreen.cpp
         LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts kesh_triggerlayouts kesh_triggerrules kesh_backlightlayouts
              kesh_firmwarelayouts kesh_tracklayouts kesh_trackrules X11::X11 X11::Xtst)
     target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>")
