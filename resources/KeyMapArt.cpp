@@ -35,7 +35,7 @@ struct LookRow {
 
 // How each item id is drawn. Buttons stay empty because the dialog draws
 // their captions over them; catalogue tiles of pages 4 and 6 carry their
-// names, since there the dialog shows them only as tooltips. Item 158 is
+// names, since there the dialog shows them only as tooltips. kSingleName is
 // the field the single key's name is written into.
 constexpr auto kLookRows = std::to_array<LookRow>({
     {kClear, kCancel, Look::Button},
