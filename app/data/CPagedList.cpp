@@ -230,6 +230,17 @@ void CPagedList::SaveXml(CXmlDocument& doc) const
 
 std::size_t CPagedList::SavedXmlBytes() const
 {
+    return XmlBytesWith([this](std::size_t i) { return Children[i].SavedXmlBytes(); });
+}
+
+std::size_t CPagedList::SavedXmlBytes(const std::vector<std::size_t>& childBytes) const
+{
+    return XmlBytesWith([&childBytes](std::size_t i) { return childBytes[i]; });
+}
+
+template <class ChildBytes>
+std::size_t CPagedList::XmlBytesWith(ChildBytes&& childBytes) const
+{
     constexpr std::size_t kListOpen = sizeof("<List SizeOfView=\"\" ViewStartAt=\"\" CursorPos=\"\" Cycles=\"\" "
                                              "IsAutoInterval=\"\" Delay=\"\" PlayMode=\"\"") - 1;
     constexpr std::size_t kItemOpen = sizeof("<x ID=\"\" t1=\"\">\r\n") - 1;
@@ -239,8 +250,8 @@ std::size_t CPagedList::SavedXmlBytes() const
     if (Texts.empty())
         return bytes + sizeof("/>\r\n") - 1;
     bytes += sizeof(">\r\n") - 1 + sizeof("</List>\r\n") - 1;
-    for (int i = 0; i < Count(); ++i)
-        bytes += kItemOpen + DecimalBytes(i) + EscapedXmlAttributeBytes(Texts[i]) + Children[i].SavedXmlBytes() +
+    for (std::size_t i = 0; i < Texts.size(); ++i)
+        bytes += kItemOpen + DecimalBytes(static_cast<int>(i)) + EscapedXmlAttributeBytes(Texts[i]) + childBytes(i) +
                  kItemClose;
     return bytes;
 }

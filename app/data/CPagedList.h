@@ -50,6 +50,9 @@ public:
     void SaveXml(CXmlDocument& doc) const;
     // Bytes SaveXml writes for this list, children included.
     std::size_t SavedXmlBytes() const;
+    // The same when child i writes childBytes[i], as a reader that has just
+    // built the children knows.
+    std::size_t SavedXmlBytes(const std::vector<std::size_t>& childBytes) const;
     void LoadXml(CXmlDocument& doc);
     // As LoadXml, drawing every item it creates from itemBudget, which one
     // reader shares among all the lists of a file: item IDs in a file make a
@@ -82,4 +85,6 @@ private:
     // Item index of row, or -1 when it designates no item.
     int ItemIndex(int row) const;
     void LoadXmlAt(CXmlDocument& doc, int depth, ItemBudget& budget);
+    template <class ChildBytes>
+    std::size_t XmlBytesWith(ChildBytes&& childBytes) const;
 };

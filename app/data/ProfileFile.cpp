@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,13 +55,52 @@ constexpr std::size_t Bytes(const char (&)[N])
     return N - 1;
 }
 
+// Bytes of the profile text for these tables, with presetBytes(i) and
+// stepBytes(key, level) giving the bytes of each list.
+struct ProfileTables {
+    const int (&light)[kKeySlots][3];
+    const int (&counter)[kKeySlots];
+    const KeyTrigger (&trigger)[kKeySlots];
+    const int (&mode)[kKeySlots][kLevels];
+    const int (&hwCode)[kKeySlots][kLevels];
+};
+
+template <class PresetBytes, class StepBytes>
+std::size_t ProfileBytes(const ProfileTables& t, PresetBytes&& presetBytes, StepBytes&& stepBytes)
+{
+    std::size_t bytes = Bytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n") + 2 * Bytes("<>\r\n") + 1 +
+                        2 * Bytes(kRoot);
+    for (std::size_t i = 0; i < kPresetCount; ++i)
+        bytes += 2 * Bytes("<>\r\n") + 1 + 2 * std::char_traits<char>::length(kPresetSections[i].name) + presetBytes(i);
+    bytes += 2 * Bytes("<BackgroundLightSettings>\r\n") + 1;
+    bytes += 2 * Bytes("<KeyCounter>\r\n") + 1;
+    bytes += 2 * Bytes("<KeyDrtSettings>\r\n") + 1;
+    bytes += 2 * Bytes("<CurrentSettings>\r\n") + 1;
+    for (int key = 1; key <= kProfileKeys; ++key) {
+        const std::size_t id = DecimalBytes(key);
+        bytes += Bytes("<AREA ID=\"\" Red=\"\" Green=\"\" Blue=\"\"/>\r\n") + id + DecimalBytes(t.light[key][0]) +
+                 DecimalBytes(t.light[key][1]) + DecimalBytes(t.light[key][2]);
+        bytes += Bytes("<KEY ID=\"\" Counter=\"\"/>\r\n") + id + DecimalBytes(t.counter[key]);
+        bytes += Bytes("<KEY ID=\"\" TriggerUp=\"\" TriggerDown=\"\" TriggerThreshold=\"\"/>\r\n") + id +
+                 DecimalBytes(t.trigger[key].TriggerUp) + DecimalBytes(t.trigger[key].TriggerDown) +
+                 DecimalBytes(t.trigger[key].TriggerThreshold);
+        for (int level = 0; level < kLevels; ++level)
+            bytes += Bytes("<KEY ID=\"\" Level=\"\" Mode=\"\" HWCode=\"\">\r\n<ComboKey>\r\n</ComboKey>\r\n</KEY>\r\n") +
+                     id + DecimalBytes(level) + DecimalBytes(t.mode[key][level]) + DecimalBytes(t.hwCode[key][level]) +
+                     stepBytes(key, level);
+    }
+    return bytes;
+}
+
 // What a load replaces, kept apart until the whole file has been read: the
 // lists the file names and the tables it may change.
 struct StagedProfile {
     CPagedList presets[kPresetCount];
     bool presetRead[kPresetCount] = {};
+    std::size_t presetBytes[kPresetCount] = {};
     std::vector<CPagedList> steps = std::vector<CPagedList>(kKeySlots * kLevels);
     std::vector<bool> stepsRead = std::vector<bool>(kKeySlots * kLevels);
+    std::vector<std::size_t> stepBytes = std::vector<std::size_t>(kKeySlots * kLevels);
     int light[kKeySlots][3];
     int counter[kKeySlots];
     KeyTrigger trigger[kKeySlots];
@@ -82,7 +122,19 @@ struct StagedProfile {
                 Steps(key, level).SizeOfView = d.ComboKey[key][level].SizeOfView;
     }
 
-    CPagedList& Steps(int key, int level) { return steps[static_cast<std::size_t>(key * kLevels + level)]; }
+    static std::size_t At(int key, int level) { return static_cast<std::size_t>(key * kLevels + level); }
+    CPagedList& Steps(int key, int level) { return steps[At(key, level)]; }
+
+    // Bytes the data would save to with these values in place.
+    std::size_t SavedBytesOver(const CAppData& d) const
+    {
+        return ProfileBytes(
+            {light, counter, trigger, mode, hwCode},
+            [&](std::size_t i) { return presetRead[i] ? presetBytes[i] : (d.*kPresetSections[i].list).SavedXmlBytes(); },
+            [&](int key, int level) {
+                return stepsRead[At(key, level)] ? stepBytes[At(key, level)] : d.ComboKey[key][level].SavedXmlBytes();
+            });
+    }
 
     // Exchanges the staged values with the data's, so a second call undoes
     // the first.
@@ -93,7 +145,7 @@ struct StagedProfile {
                 std::swap(presets[i], d.*kPresetSections[i].list);
         for (int key = 0; key < kKeySlots; ++key)
             for (int level = 0; level < kLevels; ++level)
-                if (stepsRead[static_cast<std::size_t>(key * kLevels + level)])
+                if (stepsRead[At(key, level)])
                     std::swap(Steps(key, level), d.ComboKey[key][level]);
         std::swap(light, d.KeyLightTable);
         std::swap(counter, d.KeyCounter);
@@ -103,19 +155,20 @@ struct StagedProfile {
     }
 };
 
-// The profile's text, written into room sized beforehand: writing is then
-// plain copying. A piece that would not fit is dropped and marks the text
-// incomplete, so a wrong size can never write past the room.
-class SizedText {
+// The profile's text, put into a buffer that is handed to the file each
+// time it fills: the text is never held whole. A text that grows past the
+// bound the reader sets is given up, and its file not written.
+class ProfileText {
 public:
-    explicit SizedText(std::size_t size) : text_(size, '\0'), at_(text_.data()), end_(text_.data() + size) {}
+    ProfileText(AtomicFileWriter& file, std::size_t maxBytes)
+        : file_(file), buffer_(new char[kBufferBytes]), at_(buffer_.get()), maxBytes_(maxBytes)
+    {
+    }
 
     void Put(const char* bytes, std::size_t count)
     {
-        if (count > static_cast<std::size_t>(end_ - at_)) {
-            overflow_ = true;
+        if (!Room(count))
             return;
-        }
         std::memcpy(at_, bytes, count);
         at_ += count;
     }
@@ -127,29 +180,65 @@ public:
     void Put(std::string_view text) { Put(text.data(), text.size()); }
     void Int(int value)
     {
-        char digits[16];
-        const char* end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
-        Put(digits, static_cast<std::size_t>(end - digits));
+        if (Room(kIntBytes))
+            at_ = std::to_chars(at_, at_ + kIntBytes, value).ptr;
     }
     // An attribute value; the writer ends a text at its first NUL.
     void Text(std::wstring_view text)
     {
-        EscapeXmlAttribute(text.substr(0, std::min(text.find(L'\0'), text.size())),
-                           [this](const char* bytes, std::size_t count) { Put(bytes, count); });
+        text = UpToNul(text);
+        while (!text.empty()) {
+            const std::wstring_view run = text.substr(0, kTextRun);
+            if (!Room(run.size() * kMaxEscapedCharBytes))
+                return;
+            at_ = EscapeXmlAttributeInto(run, at_);
+            text.remove_prefix(run.size());
+        }
     }
 
-    bool Complete() const { return !overflow_ && at_ == end_; }
-    std::string_view View() const { return text_; }
+    // Hands the rest to the file; false when the text was given up or any
+    // write failed.
+    bool Finish()
+    {
+        Flush();
+        return !failed_;
+    }
 
 private:
-    std::string text_;
+    static constexpr std::size_t kBufferBytes = 256 * 1024;
+    static constexpr std::size_t kIntBytes = 11;
+    // Characters escaped at a time: their worst case fills the buffer.
+    static constexpr std::size_t kTextRun = kBufferBytes / kMaxEscapedCharBytes;
+
+    // Makes room for count bytes; false once the text has failed.
+    bool Room(std::size_t count)
+    {
+        if (count > static_cast<std::size_t>(buffer_.get() + kBufferBytes - at_)) {
+            Flush();
+            failed_ = failed_ || count > kBufferBytes;
+        }
+        return !failed_;
+    }
+    void Flush()
+    {
+        const auto pending = static_cast<std::size_t>(at_ - buffer_.get());
+        at_ = buffer_.get();
+        if (failed_)
+            return;
+        written_ += pending;
+        failed_ = written_ > maxBytes_ || !file_.Write({buffer_.get(), pending});
+    }
+
+    AtomicFileWriter& file_;
+    std::unique_ptr<char[]> buffer_;
     char* at_;
-    char* end_;
-    bool overflow_ = false;
+    std::size_t written_ = 0;
+    std::size_t maxBytes_;
+    bool failed_ = false;
 };
 
 // The paged-list form CPagedList::SaveXml writes.
-void WriteList(SizedText& out, const CPagedList& list)
+void WriteList(ProfileText& out, const CPagedList& list)
 {
     out.Put("<List SizeOfView=\"");
     out.Int(list.SizeOfView);
@@ -182,22 +271,29 @@ void WriteList(SizedText& out, const CPagedList& list)
     out.Put("</List>\r\n");
 }
 
+constexpr std::string_view kListAttributes[] = {"SizeOfView", "ViewStartAt", "CursorPos", "Cycles",
+                                                "IsAutoInterval", "Delay", "PlayMode"};
+
 // The paged-list form read from the element the reader has entered (a
 // section, a ComboKey, an item): its first List child replaces the list as
 // CPagedList::LoadXml replaces it, and the rest of the element is skipped.
-void ReadListIn(XmlPullReader& reader, CPagedList& list, int depth, CPagedList::ItemBudget& budget)
+// Returns the bytes the list saves to.
+std::size_t ReadListIn(XmlPullReader& reader, CPagedList& list, int depth, CPagedList::ItemBudget& budget)
 {
     list.Clear();
     while (reader.NextChild()) {
         if (reader.Name() != "List")
             continue;
-        list.SizeOfView = reader.AttribInt("SizeOfView");
-        list.ViewStartAt = reader.AttribInt("ViewStartAt");
-        list.CursorPos = reader.AttribInt("CursorPos");
-        list.Cycles = reader.AttribInt("Cycles");
-        list.IsAutoInterval = reader.AttribInt("IsAutoInterval") != 0;
-        list.Delay = reader.AttribInt("Delay");
-        list.PlayMode = reader.AttribInt("PlayMode");
+        int values[std::size(kListAttributes)];
+        reader.AttribInts(kListAttributes, values, std::size(kListAttributes));
+        list.SizeOfView = values[0];
+        list.ViewStartAt = values[1];
+        list.CursorPos = values[2];
+        list.Cycles = values[3];
+        list.IsAutoInterval = values[4] != 0;
+        list.Delay = values[5];
+        list.PlayMode = values[6];
+        std::vector<std::size_t> childBytes;
         if (depth < CPagedList::kMaxDepth) {
             reader.Enter();
             while (reader.NextChild()) {
@@ -206,6 +302,7 @@ void ReadListIn(XmlPullReader& reader, CPagedList& list, int depth, CPagedList::
                 const int id = reader.AttribInt("ID");
                 if (id < 0 || id > CPagedList::kMaxItemId)
                     continue;
+                const auto at = static_cast<std::size_t>(id);
                 if (id >= list.Count()) {
                     const long long grow = static_cast<long long>(id) + 1 - list.Count();
                     if (grow > budget.itemsLeft) {
@@ -213,57 +310,40 @@ void ReadListIn(XmlPullReader& reader, CPagedList& list, int depth, CPagedList::
                         continue;
                     }
                     budget.itemsLeft -= grow;
-                    list.Texts.resize(static_cast<std::size_t>(id) + 1);
-                    list.Children.resize(static_cast<std::size_t>(id) + 1);
+                    list.Texts.resize(at + 1);
+                    list.Children.resize(at + 1);
+                    // An item the file skips holds an empty child.
+                    childBytes.resize(at + 1, CPagedList().SavedXmlBytes());
                 }
-                list.Texts[static_cast<std::size_t>(id)] = reader.WideAttrib("t1");
+                list.Texts[at] = reader.WideAttrib("t1");
                 reader.Enter();
-                CPagedList child;
-                ReadListIn(reader, child, depth + 1, budget);
-                list.Children[static_cast<std::size_t>(id)] = std::move(child);
+                // Read in place: an item given again is replaced whole, down
+                // to the view size a new child starts with.
+                CPagedList& child = list.Children[at];
+                child.SizeOfView = 0;
+                childBytes[at] = ReadListIn(reader, child, depth + 1, budget);
             }
         }
         reader.Leave();
-        return;
+        return list.SavedXmlBytes(childBytes);
     }
+    return list.SavedXmlBytes();
 }
 
 }  // namespace
 
 std::size_t CAppData::SavedProfileBytes() const
 {
-    std::size_t bytes = Bytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n") + 2 * Bytes("<>\r\n") + 1 +
-                        2 * Bytes(kRoot);
-    for (const PresetSection& section : kPresetSections)
-        bytes += 2 * Bytes("<>\r\n") + 1 + 2 * std::char_traits<char>::length(section.name) +
-                 (this->*section.list).SavedXmlBytes();
-    bytes += 2 * Bytes("<BackgroundLightSettings>\r\n") + 1;
-    bytes += 2 * Bytes("<KeyCounter>\r\n") + 1;
-    bytes += 2 * Bytes("<KeyDrtSettings>\r\n") + 1;
-    bytes += 2 * Bytes("<CurrentSettings>\r\n") + 1;
-    for (int key = 1; key <= kProfileKeys; ++key) {
-        const std::size_t id = DecimalBytes(key);
-        bytes += Bytes("<AREA ID=\"\" Red=\"\" Green=\"\" Blue=\"\"/>\r\n") + id + DecimalBytes(KeyLightTable[key][0]) +
-                 DecimalBytes(KeyLightTable[key][1]) + DecimalBytes(KeyLightTable[key][2]);
-        bytes += Bytes("<KEY ID=\"\" Counter=\"\"/>\r\n") + id + DecimalBytes(KeyCounter[key]);
-        bytes += Bytes("<KEY ID=\"\" TriggerUp=\"\" TriggerDown=\"\" TriggerThreshold=\"\"/>\r\n") + id +
-                 DecimalBytes(KeyTriggerTable[key].TriggerUp) + DecimalBytes(KeyTriggerTable[key].TriggerDown) +
-                 DecimalBytes(KeyTriggerTable[key].TriggerThreshold);
-        for (int level = 0; level < kLevels; ++level)
-            bytes += Bytes("<KEY ID=\"\" Level=\"\" Mode=\"\" HWCode=\"\">\r\n<ComboKey>\r\n</ComboKey>\r\n</KEY>\r\n") +
-                     id + DecimalBytes(level) + DecimalBytes(Mode[key][level]) + DecimalBytes(HWCode[key][level]) +
-                     ComboKey[key][level].SavedXmlBytes();
-    }
-    return bytes;
+    return ProfileBytes({KeyLightTable, KeyCounter, KeyTriggerTable, Mode, HWCode},
+                        [this](std::size_t i) { return (this->*kPresetSections[i].list).SavedXmlBytes(); },
+                        [this](int key, int level) { return ComboKey[key][level].SavedXmlBytes(); });
 }
 
 bool CAppData::SaveProfile(const std::wstring& path) const
 {
     // A file the reader would refuse is not written: it could not be opened.
-    const std::size_t size = SavedProfileBytes();
-    if (size > kMaxProfileBytes)
-        return false;
-    SizedText out(size);
+    AtomicFileWriter file(path);
+    ProfileText out(file, kMaxProfileBytes);
     out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<");
     out.Put(kRoot);
     out.Put(">\r\n");
@@ -329,9 +409,7 @@ bool CAppData::SaveProfile(const std::wstring& path) const
     out.Put("</CurrentSettings>\r\n</");
     out.Put(kRoot);
     out.Put(">\r\n");
-    // The size and the text are two accounts of one layout; a text that does
-    // not fill its size exactly is not written.
-    return out.Complete() && SaveFileAtomically(path, {out.View()});
+    return out.Finish() && file.Commit();
 }
 
 bool CAppData::LoadProfile(const std::wstring& path)
@@ -339,10 +417,10 @@ bool CAppData::LoadProfile(const std::wstring& path)
     // Everything is read apart first: a file that cannot be read, is not XML,
     // is no profile or is too large to be saved again changes nothing. Read
     // in one pass without a tree, so a file costs about its own size.
-    std::string text;
+    XmlFileText text;
     if (!XmlPullReader::ReadFile(path, kMaxProfileBytes, text))
         return false;
-    XmlPullReader reader(text);
+    XmlPullReader reader(text.View());
 
     // Sections or entries the file lacks keep their current values; of a
     // section given twice the first counts.
@@ -364,18 +442,18 @@ bool CAppData::LoadProfile(const std::wstring& path)
                 if (!staged.presetRead[preset]) {
                     staged.presetRead[preset] = true;
                     reader.Enter();
-                    ReadListIn(reader, staged.presets[preset], 0, itemBudget);
+                    staged.presetBytes[preset] = ReadListIn(reader, staged.presets[preset], 0, itemBudget);
                 }
             } else if (section == "BackgroundLightSettings" && !lightRead) {
                 lightRead = true;
                 reader.Enter();
                 while (reader.NextChild()) {
-                    const int key = reader.AttribInt("ID");
-                    if (reader.Name() != "AREA" || !IsKeyNumber(key))
+                    static constexpr std::string_view kNames[] = {"ID", "Red", "Green", "Blue"};
+                    int v[std::size(kNames)];
+                    reader.AttribInts(kNames, v, std::size(kNames));
+                    if (reader.Name() != "AREA" || !IsKeyNumber(v[0]))
                         continue;
-                    staged.light[key][0] = reader.AttribInt("Red");
-                    staged.light[key][1] = reader.AttribInt("Green");
-                    staged.light[key][2] = reader.AttribInt("Blue");
+                    std::copy(v + 1, v + 4, staged.light[v[0]]);
                 }
             } else if (section == "KeyCounter" && !countersRead) {
                 countersRead = true;
@@ -400,27 +478,33 @@ bool CAppData::LoadProfile(const std::wstring& path)
                 keysRead = true;
                 reader.Enter();
                 while (reader.NextChild()) {
-                    const int key = reader.AttribInt("ID");
-                    const int level = reader.AttribInt("Level");
+                    static constexpr std::string_view kNames[] = {"ID", "Level", "Mode", "HWCode"};
+                    int v[std::size(kNames)];
+                    reader.AttribInts(kNames, v, std::size(kNames));
+                    const int key = v[0];
+                    const int level = v[1];
                     if (reader.Name() != "KEY" || !IsKeyNumber(key) || !IsLevel(level))
                         continue;
                     // Mode, device code and step list describe one assignment:
                     // an entry replaces all three, a missing list reads as an
                     // empty one.
-                    staged.mode[key][level] = reader.AttribInt("Mode");
-                    staged.hwCode[key][level] = reader.AttribInt("HWCode");
-                    staged.stepsRead[static_cast<std::size_t>(key * kLevels + level)] = true;
+                    staged.mode[key][level] = v[2];
+                    staged.hwCode[key][level] = v[3];
+                    staged.stepsRead[StagedProfile::At(key, level)] = true;
                     CPagedList& steps = staged.Steps(key, level);
                     steps.Clear();
+                    bool listRead = false;
                     reader.Enter();
-                    while (reader.NextChild()) {
+                    while (!listRead && reader.NextChild()) {
                         if (reader.Name() == "ComboKey") {
                             reader.Enter();
-                            ReadListIn(reader, steps, 0, itemBudget);
+                            staged.stepBytes[StagedProfile::At(key, level)] = ReadListIn(reader, steps, 0, itemBudget);
                             reader.Leave();
-                            break;
+                            listRead = true;
                         }
                     }
+                    if (!listRead)
+                        staged.stepBytes[StagedProfile::At(key, level)] = steps.SavedXmlBytes();
                 }
             }
         }
@@ -431,13 +515,9 @@ bool CAppData::LoadProfile(const std::wstring& path)
     // A file that asks for more items than a profile of the largest size
     // holds is refused, not read in part. What the file loads to must save
     // within the reader's bound, or the saved file could not be opened again.
-    if (itemBudget.exceeded)
+    if (itemBudget.exceeded || staged.SavedBytesOver(*this) > kMaxProfileBytes)
         return false;
     staged.SwapWith(*this);
-    if (SavedProfileBytes() > kMaxProfileBytes) {
-        staged.SwapWith(*this);
-        return false;
-    }
     UpdatePressedKeys();
     return true;
 }

@@ -9,53 +9,76 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+AtomicFileWriter::AtomicFileWriter(const std::wstring& path) : target_(WideToUtf8(path))
+{
+    if (target_.empty())
+        return;
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+        temp_ = target_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(entropy());
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST)
+            return;
+    }
+    if (fd_ < 0)
+        return;
+    ok_ = true;
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ok_ = ::fchmod(fd_, old.st_mode & 07777) == 0;
+}
 
-bool WriteAll(int fd, std::string_view bytes)
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Discard();
+}
+
+void AtomicFileWriter::Discard()
+{
+    ok_ = false;
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.c_str());
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes)
 {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (ok_ && done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
+            if (errno != EINTR)
+                ok_ = false;
+            continue;
         }
         done += static_cast<std::size_t>(n);
     }
+    return ok_;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (!ok_ || ::fsync(fd_) != 0) {
+        Discard();
+        return false;
+    }
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!closed || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+        ::unlink(temp_.c_str());
+        ok_ = false;
+        return false;
+    }
+    ok_ = false;  // committed: nothing more to write or remove
     return true;
 }
 
-}  // namespace
-
 bool SaveFileAtomically(const std::wstring& path, std::initializer_list<std::string_view> parts)
 {
-    const std::string target = WideToUtf8(path);
-    if (target.empty())
-        return false;
-
-    std::random_device entropy;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(entropy());
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-
-    struct stat old {};
-    bool ok = true;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    AtomicFileWriter file(path);
     for (std::string_view part : parts)
-        ok = ok && WriteAll(fd, part);
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+        file.Write(part);
+    return file.Commit();
 }

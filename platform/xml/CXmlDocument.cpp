@@ -73,11 +73,11 @@ bool CXmlDocument::Load(const std::wstring& path, std::size_t maxBytes)
     impl_->writer.reset();
     impl_->doc.reset();
     impl_->Reset();
-    std::string bytes;
-    if (!ReadFileBytes(path, maxBytes, bytes))
+    FileBytes bytes;
+    if (!bytes.Read(path, maxBytes))
         return false;
     const pugi::xml_parse_result result =
-        impl_->doc.load_buffer(bytes.data(), bytes.size(), kParseFlags, pugi::encoding_auto);
+        impl_->doc.load_buffer(bytes.View().data(), bytes.View().size(), kParseFlags, pugi::encoding_auto);
     if (!result) {
         impl_->doc.reset();
         return false;

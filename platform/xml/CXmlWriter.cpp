@@ -9,18 +9,6 @@ namespace {
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 
-// Names and values end at a NUL, as they do in the tree the document keeps.
-// A plain loop: names and step texts are short, a library search costs more.
-template <class View>
-View UpToNul(View text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == typename View::value_type{})
-            return text.substr(0, i);
-    }
-    return text;
-}
-
 }  // namespace
 
 CXmlWriter::CXmlWriter(std::size_t expectedBytes) : levels_(1)
@@ -52,6 +40,7 @@ void CXmlWriter::FinishCurrent()
 
 bool CXmlWriter::AddElem(std::string_view name)
 {
+    // Names and values end at a NUL, as they do in the tree the document keeps.
     name = UpToNul(name);
     if (levels_.size() > 1) {
         Level& parent = levels_[levels_.size() - 2];

@@ -2,23 +2,50 @@
 
 #include "platform/xml/XmlText.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-bool ReadFileBytes(const std::wstring& path, std::size_t maxBytes, std::string& bytes)
+namespace {
+
+struct OpenFile {
+    explicit OpenFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd;
+};
+
+}  // namespace
+
+bool FileBytes::Read(const std::wstring& path, std::size_t maxBytes)
 {
-    const std::string file = WideToUtf8(path);
+    data_.reset();
+    size_ = 0;
+    // Opened without blocking, so a FIFO is refused rather than waited on.
+    const OpenFile file(WideToUtf8(path));
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > maxBytes)
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        static_cast<std::size_t>(info.st_size) > maxBytes)
         return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > maxBytes)
-        return false;
-    in.seekg(0, std::ios::beg);
-    bytes.assign(static_cast<std::size_t>(size), '\0');
-    return size == 0 || static_cast<bool>(in.read(bytes.data(), size));
+    const auto size = static_cast<std::size_t>(info.st_size);
+    data_ = std::make_unique_for_overwrite<char[]>(size);
+    // A file that shrank meanwhile gives what it still holds.
+    while (size_ < size) {
+        const ssize_t n = ::read(file.fd, data_.get() + size_, size - size_);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            data_.reset();
+            size_ = 0;
+            return false;
+        }
+        size_ += static_cast<std::size_t>(n);
+    }
+    return true;
 }

@@ -2,9 +2,21 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
-// The bytes of a regular file of at most maxBytes bytes; false when it is no
-// regular file (a FIFO or a device could block or never end), cannot be read
-// or is larger.
-bool ReadFileBytes(const std::wstring& path, std::size_t maxBytes, std::string& bytes);
+// The bytes of a file, read into memory that is not cleared first.
+class FileBytes {
+public:
+    std::string_view View() const { return {data_.get(), size_}; }
+
+    // The bytes of a regular file of at most maxBytes bytes; false, with no
+    // bytes, when it is no regular file (a FIFO or a device could block or
+    // never end), cannot be read or is larger.
+    bool Read(const std::wstring& path, std::size_t maxBytes);
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+};

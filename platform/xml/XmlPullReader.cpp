@@ -9,20 +9,51 @@
 
 namespace {
 
+// Character classes of the tag syntax, one table lookup per byte.
+enum CharClass : std::uint8_t { kSpace = 1, kNameStart = 2, kNameChar = 4 };
+
+struct CharClassTable {
+    std::uint8_t of[256];
+};
+
+constexpr CharClassTable MakeCharClasses()
+{
+    CharClassTable t{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+        const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        t.of[c] = static_cast<std::uint8_t>((space ? kSpace : 0) | (start ? kNameStart : 0) | (name ? kNameChar : 0));
+    }
+    return t;
+}
+
+constexpr CharClassTable kCharClasses = MakeCharClasses();
+
+bool Is(char c, CharClass cls)
+{
+    return (kCharClasses.of[static_cast<unsigned char>(c)] & cls) != 0;
+}
+
 bool IsSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return Is(c, kSpace);
 }
 
 bool IsNameStart(char c)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+    return Is(c, kNameStart);
 }
 
-bool IsNameChar(char c)
+// A short key of a name that tells most names apart before their bytes are
+// compared: its length and its first and last byte.
+std::uint32_t NameKey(std::string_view name)
 {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    if (name.empty())
+        return 0;
+    return static_cast<std::uint32_t>(name.size() & 0xFFFF) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name.front())) << 8 |
+           static_cast<unsigned char>(name.back());
 }
 
 void AppendUtf8(std::string& out, std::uint32_t c)
@@ -104,36 +135,40 @@ bool DeclaresLatin1(std::string_view text)
     return EqualsNoCase(name, "iso-8859-1") || EqualsNoCase(name, "latin1");
 }
 
-std::string ToUtf8(std::string bytes)
+// The text of bytes as UTF-8: empty when they are UTF-8 already (after
+// the byte-order mark skip tells how many bytes to drop), else converted.
+bool ConvertToUtf8(std::string_view b, std::string& converted, std::size_t& skip)
 {
-    const std::string_view b(bytes);
     using namespace std::string_view_literals;
-    if (StartsWith(b, "\xEF\xBB\xBF"sv))
-        return bytes.substr(3);
-    if (StartsWith(b, "\x00\x00\xFE\xFF"sv))
-        return UnitsToUtf8(b.substr(4), 4, true);
-    if (StartsWith(b, "\xFF\xFE\x00\x00"sv))
-        return UnitsToUtf8(b.substr(4), 4, false);
-    if (StartsWith(b, "\xFE\xFF"sv))
-        return UnitsToUtf8(b.substr(2), 2, true);
-    if (StartsWith(b, "\xFF\xFE"sv))
-        return UnitsToUtf8(b.substr(2), 2, false);
-    if (StartsWith(b, "\x00\x00\x00<"sv))
-        return UnitsToUtf8(b, 4, true);
-    if (StartsWith(b, "<\x00\x00\x00"sv))
-        return UnitsToUtf8(b, 4, false);
-    if (StartsWith(b, "\x00<\x00?"sv))
-        return UnitsToUtf8(b, 2, true);
-    if (StartsWith(b, "<\x00?\x00"sv))
-        return UnitsToUtf8(b, 2, false);
-    if (DeclaresLatin1(b)) {
-        std::string out;
-        out.reserve(bytes.size() + bytes.size() / 8);
-        for (unsigned char c : bytes)
-            AppendUtf8(out, c);
-        return out;
+    skip = 0;
+    if (StartsWith(b, "\xEF\xBB\xBF"sv)) {
+        skip = 3;
+        return false;
     }
-    return bytes;
+    if (StartsWith(b, "\x00\x00\xFE\xFF"sv))
+        converted = UnitsToUtf8(b.substr(4), 4, true);
+    else if (StartsWith(b, "\xFF\xFE\x00\x00"sv))
+        converted = UnitsToUtf8(b.substr(4), 4, false);
+    else if (StartsWith(b, "\xFE\xFF"sv))
+        converted = UnitsToUtf8(b.substr(2), 2, true);
+    else if (StartsWith(b, "\xFF\xFE"sv))
+        converted = UnitsToUtf8(b.substr(2), 2, false);
+    else if (StartsWith(b, "\x00\x00\x00<"sv))
+        converted = UnitsToUtf8(b, 4, true);
+    else if (StartsWith(b, "<\x00\x00\x00"sv))
+        converted = UnitsToUtf8(b, 4, false);
+    else if (StartsWith(b, "\x00<\x00?"sv))
+        converted = UnitsToUtf8(b, 2, true);
+    else if (StartsWith(b, "<\x00?\x00"sv))
+        converted = UnitsToUtf8(b, 2, false);
+    else if (DeclaresLatin1(b)) {
+        converted.reserve(b.size() + b.size() / 8);
+        for (unsigned char c : b)
+            AppendUtf8(converted, c);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // Decodes the predefined entities and character references of an attribute
@@ -198,6 +233,31 @@ std::string Unescape(std::string_view raw)
     return out;
 }
 
+template <class Word>
+Word Load(const char* at)
+{
+    Word w;
+    std::memcpy(&w, at, sizeof(w));
+    return w;
+}
+
+// Names are short: two overlapping word compares beat a library call.
+bool SameName(std::string_view a, std::string_view b)
+{
+    const std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n >= 8 && n <= 16)
+        return Load<std::uint64_t>(x) == Load<std::uint64_t>(y) &&
+               Load<std::uint64_t>(x + n - 8) == Load<std::uint64_t>(y + n - 8);
+    if (n >= 4 && n < 8)
+        return Load<std::uint32_t>(x) == Load<std::uint32_t>(y) &&
+               Load<std::uint32_t>(x + n - 4) == Load<std::uint32_t>(y + n - 4);
+    return a == b;
+}
+
 }  // namespace
 
 XmlPullReader::XmlPullReader(std::string_view utf8) : text_(utf8)
@@ -205,12 +265,18 @@ XmlPullReader::XmlPullReader(std::string_view utf8) : text_(utf8)
     attributes_.reserve(8);
 }
 
-bool XmlPullReader::ReadFile(const std::wstring& path, std::size_t maxBytes, std::string& utf8)
+bool XmlPullReader::ReadFile(const std::wstring& path, std::size_t maxBytes, XmlFileText& text)
 {
-    std::string bytes;
-    if (!ReadFileBytes(path, maxBytes, bytes))
+    text = {};
+    if (!text.bytes_.Read(path, maxBytes))
         return false;
-    utf8 = ToUtf8(std::move(bytes));
+    std::size_t skip = 0;
+    if (ConvertToUtf8(text.bytes_.View(), text.converted_, skip)) {
+        text.bytes_ = {};
+        text.view_ = text.converted_;
+    } else {
+        text.view_ = text.bytes_.View().substr(skip);
+    }
     return true;
 }
 
@@ -225,12 +291,19 @@ bool XmlPullReader::Fail()
 bool XmlPullReader::SkipToTag()
 {
     for (;;) {
-        const void* lt = std::memchr(text_.data() + pos_, '<', text_.size() - pos_);
-        if (!lt) {
-            pos_ = text_.size();
-            return false;
+        // Tags mostly stand a line break apart: look at the next few bytes
+        // before searching.
+        const std::size_t near = std::min(pos_ + 4, text_.size());
+        while (pos_ < near && text_[pos_] != '<')
+            ++pos_;
+        if (pos_ == near) {
+            const void* lt = std::memchr(text_.data() + pos_, '<', text_.size() - pos_);
+            if (!lt) {
+                pos_ = text_.size();
+                return false;
+            }
+            pos_ = static_cast<std::size_t>(static_cast<const char*>(lt) - text_.data());
         }
-        pos_ = static_cast<std::size_t>(static_cast<const char*>(lt) - text_.data());
         // Most markup is a start or end tag.
         if (pos_ + 1 < text_.size() && (IsNameStart(text_[pos_ + 1]) || text_[pos_ + 1] == '/'))
             return true;
@@ -287,51 +360,52 @@ bool XmlPullReader::ReadTag(bool& isEnd)
 
 bool XmlPullReader::ReadStartTag()
 {
-    std::size_t i = pos_ + 1;
-    const std::size_t n = text_.size();
-    if (i >= n || !IsNameStart(text_[i]))
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = begin + pos_ + 1;
+    if (p >= end || !IsNameStart(*p))
         return Fail();
-    const std::size_t nameStart = i;
-    while (i < n && IsNameChar(text_[i]))
-        ++i;
-    name_ = text_.substr(nameStart, i - nameStart);
+    const char* nameStart = p;
+    while (p < end && Is(*p, kNameChar))
+        ++p;
+    name_ = std::string_view(nameStart, static_cast<std::size_t>(p - nameStart));
     attributes_.clear();
     for (;;) {
-        const std::size_t beforeSpace = i;
-        while (i < n && IsSpace(text_[i]))
-            ++i;
-        if (i >= n)
+        const char* beforeSpace = p;
+        while (p < end && IsSpace(*p))
+            ++p;
+        if (p >= end)
             return Fail();
-        if (text_[i] == '>' || text_[i] == '/')
+        if (*p == '>' || *p == '/')
             break;
-        if (i == beforeSpace || !IsNameStart(text_[i]))
+        if (p == beforeSpace || !IsNameStart(*p))
             return Fail();
-        const std::size_t attrStart = i;
-        while (i < n && IsNameChar(text_[i]))
-            ++i;
-        const std::string_view attrName = text_.substr(attrStart, i - attrStart);
-        while (i < n && IsSpace(text_[i]))
-            ++i;
-        if (i >= n || text_[i] != '=')
+        const char* attrStart = p;
+        while (p < end && Is(*p, kNameChar))
+            ++p;
+        const std::string_view attrName(attrStart, static_cast<std::size_t>(p - attrStart));
+        while (p < end && IsSpace(*p))
+            ++p;
+        if (p >= end || *p != '=')
             return Fail();
-        ++i;
-        while (i < n && IsSpace(text_[i]))
-            ++i;
-        if (i >= n || (text_[i] != '"' && text_[i] != '\''))
+        ++p;
+        while (p < end && IsSpace(*p))
+            ++p;
+        if (p >= end || (*p != '"' && *p != '\''))
             return Fail();
-        const char quote = text_[i++];
-        std::size_t end = i;
-        while (end < n && text_[end] != quote)
-            ++end;
-        if (end >= n)
+        const char quote = *p++;
+        const char* valueEnd = p;
+        while (valueEnd < end && *valueEnd != quote)
+            ++valueEnd;
+        if (valueEnd >= end)
             return Fail();
-        attributes_.push_back({attrName, text_.substr(i, end - i)});
-        i = end + 1;
+        attributes_.push_back({attrName, std::string_view(p, static_cast<std::size_t>(valueEnd - p)), NameKey(attrName)});
+        p = valueEnd + 1;
     }
-    const bool selfClosing = text_[i] == '/';
-    if (selfClosing && (i + 1 >= n || text_[i + 1] != '>'))
+    const bool selfClosing = *p == '/';
+    if (selfClosing && (p + 1 >= end || p[1] != '>'))
         return Fail();
-    pos_ = i + (selfClosing ? 2 : 1);
+    pos_ = static_cast<std::size_t>(p - begin) + (selfClosing ? 2 : 1);
     sawElement_ = true;
     if (!selfClosing)
         open_.push_back(name_);
@@ -344,7 +418,7 @@ bool XmlPullReader::ReadEndTag()
     std::size_t i = pos_ + 2;
     const std::size_t n = text_.size();
     const std::size_t nameStart = i;
-    while (i < n && IsNameChar(text_[i]))
+    while (i < n && Is(text_[i], kNameChar))
         ++i;
     const std::string_view name = text_.substr(nameStart, i - nameStart);
     while (i < n && IsSpace(text_[i]))
@@ -420,8 +494,9 @@ bool XmlPullReader::Finish()
 
 const XmlPullReader::Attribute* XmlPullReader::Find(std::string_view name) const
 {
+    const std::uint32_t key = NameKey(name);
     for (const Attribute& a : attributes_)
-        if (a.name == name)
+        if (a.key == key && SameName(a.name, name))
             return &a;
     return nullptr;
 }
@@ -446,6 +521,12 @@ std::wstring XmlPullReader::WideAttrib(std::string_view name) const
     const Attribute* a = Find(name);
     if (!a)
         return {};
+    // Plain ASCII, the most common text, widens byte by byte.
+    bool plain = true;
+    for (char c : a->raw)
+        plain = plain && c > 0 && c != '&';
+    if (plain)
+        return std::wstring(a->raw.begin(), a->raw.end());
     if (a->raw.find('&') == std::string_view::npos && a->raw.find('\0') == std::string_view::npos)
         return Utf8ToWide(a->raw);
     return Utf8ToWide(Unescape(a->raw));
@@ -454,9 +535,37 @@ std::wstring XmlPullReader::WideAttrib(std::string_view name) const
 int XmlPullReader::AttribInt(std::string_view name) const
 {
     const Attribute* a = Find(name);
-    if (!a)
-        return 0;
-    if (a->raw.find('&') == std::string_view::npos)
-        return ParseDecimal(a->raw.substr(0, std::min(a->raw.find('\0'), a->raw.size())));
-    return ParseDecimal(Unescape(a->raw));
+    return a ? IntOf(*a) : 0;
+}
+
+void XmlPullReader::AttribInts(const std::string_view* names, int* values, std::size_t count) const
+{
+    // The first count attributes bearing the distinct names in order are
+    // each the first of its name.
+    bool inOrder = attributes_.size() >= count;
+    for (std::size_t i = 0; inOrder && i < count; ++i)
+        inOrder = SameName(attributes_[i].name, names[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        values[i] = inOrder ? IntOf(attributes_[i]) : AttribInt(names[i]);
+}
+
+int XmlPullReader::IntOf(const Attribute& a)
+{
+    // Most values are a few plain digits.
+    const std::string_view raw = a.raw;
+    if (!raw.empty() && raw.size() <= 9) {
+        int digits = 0;
+        std::size_t i = 0;
+        for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '9'; ++i)
+            digits = digits * 10 + (raw[i] - '0');
+        if (i == raw.size())
+            return digits;
+    }
+    // Read as written unless the reading runs into a reference, which must
+    // be decoded first; what comes before the first '&' reads the same.
+    int value = 0;
+    const std::size_t stop = ParseDecimalPrefix(raw, value);
+    if (stop >= raw.size() || raw[stop] != '&')
+        return value;
+    return ParseDecimal(Unescape(raw));
 }

@@ -15,10 +15,26 @@
 // white space included, kept as written, a value ending at a NUL.
 #pragma once
 
+#include "platform/xml/FileBytes.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A file's text as UTF-8: its bytes as read when they are UTF-8 already,
+// else a converted copy.
+class XmlFileText {
+public:
+    std::string_view View() const { return view_; }
+
+private:
+    friend class XmlPullReader;
+    FileBytes bytes_;
+    std::string converted_;
+    std::string_view view_;
+};
 
 class XmlPullReader {
 public:
@@ -28,7 +44,7 @@ public:
     // UTF-8, converted from UTF-16 or UTF-32 (by their byte-order mark or
     // their "<?" start) or from Latin-1 (by the declaration); false when it
     // cannot be read or is larger.
-    static bool ReadFile(const std::wstring& path, std::size_t maxBytes, std::string& utf8);
+    static bool ReadFile(const std::wstring& path, std::size_t maxBytes, XmlFileText& text);
 
     bool NextChild();
     // Goes into the current element: NextChild then gives its children.
@@ -47,14 +63,19 @@ public:
     std::wstring WideAttrib(std::string_view name) const;
     // The value read as ParseDecimal reads it; 0 when absent.
     int AttribInt(std::string_view name) const;
+    // Several values at once, each as AttribInt gives it, for count distinct
+    // names; quickest when the tag has them first and in this order.
+    void AttribInts(const std::string_view* names, int* values, std::size_t count) const;
 
 private:
     struct Attribute {
         std::string_view name;
         std::string_view raw;  // as written, between the quotes
+        std::uint32_t key;     // tells most names apart at a glance
     };
 
     const Attribute* Find(std::string_view name) const;
+    static int IntOf(const Attribute& a);
     bool Fail();
     // Past the markup that holds no element (text, comment, PI, CDATA,
     // DOCTYPE) up to the next start or end tag; false at the end.

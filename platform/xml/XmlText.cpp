@@ -8,11 +8,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsScalarValue(std::uint32_t c)
-{
-    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-}
-
 void AppendUtf8(std::string& out, char32_t c)
 {
     char bytes[4];
@@ -32,7 +27,7 @@ std::string WideToUtf8(std::wstring_view text)
     out.reserve(text.size());
     for (wchar_t w : text) {
         const auto c = static_cast<std::uint32_t>(w);
-        AppendUtf8(out, IsScalarValue(c) ? static_cast<char32_t>(c) : kReplacement);
+        AppendUtf8(out, xml_detail::IsScalarValue(c) ? static_cast<char32_t>(c) : kReplacement);
     }
     return out;
 }
@@ -68,7 +63,7 @@ std::wstring Utf8ToWide(std::string_view text)
             else
                 c = (c << 6) | (b & 0x3F);
         }
-        if (!ok || c < minimum || !IsScalarValue(c)) {
+        if (!ok || c < minimum || !xml_detail::IsScalarValue(c)) {
             out += static_cast<wchar_t>(kReplacement);
             ++i;
             continue;
@@ -117,26 +112,46 @@ void AppendEscapedXmlAttribute(std::string& out, std::string_view utf8)
 
 void AppendEscapedXmlAttribute(std::string& out, std::wstring_view text)
 {
-    EscapeXmlAttribute(text, [&](const char* bytes, std::size_t count) { out.append(bytes, count); });
+    const std::size_t at = out.size();
+    out.resize(at + text.size() * kMaxEscapedCharBytes);
+    out.resize(static_cast<std::size_t>(EscapeXmlAttributeInto(text, out.data() + at) - out.data()));
 }
 
 std::size_t EscapedXmlAttributeBytes(std::wstring_view text)
 {
+    // Counts by the table EscapeXmlAttributeInto writes by.
     std::size_t bytes = 0;
-    EscapeXmlAttribute(text.substr(0, std::min(text.find(L'\0'), text.size())),
-                       [&](const char*, std::size_t count) { bytes += count; });
+    for (wchar_t w : text) {
+        const auto c = static_cast<std::uint32_t>(w);
+        if (c < 0x80) {
+            if (c == 0)
+                break;
+            bytes += xml_detail::kEscapedAscii.entry[c].size;
+        } else {
+            bytes += c < 0x800 ? 2 : c < 0x10000 || !xml_detail::IsScalarValue(c) ? 3 : 4;
+        }
+    }
     return bytes;
 }
 
 std::size_t DecimalBytes(int value)
 {
+    const unsigned long long magnitude =
+        value < 0 ? static_cast<unsigned long long>(-static_cast<long long>(value)) : static_cast<unsigned long long>(value);
     std::size_t bytes = value < 0 ? 2 : 1;
-    for (long long rest = value < 0 ? -static_cast<long long>(value) : value; rest >= 10; rest /= 10)
+    for (unsigned long long limit = 10; limit <= magnitude; limit *= 10)
         ++bytes;
     return bytes;
 }
 
 int ParseDecimal(std::string_view text)
+{
+    int value = 0;
+    ParseDecimalPrefix(text, value);
+    return value;
+}
+
+std::size_t ParseDecimalPrefix(std::string_view text, int& value)
 {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
@@ -147,16 +162,16 @@ int ParseDecimal(std::string_view text)
         ++i;
     }
     // Accumulate as a negative number so INT_MIN is reachable without overflow.
-    long long value = 0;
+    long long v = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 - (text[i] - '0');
-        if (value < INT_MIN) {
-            value = INT_MIN - 1LL;
+        v = v * 10 - (text[i] - '0');
+        if (v < INT_MIN) {
+            v = INT_MIN - 1LL;
         }
     }
     if (negative)
-        return value < INT_MIN ? INT_MIN : static_cast<int>(value);
-    if (-value > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(-value);
+        value = v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    else
+        value = -v > INT_MAX ? INT_MAX : static_cast<int>(-v);
+    return i;
 }

@@ -40,46 +40,102 @@ inline std::size_t EncodeUtf8(char32_t c, char* out)
     return 4;
 }
 
-// The escaping of AppendEscapedXmlAttribute for a wide text, handing the
-// bytes to put(const char* bytes, std::size_t count) a run at a time, so
-// writers and counters share one set of rules.
-template <class Put>
-void EscapeXmlAttribute(std::wstring_view text, Put&& put)
+namespace xml_detail {
+
+// How each ASCII character is written in an attribute value: itself, a
+// predefined entity or character reference, or nothing (a control character).
+struct EscapedAscii {
+    char bytes[6];
+    std::uint8_t size;
+};
+
+constexpr EscapedAscii EscapeAscii(char c)
 {
-    char buffer[256];
-    std::size_t n = 0;
-    for (wchar_t w : text) {
-        if (n > sizeof(buffer) - 8) {
-            put(buffer, n);
-            n = 0;
+    auto entity = [](const char* text) {
+        EscapedAscii e{};
+        while (text[e.size] != '\0') {
+            e.bytes[e.size] = text[e.size];
+            ++e.size;
         }
+        return e;
+    };
+    switch (c) {
+    case '&': return entity("&amp;");
+    case '<': return entity("&lt;");
+    case '>': return entity("&gt;");
+    case '"': return entity("&quot;");
+    case '\'': return entity("&apos;");
+    case '\t': return entity("&#9;");
+    case '\n': return entity("&#10;");
+    case '\r': return entity("&#13;");
+    default: break;
+    }
+    EscapedAscii e{};
+    if (static_cast<unsigned char>(c) >= 0x20) {
+        e.bytes[0] = c;
+        e.size = 1;
+    }
+    return e;
+}
+
+struct EscapedAsciiTable {
+    EscapedAscii entry[128];
+};
+
+constexpr EscapedAsciiTable MakeEscapedAsciiTable()
+{
+    EscapedAsciiTable table{};
+    for (int c = 0; c < 128; ++c)
+        table.entry[c] = EscapeAscii(static_cast<char>(c));
+    return table;
+}
+
+inline constexpr EscapedAsciiTable kEscapedAscii = MakeEscapedAsciiTable();
+
+inline bool IsScalarValue(std::uint32_t c)
+{
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+}  // namespace xml_detail
+
+// Most bytes one wide character escapes to.
+inline constexpr std::size_t kMaxEscapedCharBytes = 6;
+
+// The escaping of AppendEscapedXmlAttribute for a wide text, written at out,
+// which has room for kMaxEscapedCharBytes per character; returns the end of
+// what was written. Writers and counters share its one table of rules.
+inline char* EscapeXmlAttributeInto(std::wstring_view text, char* out)
+{
+    for (wchar_t w : text) {
         const auto c = static_cast<std::uint32_t>(w);
-        if (c >= 0x80) {
-            const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-            n += EncodeUtf8(scalar ? static_cast<char32_t>(c) : U'\uFFFD', buffer + n);
+        if (c < 0x80) {
+            const xml_detail::EscapedAscii& e = xml_detail::kEscapedAscii.entry[c];
+            if (e.size == 1) {
+                *out++ = static_cast<char>(c);
+            } else {
+                // The room covers a whole entity at any character.
+                for (std::size_t i = 0; i < kMaxEscapedCharBytes; ++i)
+                    out[i] = e.bytes[i];
+                out += e.size;
+            }
             continue;
         }
-        auto literal = [&](const char* text, std::size_t length) {
-            for (std::size_t i = 0; i < length; ++i)
-                buffer[n + i] = text[i];
-            n += length;
-        };
-        switch (c) {
-        case '&': literal("&amp;", 5); break;
-        case '<': literal("&lt;", 4); break;
-        case '>': literal("&gt;", 4); break;
-        case '"': literal("&quot;", 6); break;
-        case '\'': literal("&apos;", 6); break;
-        case '\t': literal("&#9;", 4); break;
-        case '\n': literal("&#10;", 5); break;
-        case '\r': literal("&#13;", 5); break;
-        default:
-            if (c >= 0x20)
-                buffer[n++] = static_cast<char>(c);
-            break;  // other control characters are never written
-        }
+        out += EncodeUtf8(xml_detail::IsScalarValue(c) ? static_cast<char32_t>(c) : U'\uFFFD', out);
     }
-    put(buffer, n);
+    return out;
+}
+
+// A text up to its first NUL, where the writers end names and values. A
+// plain loop: names and step texts are short, a library search costs more.
+template <class View>
+View UpToNul(View text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == typename View::value_type{})
+            return text.substr(0, i);
+    }
+    return text;
 }
 
 // Escapes UTF-8 text for an attribute value: the predefined entities, tab, LF
@@ -102,3 +158,5 @@ std::size_t DecimalBytes(int value);
 // allowed, reading stops at the first other character, no digits give 0, and
 // values beyond int saturate.
 int ParseDecimal(std::string_view text);
+// The same, giving the position where the reading stopped.
+std::size_t ParseDecimalPrefix(std::string_view text, int& value);
