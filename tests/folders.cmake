@@ -24,6 +24,7 @@ kesh_add_test_folder(xml
     SOURCES
         CXmlDocumentTest.cpp
         CXmlWriterTest.cpp
+        XmlPullReaderTest.cpp
         XmlTextTest.cpp
     LIBS kesh_xml)
 kesh_add_test_folder(data

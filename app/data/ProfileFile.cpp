@@ -274,61 +274,98 @@ void WriteList(ProfileText& out, const CPagedList& list)
 constexpr std::string_view kListAttributes[] = {"SizeOfView", "ViewStartAt", "CursorPos", "Cycles",
                                                 "IsAutoInterval", "Delay", "PlayMode"};
 
-// The paged-list form read from the element the reader has entered (a
-// section, a ComboKey, an item): its first List child replaces the list as
-// CPagedList::LoadXml replaces it, and the rest of the element is skipped.
-// Returns the bytes the list saves to.
-std::size_t ReadListIn(XmlPullReader& reader, CPagedList& list, int depth, CPagedList::ItemBudget& budget)
-{
-    list.Clear();
-    while (reader.NextChild()) {
-        if (reader.Name() != "List")
-            continue;
-        int values[std::size(kListAttributes)];
-        reader.AttribInts(kListAttributes, values, std::size(kListAttributes));
-        list.SizeOfView = values[0];
-        list.ViewStartAt = values[1];
-        list.CursorPos = values[2];
-        list.Cycles = values[3];
-        list.IsAutoInterval = values[4] != 0;
-        list.Delay = values[5];
-        list.PlayMode = values[6];
-        std::vector<std::size_t> childBytes;
-        if (depth < CPagedList::kMaxDepth) {
-            reader.Enter();
-            while (reader.NextChild()) {
-                if (reader.Name() != "x")
-                    continue;
-                const int id = reader.AttribInt("ID");
-                if (id < 0 || id > CPagedList::kMaxItemId)
-                    continue;
-                const auto at = static_cast<std::size_t>(id);
-                if (id >= list.Count()) {
-                    const long long grow = static_cast<long long>(id) + 1 - list.Count();
-                    if (grow > budget.itemsLeft) {
-                        budget.exceeded = true;
-                        continue;
-                    }
-                    budget.itemsLeft -= grow;
-                    list.Texts.resize(at + 1);
-                    list.Children.resize(at + 1);
-                    // An item the file skips holds an empty child.
-                    childBytes.resize(at + 1, CPagedList().SavedXmlBytes());
-                }
-                list.Texts[at] = reader.WideAttrib("t1");
-                reader.Enter();
-                // Read in place: an item given again is replaced whole, down
-                // to the view size a new child starts with.
-                CPagedList& child = list.Children[at];
-                child.SizeOfView = 0;
-                childBytes[at] = ReadListIn(reader, child, depth + 1, budget);
+// Reads the paged-list form. The items of a list are gathered in room kept
+// for each nesting level and moved into the list once it is read, so a
+// list's sequences are allocated once, at their size, and reading a file
+// does not churn the heap.
+class ListReader {
+public:
+    ListReader(XmlPullReader& reader, CPagedList::ItemBudget& budget) : reader_(reader), budget_(budget) {}
+
+    // The list of the element the reader has entered (a section, a
+    // ComboKey, an item): its first List child replaces the list as
+    // CPagedList::LoadXml replaces it, and the rest of the element is
+    // skipped. Returns the bytes the list saves to.
+    std::size_t ReadIn(CPagedList& list, int depth = 0)
+    {
+        list.Clear();
+        while (reader_.NextChild()) {
+            if (reader_.Name() != "List")
+                continue;
+            int values[std::size(kListAttributes)];
+            reader_.AttribInts(kListAttributes, values, std::size(kListAttributes));
+            list.SizeOfView = values[0];
+            list.ViewStartAt = values[1];
+            list.CursorPos = values[2];
+            list.Cycles = values[3];
+            list.IsAutoInterval = values[4] != 0;
+            list.Delay = values[5];
+            list.PlayMode = values[6];
+            std::size_t bytes = 0;
+            if (depth < CPagedList::kMaxDepth) {
+                reader_.Enter();
+                bytes = ReadItems(list, depth);
+            } else {
+                bytes = list.SavedXmlBytes();
             }
+            reader_.Leave();
+            return bytes;
         }
-        reader.Leave();
-        return list.SavedXmlBytes(childBytes);
+        return list.SavedXmlBytes();
     }
-    return list.SavedXmlBytes();
-}
+
+private:
+    struct Items {
+        std::vector<std::wstring> texts;
+        std::vector<CPagedList> children;
+        std::vector<std::size_t> childBytes;
+    };
+
+    std::size_t ReadItems(CPagedList& list, int depth)
+    {
+        Items& items = items_[depth];
+        while (reader_.NextChild()) {
+            if (reader_.Name() != "x")
+                continue;
+            const int id = reader_.AttribInt("ID");
+            if (id < 0 || id > CPagedList::kMaxItemId)
+                continue;
+            const auto at = static_cast<std::size_t>(id);
+            if (at >= items.texts.size()) {
+                const auto grow = static_cast<long long>(at + 1 - items.texts.size());
+                if (grow > budget_.itemsLeft) {
+                    budget_.exceeded = true;
+                    continue;
+                }
+                budget_.itemsLeft -= grow;
+                // An item the file skips holds an empty child.
+                static const std::size_t kEmptyChildBytes = CPagedList().SavedXmlBytes();
+                items.texts.resize(at + 1);
+                items.children.resize(at + 1);
+                items.childBytes.resize(at + 1, kEmptyChildBytes);
+            }
+            items.texts[at] = reader_.WideAttrib("t1");
+            reader_.Enter();
+            // An item given again is replaced whole, down to the view size a
+            // new child starts with.
+            CPagedList& child = items.children[at];
+            child.SizeOfView = 0;
+            items.childBytes[at] = ReadIn(child, depth + 1);
+        }
+        list.Texts.assign(std::make_move_iterator(items.texts.begin()), std::make_move_iterator(items.texts.end()));
+        list.Children.assign(std::make_move_iterator(items.children.begin()),
+                             std::make_move_iterator(items.children.end()));
+        const std::size_t bytes = list.SavedXmlBytes(items.childBytes);
+        items.texts.clear();
+        items.children.clear();
+        items.childBytes.clear();
+        return bytes;
+    }
+
+    XmlPullReader& reader_;
+    CPagedList::ItemBudget& budget_;
+    Items items_[CPagedList::kMaxDepth];
+};
 
 }  // namespace
 
@@ -426,6 +463,7 @@ bool CAppData::LoadProfile(const std::wstring& path)
     // section given twice the first counts.
     StagedProfile staged(*this);
     CPagedList::ItemBudget itemBudget{kProfileItemBudget};
+    ListReader lists(reader, itemBudget);
     bool rootRead = false;
     bool lightRead = false, countersRead = false, triggersRead = false, keysRead = false;
     while (reader.NextChild()) {
@@ -442,7 +480,7 @@ bool CAppData::LoadProfile(const std::wstring& path)
                 if (!staged.presetRead[preset]) {
                     staged.presetRead[preset] = true;
                     reader.Enter();
-                    staged.presetBytes[preset] = ReadListIn(reader, staged.presets[preset], 0, itemBudget);
+                    staged.presetBytes[preset] = lists.ReadIn(staged.presets[preset]);
                 }
             } else if (section == "BackgroundLightSettings" && !lightRead) {
                 lightRead = true;
@@ -498,7 +536,7 @@ bool CAppData::LoadProfile(const std::wstring& path)
                     while (!listRead && reader.NextChild()) {
                         if (reader.Name() == "ComboKey") {
                             reader.Enter();
-                            staged.stepBytes[StagedProfile::At(key, level)] = ReadListIn(reader, steps, 0, itemBudget);
+                            staged.stepBytes[StagedProfile::At(key, level)] = lists.ReadIn(steps);
                             reader.Leave();
                             listRead = true;
                         }

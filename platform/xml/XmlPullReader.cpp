@@ -135,8 +135,9 @@ bool DeclaresLatin1(std::string_view text)
     return EqualsNoCase(name, "iso-8859-1") || EqualsNoCase(name, "latin1");
 }
 
-// The text of bytes as UTF-8: empty when they are UTF-8 already (after
-// the byte-order mark skip tells how many bytes to drop), else converted.
+// Puts the UTF-8 of bytes in another encoding into converted and returns
+// true; for bytes in UTF-8 already returns false, with skip the bytes of a
+// byte-order mark to drop.
 bool ConvertToUtf8(std::string_view b, std::string& converted, std::size_t& skip)
 {
     using namespace std::string_view_literals;

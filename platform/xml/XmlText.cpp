@@ -134,16 +134,6 @@ std::size_t EscapedXmlAttributeBytes(std::wstring_view text)
     return bytes;
 }
 
-std::size_t DecimalBytes(int value)
-{
-    const unsigned long long magnitude =
-        value < 0 ? static_cast<unsigned long long>(-static_cast<long long>(value)) : static_cast<unsigned long long>(value);
-    std::size_t bytes = value < 0 ? 2 : 1;
-    for (unsigned long long limit = 10; limit <= magnitude; limit *= 10)
-        ++bytes;
-    return bytes;
-}
-
 int ParseDecimal(std::string_view text)
 {
     int value = 0;

@@ -152,7 +152,15 @@ void AppendEscapedXmlAttribute(std::string& out, std::wstring_view text);
 // its first NUL.
 std::size_t EscapedXmlAttributeBytes(std::wstring_view text);
 // Bytes of value written in decimal.
-std::size_t DecimalBytes(int value);
+inline std::size_t DecimalBytes(int value)
+{
+    const long long wide = value;
+    const unsigned long long magnitude = static_cast<unsigned long long>(wide < 0 ? -wide : wide);
+    std::size_t bytes = value < 0 ? 2 : 1;
+    for (unsigned long long limit = 10; limit <= magnitude; limit *= 10)
+        ++bytes;
+    return bytes;
+}
 
 // Decimal integer the way stored files are read: leading blanks and a sign
 // allowed, reading stops at the first other character, no digits give 0, and

@@ -385,6 +385,46 @@ TEST_F(ProfileFileTest, FailedSaveReportsAndKeepsThePreviousFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
+// An item given again replaces the earlier one whole, its child's view
+// size included; an item the file skips is empty.
+TEST_F(ProfileFileTest, ItemsGivenAgainReplaceTheEarlierWhole)
+{
+    Write("again.pro", std::string(kHead) +
+                           "<PredefinedCombo><List SizeOfView=\"6\">"
+                           "<x ID=\"1\" t1=\"a\"><List SizeOfView=\"7\"><x ID=\"0\" t1=\"q\"/></List></x>"
+                           "<x ID=\"1\" t1=\"b\"/>"
+                           "</List></PredefinedCombo>" +
+                           kTail);
+    auto d = std::make_unique<CAppData>();
+    ASSERT_TRUE(d->LoadProfile(PathOf("again.pro")));
+    const CPagedList& combo = d->PredefinedCombo;
+    ASSERT_EQ(combo.Count(), 2);
+    EXPECT_EQ(combo.Texts[0], L"");
+    EXPECT_EQ(combo.Texts[1], L"b");
+    for (const CPagedList& child : combo.Children) {
+        EXPECT_EQ(child.Count(), 0);
+        EXPECT_EQ(child.SizeOfView, 0);
+    }
+    ASSERT_TRUE(d->SaveProfile(PathOf("saved.pro")));
+    EXPECT_EQ(d->SavedProfileBytes(), Read("saved.pro").size());
+}
+
+// A state whose text would pass the reader's bound is not written, though
+// its text is made a piece at a time: the previous file stays, and nothing
+// of the attempt is left beside it.
+TEST_F(ProfileFileTest, StatesTooLargeToOpenAgainAreNotSaved)
+{
+    auto d = std::make_unique<CAppData>();
+    ASSERT_TRUE(d->SaveProfile(PathOf("keep.pro")));
+    const std::string before = Read("keep.pro");
+    // Quotes are written as six bytes each.
+    d->PredefinedEmu = Steps(9, {std::wstring(CAppData::kMaxProfileBytes / 6 + 1, L'"')});
+    ASSERT_GT(d->SavedProfileBytes(), CAppData::kMaxProfileBytes);
+    EXPECT_FALSE(d->SaveProfile(PathOf("keep.pro")));
+    EXPECT_EQ(Read("keep.pro"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
 TEST(PressedKeysTest, MostAndLeastFollowTheCounterRule)
 {
     struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 TEST(ParseDecimalTest, ReadsLikeTheStoredFilesExpect)
 {
@@ -73,4 +74,22 @@ TEST(Utf8Test, RoundTripsEveryScalarValueAndReplacesTheRest)
     };
     for (const Case& c : malformed)
         EXPECT_EQ(Utf8ToWide(c.bytes), c.text);
+}
+
+// The sizes a save is checked against are those of the text it writes.
+TEST(SavedSizeTest, CountsAreTheWrittenBytes)
+{
+    std::wstring every;
+    for (wchar_t c = 1; c < 0x800; ++c)
+        every += c;
+    const std::wstring texts[] = {L"", L"plain", L"<50 ms>", L"a&b\"'\t\n\r", every,
+                                  std::wstring(L"\xD800\xDFFF\xFFFF\x10000\x10FFFF\x110000", 6),
+                                  std::wstring(L"ab\0cd", 5)};
+    for (const std::wstring& text : texts) {
+        std::string written;
+        AppendEscapedXmlAttribute(written, UpToNul(std::wstring_view(text)));
+        EXPECT_EQ(EscapedXmlAttributeBytes(text), written.size()) << testing::PrintToString(text);
+    }
+    for (int value : {0, 9, 10, 99, 100, -1, -9, -10, 123456789, INT_MAX, INT_MIN, INT_MIN + 1})
+        EXPECT_EQ(DecimalBytes(value), std::to_string(value).size()) << value;
 }

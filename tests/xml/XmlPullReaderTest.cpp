@@ -1,0 +1,91 @@
+#include "platform/xml/XmlPullReader.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// The one start tag of text, read.
+struct OneTag {
+    explicit OneTag(std::string text) : text(std::move(text)), reader(this->text) { EXPECT_TRUE(reader.NextChild()); }
+    std::string text;
+    XmlPullReader reader;
+};
+
+}  // namespace
+
+// Numbers read as written when they are plain, as decoded when a reference
+// takes part; the values a quick path gives must be the general path's.
+TEST(XmlPullReaderTest, NumbersReadAsTheirDecodedText)
+{
+    struct Case {
+        const char* value;
+        int number;
+    };
+    const Case cases[] = {
+        {"", 0},           {"7", 7},
+        {"0012", 12},      {"999999999", 999999999},
+        {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
+        {"-5", -5},        {"+8", 8},
+        {" 9", 9},         {"12ms", 12},
+        {"1&#50;3", 123},  {"4&amp;", 4},
+        {"&#45;6", -6},    {"&#32;&#32;11", 11},
+        {"&lt;3", 0},      {"5&", 5},
+    };
+    for (const Case& c : cases) {
+        OneTag tag(std::string("<a n=\"") + c.value + "\"/>");
+        EXPECT_EQ(tag.reader.AttribInt("n"), c.number) << c.value;
+        const std::string_view names[] = {"n"};
+        int number = -1;
+        tag.reader.AttribInts(names, &number, 1);
+        EXPECT_EQ(number, c.number) << c.value;
+    }
+}
+
+// Several attributes at once give what one at a time gives, in any order
+// they are written, and of a name written twice the first.
+TEST(XmlPullReaderTest, AttributesReadTogetherMatchOneByOne)
+{
+    const std::string_view names[] = {"ID", "Red", "Green", "Blue"};
+    const char* tags[] = {
+        "<AREA ID=\"1\" Red=\"2\" Green=\"3\" Blue=\"4\"/>",
+        "<AREA Blue=\"4\" ID=\"1\" Green=\"3\" Red=\"2\"/>",
+        "<AREA ID=\"1\" Red=\"2\" Green=\"3\" Blue=\"4\" Red=\"9\"/>",
+        "<AREA Red=\"2\" ID=\"1\" Red=\"8\" Green=\"3\" Blue=\"4\"/>",
+        "<AREA ID=\"1\" Red=\"2\"/>",
+        "<AREA ID=\"1\" Red=\"2\" Green=\"3\" Blue=\"4\" Alpha=\"5\"/>",
+    };
+    for (const char* text : tags) {
+        OneTag tag(text);
+        int values[std::size(names)] = {};
+        tag.reader.AttribInts(names, values, std::size(names));
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(values[i], tag.reader.AttribInt(names[i])) << text << " " << names[i];
+        EXPECT_EQ(values[1], 2) << text;
+    }
+}
+
+TEST(XmlPullReaderTest, TextsDecodeEntitiesAndEndAtANul)
+{
+    struct Case {
+        std::string value;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {"Left CTRL Down", L"Left CTRL Down"},
+        {"&lt;50 ms&gt;", L"<50 ms>"},
+        {"a&amp;b&quot;&apos;", L"a&b\"'"},
+        {"\xe5\xae\x8f &#x4e2d;", L"\u5b8f \u4e2d"},
+        {"tab&#9;x", L"tab\tx"},
+        {std::string("ab\0c", 4), L"ab"},
+        {"a&b", L"a&b"},
+        {"\xff", L"\xfffd"},
+    };
+    for (const Case& c : cases) {
+        OneTag tag("<x t1=\"" + c.value + "\"/>");
+        EXPECT_EQ(tag.reader.WideAttrib("t1"), c.text) << c.value;
+    }
+}
