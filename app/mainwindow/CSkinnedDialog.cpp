@@ -88,7 +88,7 @@ void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item, int fontIndex)
     RECT rect = item.Rect;
     // A label that fits as it stands is drawn as it stands; any other is laid
     // out as the art lays its texts out.
-    if (size >= floor && window.TextWidth(label, item.Format) <= item.Rect.Width()) {
+    if (size >= floor && LabelWidth(window, label, item.Format, size) <= item.Rect.Width()) {
         window.DrawText(label, &rect, item.Format);
         window.SelectObject(previous);
         return;
@@ -109,6 +109,23 @@ void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item, int fontIndex)
         top += lineStep;
     }
     window.SelectObject(previous);
+}
+
+int CSkinnedDialog::LabelWidth(CDC& window, const std::wstring& label, UINT format, int fontIndex)
+{
+    std::wstring key = label;
+    key += L'\x1f';
+    key += std::to_wstring(fontIndex);
+    key += L'/';
+    key += std::to_wstring(format);
+    if (const auto known = labelWidths_.find(key); known != labelWidths_.end())
+        return known->second;
+    // Lists whose rows change while the window is open keep adding labels.
+    if (labelWidths_.size() >= kMostLabelWidths)
+        labelWidths_.clear();
+    const int width = window.TextWidth(label, format);
+    labelWidths_.emplace(std::move(key), width);
+    return width;
 }
 
 void CSkinnedDialog::DrawSolidRect(CDC& window, const RECT& rect, COLORREF colour)

@@ -13,6 +13,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 class CDC;
 
@@ -87,6 +89,12 @@ protected:
     float scale_ = 1.0f;
 
 private:
+    // The width of label in the font of fontIndex, selected in window:
+    // measured once, as every paint draws the same labels again.
+    int LabelWidth(CDC& window, const std::wstring& label, UINT format, int fontIndex);
+    static constexpr std::size_t kMostLabelWidths = 4096;
+    std::unordered_map<std::wstring, int> labelWidths_;
+
     std::optional<POINT> deferredClick_;
     SkinPaintBuffers buffers_;
 };

@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
@@ -75,6 +76,24 @@ bool CDC::Prepare(QPainter& painter) const
     return true;
 }
 
+bool CDC::CopyRows(int x, int y, int width, int height, const QImage& source, int sx, int sy)
+{
+    QImage& target = *target_;
+    if (source.format() != target.format() || source.depth() != 32)
+        return false;
+    const QRect to(x, y, width, height);
+    const QRect bounds = target.rect() & source.rect().translated(x - sx, y - sy);
+    const std::vector<QRect> areas = clip_.empty() ? std::vector<QRect>{to} : clip_;
+    for (const QRect& area : areas) {
+        const QRect part = area & to & bounds;
+        const auto bytes = static_cast<std::size_t>(part.width()) * 4;
+        for (int row = part.top(); part.isValid() && row <= part.bottom(); ++row)
+            std::memcpy(target.scanLine(row) + part.left() * 4,
+                        source.constScanLine(row - y + sy) + (part.left() - x + sx) * 4, bytes);
+    }
+    return true;
+}
+
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD)
 {
     if (!source || !source->target_ || width <= 0 || height <= 0)
@@ -83,6 +102,12 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
     // A copy only when source and target share their pixels, which the
     // painter would otherwise read while it writes them.
     const bool shared = target_ && source->target_->constBits() == target_->constBits();
+    // Rows of one format are copied as they are: a painter costs more to set
+    // up than a small copy, and hands large ones to its threads.
+    if (target_ && !target_->isNull() && !shared && CopyRows(x, y, width, height, *source->target_, sx, sy)) {
+        Drawn(QRect(x, y, width, height));
+        return TRUE;
+    }
     const QImage part = shared ? source->target_->copy(from) : QImage();
     QPainter painter;
     if (!Prepare(painter))
@@ -180,13 +205,20 @@ int CDC::DrawText(const std::wstring& text, RECT* rect, UINT format)
     const QRect area(rect->left, rect->top, rect->Width(), rect->Height());
     const QString shown = DrawTextFormat::Text(text, format);
     const int flags = DrawTextFormat::QtFlags(format);
-    const QRect bounds = painter.boundingRect(area, flags, shown);
+    // An opaque background needs the text's bounds before the text; without
+    // one the text is laid out once, giving its bounds as it is drawn.
+    QRect bounds;
+    if (bkMode_ == OPAQUE)
+        bounds = painter.boundingRect(area, flags, shown);
     if (!(format & DT_NOCLIP))
         painter.setClipRect(area, clip_.empty() ? Qt::ReplaceClip : Qt::IntersectClip);
     if (bkMode_ == OPAQUE)
         painter.fillRect(bounds, ToQColor(bkColour_));
     painter.setPen(ToQColor(textColour_));
-    painter.drawText(area, flags, shown);
+    if (bkMode_ == OPAQUE)
+        painter.drawText(area, flags, shown);
+    else
+        painter.drawText(area, flags, shown, &bounds);
     painter.end();
     // The glyphs' edges may reach past their bounding box: say a little more.
     Drawn(format & DT_NOCLIP ? bounds.adjusted(-2, -2, 2, 2) : area);

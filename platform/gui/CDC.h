@@ -69,6 +69,9 @@ protected:
 
 private:
     bool Prepare(QPainter& painter) const;
+    // BitBlt between two pictures of one 32-bit format, within the clip, as
+    // plain row copies; false for pictures of other formats.
+    bool CopyRows(int x, int y, int width, int height, const QImage& source, int sx, int sy);
 
     CBitmap* bitmap_ = nullptr;
     QImage* target_ = nullptr;

@@ -137,6 +137,33 @@ TEST(Draw, DrawTextFormatsMapToQtFlags)
     EXPECT_EQ(DrawTextFormat::Text(L"a\r\nb", DT_SINGLELINE), QStringLiteral("a b"));
 }
 
+TEST(Draw, AClippedBlitPastTheEdgesCopiesOnlyWhatBothPicturesHold)
+{
+    QImage art = Filled(8, 6, qRgb(0, 0, 0));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            art.setPixel(x, y, qRgb(30 * x, 40 * y, 7));
+    CBitmap source(art);
+    CBitmap picture(Filled(20, 10, qRgb(1, 2, 3)));
+    CDC from;
+    from.SelectObject(&source);
+    CDC dc;
+    dc.SelectObject(&picture);
+    // Overlapping clips, a rectangle that runs past the target's right and
+    // bottom and past the source's edges.
+    const std::vector<QRect> clip{QRect(0, 0, 17, 20), QRect(16, 8, 5, 5), QRect(14, 6, 4, 4)};
+    dc.ClipToAreas(clip);
+    ASSERT_TRUE(dc.BitBlt(13, 6, 10, 10, &from, 3, 2, SRCCOPY));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const QPoint at(x, y);
+            const bool clipped = std::any_of(clip.begin(), clip.end(), [&](const QRect& r) { return r.contains(at); });
+            const QPoint in(x - 13 + 3, y - 6 + 2);
+            const bool copied = clipped && QRect(13, 6, 10, 10).contains(at) && art.rect().contains(in);
+            EXPECT_EQ(picture.Image().pixel(x, y), copied ? art.pixel(in) : qRgb(1, 2, 3)) << x << "," << y;
+        }
+}
+
 // A skinned window's paint: art composed in memory, stretched by 2.
 class SkinWindow : public CDialog {
 public:
