@@ -185,8 +185,7 @@ void CSkinnedDialog::OnPaint()
     if (IsIconic() || !background_ || background_->IsNull())
         return;
 
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
+    ComposeDC memory(buffers_);
     memory.SelectObject(&buffers_.Compose(*background_));
     BeforeItems(memory);
     for (KeyItem& item : skinItems_)

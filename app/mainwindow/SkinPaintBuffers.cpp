@@ -48,10 +48,24 @@ int AreaOf(const std::vector<QRect>& areas)
 
 } // namespace
 
-std::vector<QRect> SkinPaintBuffers::ChangedAreas(const QImage& now, const QImage& before)
+std::vector<QRect> SkinPaintBuffers::ChangedAreas(const QImage& now, const QImage& before,
+                                                  const std::vector<QRect>* candidates)
 {
     if (now.size() != before.size() || now.format() != before.format())
         return {now.rect()};
+    const int tilesAcross = (now.width() + kTile - 1) / kTile;
+    const int tilesDown = (now.height() + kTile - 1) / kTile;
+    std::vector<char> compared(static_cast<std::size_t>(tilesAcross) * tilesDown, candidates ? 0 : 1);
+    if (candidates) {
+        for (const QRect& candidate : *candidates) {
+            const QRect area = candidate & now.rect();
+            if (area.isEmpty())
+                continue;
+            for (int ty = area.top() / kTile; ty <= area.bottom() / kTile; ++ty)
+                for (int tx = area.left() / kTile; tx <= area.right() / kTile; ++tx)
+                    compared[static_cast<std::size_t>(ty) * tilesAcross + tx] = 1;
+        }
+    }
     std::vector<QRect> changed;
     const int bytesPerPixel = now.depth() / 8;
     for (int top = 0; top < now.height(); top += kTile) {
@@ -59,7 +73,7 @@ std::vector<QRect> SkinPaintBuffers::ChangedAreas(const QImage& now, const QImag
         int runStart = -1;
         for (int left = 0; left <= now.width(); left += kTile) {
             bool differs = false;
-            if (left < now.width()) {
+            if (left < now.width() && compared[static_cast<std::size_t>(top / kTile) * tilesAcross + left / kTile]) {
                 const auto bytes = static_cast<std::size_t>(std::min(kTile, now.width() - left) * bytesPerPixel);
                 for (int y = top; y < top + rows && !differs; ++y)
                     differs = std::memcmp(now.constScanLine(y) + left * bytesPerPixel,
@@ -81,11 +95,27 @@ CBitmap& SkinPaintBuffers::Compose(const CBitmap& background)
     current_ = 1 - current_;
     const QImage& art = background.Image();
     QImage& picture = composed_[current_].Image();
+    std::vector<QRect>& drawn = drawnOnArt_[current_];
+    const bool sameBackground = picture.size() == art.size() && picture.format() == art.format() &&
+                                composedOn_[current_] == art.cacheKey() && art.depth() == 32;
     if (picture.size() != art.size() || picture.format() != art.format())
         picture = QImage(art.size(), art.format());
-    for (int y = 0; y < art.height(); ++y)
-        std::memcpy(picture.scanLine(y), art.constScanLine(y), static_cast<std::size_t>(art.bytesPerLine()));
+    const std::vector<QRect> restore = sameBackground ? drawn : std::vector<QRect>{art.rect()};
+    for (const QRect& area : restore) {
+        const QRect part = area & art.rect();
+        const int offset = part.left() * (art.depth() / 8);
+        const auto bytes = static_cast<std::size_t>(part.width()) * static_cast<std::size_t>(art.depth() / 8);
+        for (int y = part.top(); !part.isEmpty() && y <= part.bottom(); ++y)
+            std::memcpy(picture.scanLine(y) + offset, art.constScanLine(y) + offset, bytes);
+    }
+    composedOn_[current_] = art.cacheKey();
+    drawn.clear();
     return composed_[current_];
+}
+
+void SkinPaintBuffers::DrawnOnArt(const QRect& area)
+{
+    drawnOnArt_[current_].push_back(area);
 }
 
 void SkinPaintBuffers::Present(CDC& frame, float scale)
@@ -98,7 +128,12 @@ void SkinPaintBuffers::Present(CDC& frame, float scale)
     bool whole = !composedBefore_ || stretched.size() != window;
     std::vector<QRect> changedArt;
     if (!whole) {
-        changedArt = ChangedAreas(art, composed_[1 - current_].Image());
+        // On one background the two pictures can differ only where either
+        // paint drew over it.
+        const bool sameBackground = composedOn_[0] == composedOn_[1];
+        std::vector<QRect> drawnEither = drawnOnArt_[current_];
+        drawnEither.insert(drawnEither.end(), drawnOnArt_[1 - current_].begin(), drawnOnArt_[1 - current_].end());
+        changedArt = ChangedAreas(art, composed_[1 - current_].Image(), sameBackground ? &drawnEither : nullptr);
         // One plain stretch beats a clip of many pieces.
         whole = AreaOf(changedArt) * 2 > art.width() * art.height();
     }
@@ -152,5 +187,6 @@ void SkinPaintBuffers::Presented(const QImage* frame)
 void SkinPaintBuffers::Forget()
 {
     composedBefore_ = false;
+    composedOn_[0] = composedOn_[1] = 0;
     frameBits_ = nullptr;
 }

@@ -16,8 +16,13 @@
 
 class SkinPaintBuffers {
 public:
-    // This paint's memory picture, holding a copy of background.
+    // This paint's memory picture, holding a copy of background: where the
+    // picture held the same background before, only what was drawn over it
+    // then is put back.
     CBitmap& Compose(const CBitmap& background);
+    // What the paint draws over the background in the memory picture, in art
+    // pixels.
+    void DrawnOnArt(const QRect& area);
     // Once the memory picture is composed: the stretched art follows it
     // where it changed, and the frame gets the stretched art back wherever
     // that changed or the last paint drew on top.
@@ -30,11 +35,17 @@ public:
     void Forget();
 
     // Parts of two pictures of one size whose pixels differ, as runs of
-    // tiles; the whole picture when the sizes differ.
-    static std::vector<QRect> ChangedAreas(const QImage& now, const QImage& before);
+    // tiles; the whole picture when the sizes differ. With candidates, only
+    // the tiles they touch are compared: the pictures are alike elsewhere.
+    static std::vector<QRect> ChangedAreas(const QImage& now, const QImage& before,
+                                           const std::vector<QRect>* candidates = nullptr);
 
 private:
     CBitmap composed_[2];
+    // Per memory picture: the background it was composed on and what was
+    // drawn over it then.
+    qint64 composedOn_[2] = {0, 0};
+    std::vector<QRect> drawnOnArt_[2];
     int current_ = 0;
     bool composedBefore_ = false;
     CBitmap stretched_;
@@ -42,6 +53,19 @@ private:
     std::vector<QRect> drawnOnTopBefore_;
     const uchar* frameBits_ = nullptr;
     QSize frameSize_;
+};
+
+// The memory DC the art is composed with: it tells the buffers where the
+// paint drew over the background.
+class ComposeDC : public CDC {
+public:
+    explicit ComposeDC(SkinPaintBuffers& buffers) : buffers_(buffers) {}
+
+protected:
+    void Drawn(const QRect& area) override { buffers_.DrawnOnArt(area); }
+
+private:
+    SkinPaintBuffers& buffers_;
 };
 
 // The window DC the texts and marks on top of the art are drawn with: it
