@@ -533,6 +533,32 @@ std::wstring XmlPullReader::WideAttrib(std::string_view name) const
     return Utf8ToWide(Unescape(a->raw));
 }
 
+inline int XmlPullReader::IntOf(const Attribute& a)
+{
+    // Most values are a few plain digits.
+    const std::string_view raw = a.raw;
+    if (!raw.empty() && raw.size() <= 9) {
+        int digits = 0;
+        std::size_t i = 0;
+        for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '9'; ++i)
+            digits = digits * 10 + (raw[i] - '0');
+        if (i == raw.size())
+            return digits;
+    }
+    return IntOfText(raw);
+}
+
+int XmlPullReader::IntOfText(std::string_view raw)
+{
+    // Read as written unless the reading runs into a reference, which must
+    // be decoded first; what comes before the first '&' reads the same.
+    int value = 0;
+    const std::size_t stop = ParseDecimalPrefix(raw, value);
+    if (stop >= raw.size() || raw[stop] != '&')
+        return value;
+    return ParseDecimal(Unescape(raw));
+}
+
 int XmlPullReader::AttribInt(std::string_view name) const
 {
     const Attribute* a = Find(name);
@@ -548,25 +574,4 @@ void XmlPullReader::AttribInts(const std::string_view* names, int* values, std::
         inOrder = SameName(attributes_[i].name, names[i]);
     for (std::size_t i = 0; i < count; ++i)
         values[i] = inOrder ? IntOf(attributes_[i]) : AttribInt(names[i]);
-}
-
-int XmlPullReader::IntOf(const Attribute& a)
-{
-    // Most values are a few plain digits.
-    const std::string_view raw = a.raw;
-    if (!raw.empty() && raw.size() <= 9) {
-        int digits = 0;
-        std::size_t i = 0;
-        for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '9'; ++i)
-            digits = digits * 10 + (raw[i] - '0');
-        if (i == raw.size())
-            return digits;
-    }
-    // Read as written unless the reading runs into a reference, which must
-    // be decoded first; what comes before the first '&' reads the same.
-    int value = 0;
-    const std::size_t stop = ParseDecimalPrefix(raw, value);
-    if (stop >= raw.size() || raw[stop] != '&')
-        return value;
-    return ParseDecimal(Unescape(raw));
 }

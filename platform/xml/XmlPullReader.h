@@ -76,6 +76,8 @@ private:
 
     const Attribute* Find(std::string_view name) const;
     static int IntOf(const Attribute& a);
+    // The value of a raw text that is not plain digits.
+    static int IntOfText(std::string_view raw);
     bool Fail();
     // Past the markup that holds no element (text, comment, PI, CDATA,
     // DOCTYPE) up to the next start or end tag; false at the end.
