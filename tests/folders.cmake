@@ -84,6 +84,7 @@ kesh_add_test_folder(tracklayouts
 if(KESH_GUI)
     kesh_add_test_folder(gui
         SOURCES
+            DrawFillTest.cpp
             DrawTest.cpp
             EditTest.cpp
             GuiTestEnvironment.cpp

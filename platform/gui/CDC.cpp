@@ -94,6 +94,43 @@ bool CDC::CopyRows(int x, int y, int width, int height, const QImage& source, in
     return true;
 }
 
+bool CDC::FillsPixels() const
+{
+    if (!target_ || target_->isNull())
+        return false;
+    switch (target_->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDC::FillPixels(const QRect& area, QRgb colour)
+{
+    const QRect inside = area.intersected(target_->rect());
+    if (inside.isEmpty())
+        return;
+    uchar* const bits = target_->bits();
+    const qsizetype stride = target_->bytesPerLine();
+    const auto fill = [&](const QRect& part) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + part.left(), part.width(), colour);
+    };
+    if (clip_.empty()) {
+        fill(inside);
+        return;
+    }
+    // Clip areas may overlap: an opaque colour written twice is the same.
+    for (const QRect& clip : clip_) {
+        const QRect part = inside.intersected(clip);
+        if (!part.isEmpty())
+            fill(part);
+    }
+}
+
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD)
 {
     if (!source || !source->target_ || width <= 0 || height <= 0)
@@ -165,6 +202,11 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
 {
     if (cx <= 0 || cy <= 0)
         return;
+    if (FillsPixels()) {
+        FillPixels(QRect(x, y, cx, cy), ToQRgb(colour));
+        Drawn(QRect(x, y, cx, cy));
+        return;
+    }
     QPainter painter;
     if (!Prepare(painter))
         return;
@@ -178,17 +220,25 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     if (right <= left || bottom <= top)
         return FALSE;
     const QRect area(left, top, right - left, bottom - top);
-    QPainter painter;
-    if (!Prepare(painter))
-        return FALSE;
-    painter.fillRect(area, ToQColor(brush_ ? brush_->Colour() : RGB(255, 255, 255)));
-    const QColor outline = ToQColor(pen_ ? pen_->Colour() : RGB(0, 0, 0));
+    const COLORREF inside = brush_ ? brush_->Colour() : RGB(255, 255, 255);
+    const COLORREF outline = pen_ ? pen_->Colour() : RGB(0, 0, 0);
     const int w = std::min({pen_ ? pen_->Width() : 1, area.width(), area.height()});
-    painter.fillRect(QRect(left, top, area.width(), w), outline);
-    painter.fillRect(QRect(left, bottom - w, area.width(), w), outline);
-    painter.fillRect(QRect(left, top, w, area.height()), outline);
-    painter.fillRect(QRect(right - w, top, w, area.height()), outline);
-    painter.end();
+    const std::pair<QRect, COLORREF> parts[] = {{area, inside},
+                                                {QRect(left, top, area.width(), w), outline},
+                                                {QRect(left, bottom - w, area.width(), w), outline},
+                                                {QRect(left, top, w, area.height()), outline},
+                                                {QRect(right - w, top, w, area.height()), outline}};
+    if (FillsPixels()) {
+        for (const auto& [part, colour] : parts)
+            FillPixels(part, ToQRgb(colour));
+    } else {
+        QPainter painter;
+        if (!Prepare(painter))
+            return FALSE;
+        for (const auto& [part, colour] : parts)
+            painter.fillRect(part, ToQColor(colour));
+        painter.end();
+    }
     Drawn(area);
     return TRUE;
 }

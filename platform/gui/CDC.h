@@ -72,6 +72,12 @@ private:
     // BitBlt between two pictures of one 32-bit format, within the clip, as
     // plain row copies; false for pictures of other formats.
     bool CopyRows(int x, int y, int width, int height, const QImage& source, int sx, int sy);
+    // Whether fills write the target's pixels themselves: on 32-bit pictures
+    // (all the program draws on) an opaque colour is one stored value, and
+    // opening a painter costs far more than filling a key's frame.
+    bool FillsPixels() const;
+    // The part of area inside the target and the clip, filled with colour.
+    void FillPixels(const QRect& area, QRgb colour);
 
     CBitmap* bitmap_ = nullptr;
     QImage* target_ = nullptr;

@@ -191,6 +191,44 @@ TEST_F(BacklightDialog, RingsTwoPixelsWideOutsideEachKeyInItsColour)
     EXPECT_EQ(frame.pixel(red.left - 1, (red.top + red.bottom) / 2), qRgb(255, 0, 0));
 }
 
+// Every key's ring at a scale that does not divide the art evenly: where
+// rings of neighbouring keys meet, the later key's is on top; inside the
+// keys the art shows.
+TEST_F(BacklightDialog, EveryRingAtAFractionalScaleInKeyOrder)
+{
+    app.Scale = 1.5f;
+    for (int type : {1, 75, 141}) {
+        SCOPED_TRACE(type);
+        auto dialog = Open(type);
+        const QImage frame = dialog->Render();
+        std::vector<QRgb> expected(static_cast<std::size_t>(frame.width() * frame.height()), 0);
+        const auto paint = [&](int left, int top, int right, int bottom, QRgb colour) {
+            for (int y = std::max(top, 0); y < std::min(bottom, frame.height()); ++y)
+                for (int x = std::max(left, 0); x < std::min(right, frame.width()); ++x)
+                    expected[static_cast<std::size_t>(y * frame.width() + x)] = colour;
+        };
+        const QRgb art = apptest::kBackground.rgb();
+        for (const KeyItem& item : dialog->Items) {
+            if (item.Id <= 0 || item.KeyNumber <= 0)
+                continue;
+            const RECT& r = item.Rect;
+            const COLORREF c = dialog->ColourOf(item.KeyNumber);
+            paint(r.left - 2, r.top - 2, r.right + 2, r.bottom + 2, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+            paint(r.left, r.top, r.right, r.bottom, art);
+        }
+        int checked = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb want = expected[static_cast<std::size_t>(y * frame.width() + x)];
+                if (want == 0)
+                    continue;
+                ++checked;
+                ASSERT_EQ(frame.pixel(x, y), want) << x << "," << y;
+            }
+        EXPECT_GT(checked, 1000 * dialog->KeyCount());
+    }
+}
+
 TEST_F(BacklightDialog, OnlyTheCloseBoxAndTheButtonsLightUp)
 {
     auto dialog = Open(101);
