@@ -11,6 +11,7 @@
 #include "app/data/DeviceOperations.h"
 #include "platform/gui/ScriptedServices.h"
 #include "tests/app/AppTestEnvironment.h"
+#include "tests/support/ItemClicks.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -51,7 +52,7 @@ protected:
     }
 };
 
-POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 Triple Entry(const int (&e)[3]) { return {e[0], e[1], e[2]}; }
 

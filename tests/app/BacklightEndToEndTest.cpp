@@ -5,34 +5,27 @@
 #include "app/backlight/BacklightIds.h"
 #include "app/backlight/CQerlDialogBkLightSettings.h"
 #include "app/data/CAppData.h"
-#include "app/data/DeviceModels.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "platform/gui/ScriptedServices.h"
 #include "resources/BacklightArt.h"
 #include "resources/BundleArt.h"
 #include "resources/ResourceIds.h"
 #include "sim/SimModels.h"
-#include "tests/support/Artefacts.h"
 #include "tests/app/AppTestEnvironment.h"
-#include "tests/sim/SimTestSupport.h"
-
-#include <QCoreApplication>
-#include <QDir>
+#include "tests/support/ItemClicks.h"
+#include "tests/support/KeptPictures.h"
+#include "tests/support/SimulatedKeyboardTest.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <set>
-#include <string>
 
 namespace {
 
 using namespace backlight;
+using testsupport::ClickItem;
 using Triple = std::array<int, 3>;
-
-POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // The keyboard's byte for position i of its colour table before the test.
 std::uint8_t Preset(int i) { return static_cast<std::uint8_t>(i * 7 + 1); }
@@ -43,14 +36,11 @@ Triple Wire(const sim::SimDeviceState& s, int key)
     return {s.light[at], s.light[at + 1], s.light[at + 2]};
 }
 
-class BacklightEndToEnd : public ::testing::TestWithParam<int> {
+class BacklightEndToEnd : public testsupport::SimulatedKeyboardTest {
 protected:
     void SetUp() override
     {
-        deviceType = GetParam();
-        keyboard = simtest::KeyboardOfType(deviceType);
-        ASSERT_NE(keyboard, nullptr);
-        ASSERT_TRUE(keyboard->Start(folder.path));
+        ASSERT_NO_FATAL_FAILURE(StartKeyboard());
         keyboard->WithState([](sim::SimDeviceState& s) {
             for (int i = 0; i < sim::kTableBytes; ++i)
                 s.light[static_cast<std::size_t>(i)] = Preset(i);
@@ -58,25 +48,10 @@ protected:
         const resids::BitmapIds ids = resids::BitmapIdsFor(deviceType);
         for (std::size_t i = 0; i < ids.bkLight.size(); ++i)
             TheApp().BkLightBitmaps[i] = CBitmap(resart::RenderBitmap(ids.bkLight[i]));
-        app.DeviceType = deviceType;
-        app.Language = "zh-CN";
-        app.Scale = 0.75f;
-        ASSERT_TRUE(app.Device.__createDev());
-        TheAppData().Language = app.Language;
+        ASSERT_NO_FATAL_FAILURE(OpenKeyboard("zh-CN", 0.75f));
     }
     void TearDown() override { apptest::InstallTestArt(TheApp()); }
 
-    static void Click(CQerlDialogBkLightSettings& dialog, int id)
-    {
-        const KeyItem* item = FindItem(dialog.Items, id);
-        ASSERT_NE(item, nullptr) << id;
-        dialog.OnLButtonUp(0, Centre(item->Rect));
-    }
-
-    int deviceType = 0;
-    simtest::SimFolder folder;
-    std::unique_ptr<sim::SimKeyboard> keyboard;
-    CAppData app;
     ScriptedServices services;
 };
 
@@ -89,7 +64,7 @@ TEST_P(BacklightEndToEnd, ReadsSetsWritesAndReadsBackTheKeyboardsColours)
     const int n = dialog.KeyCount();
 
     // Read stores all 108 keys, whatever the model has.
-    Click(dialog, kReadButton);
+    ClickItem(dialog, kReadButton);
     ASSERT_TRUE(services.messageBoxes.empty()) << "the read failed";
     for (int key : {1, n, 108}) {
         const int at = 3 * (key - 1);
@@ -99,10 +74,10 @@ TEST_P(BacklightEndToEnd, ReadsSetsWritesAndReadsBackTheKeyboardsColours)
     }
 
     services.colourAnswers = {RGB(10, 20, 30), RGB(200, 100, 0)};
-    Click(dialog, kSetAllButton);
-    Click(dialog, KeyItemId(n));
+    ClickItem(dialog, kSetAllButton);
+    ClickItem(dialog, KeyItemId(n));
     keyboard->ClearLog();
-    Click(dialog, kWriteButton);
+    ClickItem(dialog, kWriteButton);
     ASSERT_TRUE(keyboard->Settle());
     ASSERT_TRUE(services.messageBoxes.empty()) << "the write failed";
     // keyCount x 3 bytes: the model's keys only.
@@ -118,7 +93,7 @@ TEST_P(BacklightEndToEnd, ReadsSetsWritesAndReadsBackTheKeyboardsColours)
 
     // A colour changed on the keyboard comes back with Read.
     keyboard->WithState([](sim::SimDeviceState& s) { s.light[3] = 77; });
-    Click(dialog, kReadButton);
+    ClickItem(dialog, kReadButton);
     EXPECT_EQ(dialog.Colours[2], (Triple{77, 20, 30}));
     EXPECT_EQ(dialog.Colours[static_cast<std::size_t>(n)], (Triple{200, 100, 0}));
 
@@ -128,22 +103,14 @@ TEST_P(BacklightEndToEnd, ReadsSetsWritesAndReadsBackTheKeyboardsColours)
     EXPECT_EQ(frame.size(), QSize(static_cast<int>(canvas.width() * 0.75), static_cast<int>(canvas.height() * 0.75)));
     const RECT last = FindKey(dialog.Items, n)->Rect;
     EXPECT_EQ(frame.pixel(last.left - 1, last.top), qRgb(200, 100, 0)) << "the ring of the last key";
-    std::set<QRgb> colours;
-    for (int y = 0; y < frame.height(); y += 7)
-        for (int x = 0; x < frame.width(); x += 7)
-            colours.insert(frame.pixel(x, y));
-    EXPECT_GT(colours.size(), 8u) << "a blank picture";
-    const QString artefacts = testsupport::ArtefactFolder();
-    QDir().mkpath(artefacts);
-    const std::string_view name = FamilyOf(deviceType)->Name;
-    EXPECT_TRUE(
-        frame.save(artefacts + "/backlight-" + QString::fromLatin1(name.data(), static_cast<int>(name.size())) + ".png"));
+    testsupport::ExpectNotBlank(frame);
+    testsupport::KeepPicture(frame, "backlight", deviceType);
 
     // A read that fails keeps both tables and is told once, by the progress
     // dialog.
     dialog.Colours[5] = {1, 2, 3};
     keyboard->Disconnect();
-    Click(dialog, kReadButton);
+    ClickItem(dialog, kReadButton);
     EXPECT_EQ(services.messageBoxes.size(), 1u);
     EXPECT_EQ(dialog.Colours[5], (Triple{1, 2, 3}));
     EXPECT_EQ(dialog.Colours[2], (Triple{77, 20, 30}));
@@ -153,7 +120,4 @@ TEST_P(BacklightEndToEnd, ReadsSetsWritesAndReadsBackTheKeyboardsColours)
 // One RGB variant of each of the fourteen key-layout groups.
 INSTANTIATE_TEST_SUITE_P(EveryGroup, BacklightEndToEnd,
                          ::testing::Values(1, 24, 31, 44, 51, 74, 75, 84, 91, 104, 111, 124, 131, 144),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             const std::string_view name = FamilyOf(info.param)->Name;
-                             return std::string(name);
-                         });
+                         testsupport::FamilyTestName);

@@ -9,6 +9,7 @@
 #include "app/backlight/layouts/WemiBacklightKeys.h"
 #include "app/backlight/layouts/XunoBacklightKeys.h"
 #include "app/data/DeviceModels.h"
+#include "tests/support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,7 @@ std::string NameFor(int deviceType)
     return layout ? layout->name : "none";
 }
 
-bool Overlap(const RECT& a, const RECT& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+using layoutcheck::Overlap;
 
 const BacklightLayout& Named(const char* name)
 {

@@ -8,6 +8,7 @@
 #include "app/backlight/layouts/MultiSelectLayouts.h"
 #include "app/backlight/layouts/YelkBacklightKeys.h"
 #include "app/data/DeviceModels.h"
+#include "tests/support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,7 @@ Items Filled(const MultiSelectLayout& layout)
     return items;
 }
 
-bool Overlap(const RECT& a, const RECT& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+using layoutcheck::Overlap;
 
 RECT Moved(const RECT& r, int dy) { return {r.left, r.top + dy, r.right, r.bottom + dy}; }
 

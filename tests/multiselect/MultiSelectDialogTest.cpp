@@ -8,8 +8,9 @@
 #include "app/data/CAppData.h"
 #include "app/data/DeviceModels.h"
 #include "tests/multiselect/MultiSelectTestEnvironment.h"
+#include "tests/support/ItemClicks.h"
+#include "tests/support/KeptPictures.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -23,8 +24,7 @@ namespace {
 
 using namespace multiselect;
 using Dialog = CQerlDialogBkLightMultiSelect;
-
-POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 // A result no handler gives: the dialog was still open when the test ended it.
 constexpr INT_PTR kStillOpen = 77;
@@ -303,7 +303,6 @@ TEST_F(MultiSelect, TextsAtScaleFourUseTheLargestFont)
 // key lit, the window kept as an artefact.
 TEST_F(MultiSelect, EveryGroupsWindowWithItsArt)
 {
-    QDir().mkpath(multiselecttest::ArtefactFolder());
     for (int type : {1, 21, 31, 41, 51, 71, 75, 81, 91, 101, 111, 121, 131, 141}) {
         SCOPED_TRACE(type);
         multiselecttest::InstallGeneratedArt(type);
@@ -323,9 +322,6 @@ TEST_F(MultiSelect, EveryGroupsWindowWithItsArt)
             for (int x = key2.left; x < key2.right; ++x)
                 lit += marked.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
         EXPECT_GT(lit, key2.Width() * key2.Height() / 4) << "a marked key is lit";
-        EXPECT_TRUE(marked.save(multiselecttest::ArtefactFolder() + "/multiselect-" +
-                                QString::fromLatin1(FamilyOf(type)->Name.data(),
-                                                    static_cast<int>(FamilyOf(type)->Name.size())) +
-                                ".png"));
+        testsupport::KeepPicture(marked, "multiselect", type);
     }
 }

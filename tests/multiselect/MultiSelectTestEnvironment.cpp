@@ -7,8 +7,6 @@
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SkinnedWindowEnvironment.h"
 
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 namespace multiselecttest {
@@ -35,27 +33,8 @@ void InstallGeneratedArt(int deviceType)
         app.MultiSelectBitmaps[i] = CBitmap(resart::RenderBitmap(ids.multiSelect[i]));
 }
 
-QString ArtefactFolder()
-{
-    const QString named = qEnvironmentVariable("KESH_TEST_ARTEFACTS");
-    return named.isEmpty() ? QCoreApplication::applicationDirPath() + "/../test-artefacts" : named;
-}
+Fixture::Fixture() { TheAppData().MultiKeyExchange = {}; }
 
-Fixture::Fixture()
-{
-    SetClock(&clock);
-    CAppData& app = TheAppData();
-    app.DeviceType = 1;
-    app.Language = "en-US";
-    app.Scale = 1.0f;
-    app.DialogScale = 1.0f;
-    app.MultiKeyExchange = {};
-}
-
-Fixture::~Fixture()
-{
-    SetClock(nullptr);
-    InstallPlainArt();
-}
+Fixture::~Fixture() { InstallPlainArt(); }
 
 } // namespace multiselecttest

@@ -22,10 +22,7 @@ TEST_P(BacklightPictures, HoldEveryItemAndLightOnlyInsideItems)
     const resids::BitmapIds ids = resids::BitmapIdsFor(type);
     const QImage background = Load(ids.bkLight[0]);
     const QImage lit = Load(ids.bkLight[1]);
-    const QSize canvas = BacklightCanvasSize(type);
-    ASSERT_EQ(background.size(), canvas);
-    ASSERT_EQ(lit.size(), canvas);
-    EXPECT_EQ(background.pixel(0, 0), kNearBlueKey) << "the corners are transparent";
+    ASSERT_NO_FATAL_FAILURE(ExpectCanvasPair(background, lit, BacklightCanvasSize(type), kNearBlueKey));
 
     std::array<KeyItem, backlight::kBacklightSlots> items{};
     backlight::FillBacklightLayout(*backlight::BacklightLayoutFor(type), items);

@@ -32,8 +32,7 @@ TEST(FirmwarePictures, HoldEveryItemAndLightOnlyInsideButtonsAndTheBar)
     std::vector<RECT> buttons;
     for (const KeyItem& item : items) {
         ASSERT_GT(item.Id, 0);
-        EXPECT_LE(item.Rect.right + 6, canvas.width()) << item.Id;
-        EXPECT_LE(item.Rect.bottom + 6, canvas.height()) << item.Id;
+        EXPECT_TRUE(InsideCanvas(item.Rect, canvas)) << item.Id;
         EXPECT_EQ(KeyPixelsInside(background, item.Rect, kBlueKey), 0) << item.Id;
         if (item.TextOnly)
             continue;

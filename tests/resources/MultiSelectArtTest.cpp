@@ -22,21 +22,13 @@ TEST_P(MultiSelectPictures, HoldEveryItemAndLightOnlyWhereCopied)
     const resids::BitmapIds ids = resids::BitmapIdsFor(type);
     const QImage background = Load(ids.multiSelect[0]);
     const QImage lit = Load(ids.multiSelect[1]);
-    const QSize canvas = MultiSelectCanvasSize(type);
-    ASSERT_EQ(background.size(), canvas);
-    ASSERT_EQ(lit.size(), canvas);
-    EXPECT_EQ(background.pixel(0, 0), kNearBlueKey) << "the corners are transparent";
+    ASSERT_NO_FATAL_FAILURE(ExpectCanvasPair(background, lit, MultiSelectCanvasSize(type), kNearBlueKey));
 
     std::vector<RECT> hot = SharedBacklightButtons(type);
     for (const RECT& button : hot)
         EXPECT_TRUE(DiffersInside(background, lit, button)) << "a backlight button without its lit look";
-    for (const MultiSelectArtItem& item : MultiSelectItems(type)) {
-        EXPECT_EQ(KeyPixelsInside(background, item.rect, kNearBlueKey), 0) << item.id;
-        if (item.textOnly)
-            continue;
-        hot.push_back(item.rect);
-        EXPECT_TRUE(DiffersInside(background, lit, item.rect)) << item.id << " has no lit look";
-    }
+    const std::vector<RECT> items = CheckArtItems(background, lit, MultiSelectItems(type), kNearBlueKey);
+    hot.insert(hot.end(), items.begin(), items.end());
     EXPECT_EQ(DifferencesOutside(background, lit, hot), 0);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -52,6 +54,43 @@ inline int KeyPixelsInside(const QImage& image, const RECT& r, QRgb key)
         for (int x = std::max<int>(r.left, 0); x < std::min<int>(r.right, image.width()); ++x)
             count += image.pixel(x, y) == key ? 1 : 0;
     return count;
+}
+
+// Inside the canvas and clear of the 6-pixel sizing strips along its right
+// and bottom edges.
+inline bool InsideCanvas(const RECT& r, QSize canvas)
+{
+    constexpr int kSizingStrip = 6;
+    return r.left >= 0 && r.top >= 0 && r.right + kSizingStrip <= canvas.width() &&
+           r.bottom + kSizingStrip <= canvas.height();
+}
+
+// A window's background and its lit copy: both the canvas's size, the
+// corners in the colour key.
+inline void ExpectCanvasPair(const QImage& background, const QImage& lit, QSize canvas, QRgb key)
+{
+    ASSERT_EQ(background.size(), canvas);
+    ASSERT_EQ(lit.size(), canvas);
+    EXPECT_EQ(background.pixel(0, 0), key) << "the corners are transparent";
+}
+
+// Every item of a window's art ({id, rect, textOnly}) inside the canvas and
+// free of the colour key; every item a click reaches has a lit look. Returns
+// the rectangles of those, the places where the lit copy may differ.
+template <class ArtItem>
+std::vector<RECT> CheckArtItems(const QImage& background, const QImage& lit, const std::vector<ArtItem>& items,
+                                QRgb key)
+{
+    std::vector<RECT> hot;
+    for (const ArtItem& item : items) {
+        EXPECT_TRUE(InsideCanvas(item.rect, background.size())) << item.id;
+        EXPECT_EQ(KeyPixelsInside(background, item.rect, key), 0) << item.id;
+        if (item.textOnly)
+            continue;
+        hot.push_back(item.rect);
+        EXPECT_TRUE(DiffersInside(background, lit, item.rect)) << item.id << " has no lit look";
+    }
+    return hot;
 }
 
 } // namespace resart

@@ -22,24 +22,12 @@ TEST_P(TrackPagePictures, HoldEveryItemAndTheGaugeAndLightOnlyThere)
     const QImage background = Load(ids.track[0]);
     const QImage lit = Load(ids.track[1]);
     const QSize canvas = TrackCanvasSize(type);
-    ASSERT_EQ(background.size(), canvas);
-    ASSERT_EQ(lit.size(), canvas);
-    EXPECT_EQ(background.pixel(0, 0), kNearBlueKey) << "the corners are transparent";
+    ASSERT_NO_FATAL_FAILURE(ExpectCanvasPair(background, lit, canvas, kNearBlueKey));
 
     const RECT gauge = TrackGaugeStrip(type);
-    std::vector<RECT> hot{gauge};
-    const auto inside = [&](const RECT& r) {
-        return r.left >= 0 && r.top >= 0 && r.right + 6 <= canvas.width() && r.bottom + 6 <= canvas.height();
-    };
-    EXPECT_TRUE(inside(gauge));
-    for (const TrackArtItem& item : TrackPageItems(type)) {
-        EXPECT_TRUE(inside(item.rect)) << item.id;
-        EXPECT_EQ(KeyPixelsInside(background, item.rect, kNearBlueKey), 0) << item.id;
-        if (item.textOnly)
-            continue;
-        hot.push_back(item.rect);
-        EXPECT_TRUE(DiffersInside(background, lit, item.rect)) << item.id << " has no lit look";
-    }
+    EXPECT_TRUE(InsideCanvas(gauge, canvas));
+    std::vector<RECT> hot = CheckArtItems(background, lit, TrackPageItems(type), kNearBlueKey);
+    hot.push_back(gauge);
     EXPECT_EQ(DifferencesOutside(background, lit, hot), 0);
     // The bar fills the whole strip, so any length the page copies shows.
     for (int y = gauge.top; y < gauge.bottom; ++y)

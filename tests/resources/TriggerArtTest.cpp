@@ -17,18 +17,6 @@
 
 using namespace resart;
 
-namespace {
-
-constexpr int kSizingStrip = 6;
-
-bool InsideCanvas(const RECT& r, QSize canvas)
-{
-    return r.left >= 0 && r.top >= 0 && r.right + kSizingStrip <= canvas.width() &&
-           r.bottom + kSizingStrip <= canvas.height();
-}
-
-} // namespace
-
 class TriggerPagePictures : public ::testing::TestWithParam<int> {};
 
 TEST_P(TriggerPagePictures, HoldEveryItemAndLightOnlyInsideItems)
@@ -38,19 +26,9 @@ TEST_P(TriggerPagePictures, HoldEveryItemAndLightOnlyInsideItems)
     const QImage background = Load(ids.trigger[0]);
     const QImage lit = Load(ids.trigger[1]);
     const QSize canvas = TriggerCanvasSize(type);
-    ASSERT_EQ(background.size(), canvas);
-    ASSERT_EQ(lit.size(), canvas);
-    EXPECT_EQ(background.pixel(0, 0), kNearBlueKey) << "the corners are transparent";
+    ASSERT_NO_FATAL_FAILURE(ExpectCanvasPair(background, lit, canvas, kNearBlueKey));
 
-    std::vector<RECT> hot;
-    for (const TriggerArtItem& item : TriggerPageItems(type)) {
-        EXPECT_TRUE(InsideCanvas(item.rect, canvas)) << item.id;
-        EXPECT_EQ(KeyPixelsInside(background, item.rect, kNearBlueKey), 0) << item.id;
-        if (item.textOnly)
-            continue;
-        hot.push_back(item.rect);
-        EXPECT_TRUE(DiffersInside(background, lit, item.rect)) << item.id << " has no lit look";
-    }
+    const std::vector<RECT> hot = CheckArtItems(background, lit, TriggerPageItems(type), kNearBlueKey);
     EXPECT_EQ(DifferencesOutside(background, lit, hot), 0);
 
     const RECT panel = triggerrules::InfoPanelRect(TriggerLayoutFor(type)->infoPanel, 1.0f);

@@ -5,6 +5,7 @@
 #include "app/track/TrackIds.h"
 #include "app/track/layouts/TrackLayout.h"
 #include "app/trigger/layouts/TriggerLayout.h"
+#include "tests/support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace trackids;
+using namespace layoutcheck;
 using Items = std::array<KeyItem, kTrackPageSlots>;
 
 struct Family {
@@ -47,22 +49,6 @@ const Family kFamilies[] = {
      true},
 };
 
-Items Filled(const LayoutSpec& layout, int deviceType, int* keys = nullptr)
-{
-    Items items{};
-    const int n = FillLayout(layout, deviceType, items);
-    if (keys)
-        *keys = n;
-    return items;
-}
-
-bool Overlap(const RECT& a, const RECT& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-std::wstring W(const char* text) { return WideFromUtf8(text); }
-
 const Family& FamilyStarting(int first)
 {
     for (const Family& f : kFamilies)
@@ -75,15 +61,10 @@ const Family& FamilyStarting(int first)
 
 TEST(TrackLayoutChoice, EachFamilyTakesItsOwnAndTheGapsNone)
 {
-    for (int type = -3; type <= 150; ++type) {
-        const LayoutSpec* layout = type <= 4 ? &kTulloTrackLayout : nullptr;
-        for (const Family& f : kFamilies)
-            if (type >= f.first && type < f.first + 4)
-                layout = f.layout;
-        EXPECT_EQ(TrackLayoutFor(type), layout) << type;
-        // The Track button is on every rapid trigger page and only there.
+    ExpectChoiceByFamily(kFamilies, TrackLayoutFor);
+    // The Track button is on every rapid trigger page and only there.
+    for (int type = -3; type <= 150; ++type)
         EXPECT_EQ(TrackLayoutFor(type) != nullptr, TriggerLayoutFor(type) != nullptr) << type;
-    }
 }
 
 TEST(TrackLayouts, EveryMemberFillsFrameThenKeysInOrder)
@@ -91,7 +72,7 @@ TEST(TrackLayouts, EveryMemberFillsFrameThenKeysInOrder)
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
         int keys = 0;
-        const Items items = Filled(*f.layout, f.first, &keys);
+        const Items items = Filled<kTrackPageSlots>(*f.layout, f.first, &keys);
         EXPECT_EQ(keys, f.keys);
 
         EXPECT_EQ(items[0].Id, kCloseBox);
@@ -133,24 +114,17 @@ TEST(TrackLayouts, EveryMemberFillsFrameThenKeysInOrder)
         for (std::size_t slot = used; slot < items.size(); ++slot)
             EXPECT_EQ(items[slot].Id, -1) << slot;
 
-        // A click falls on one item at most.
-        for (std::size_t a = 0; a < items.size(); ++a)
-            for (std::size_t b = a + 1; b < items.size(); ++b)
-                if (items[a].Id > 0 && items[b].Id > 0)
-                    EXPECT_FALSE(Overlap(items[a].Rect, items[b].Rect)) << items[a].Id << " " << items[b].Id;
+        ExpectNoneOverlap(LiveRects(items));
     }
 }
 
 TEST(TrackLayouts, TheVariantsOfAFamilyGetTheSameItems)
 {
     for (const Family& f : kFamilies) {
-        const Items first = Filled(*f.layout, f.first);
+        const Items first = Filled<kTrackPageSlots>(*f.layout, f.first);
         for (int variant = 1; variant < 4; ++variant) {
-            const Items other = Filled(*f.layout, f.first + variant);
-            for (std::size_t slot = 0; slot < first.size(); ++slot) {
-                EXPECT_EQ(other[slot].Id, first[slot].Id) << f.name << variant << " " << slot;
-                EXPECT_EQ(other[slot].Rect, first[slot].Rect) << f.name << variant << " " << slot;
-            }
+            SCOPED_TRACE(testing::Message() << f.name << " variant " << variant);
+            ExpectSameItems(Filled<kTrackPageSlots>(*f.layout, f.first + variant), first);
         }
     }
 }
@@ -161,7 +135,7 @@ TEST(TrackLayouts, TheFactoryTrackedKeyIsW)
     for (const Family& f : kFamilies) {
         const TriggerDefaults* defaults = FactoryTriggerDefaults(f.first);
         ASSERT_NE(defaults, nullptr) << f.name;
-        Items items = Filled(*f.layout, f.first);
+        Items items = Filled<kTrackPageSlots>(*f.layout, f.first);
         const KeyItem* key = FindKey(items, defaults->TrackedKey);
         ASSERT_NE(key, nullptr) << f.name;
         EXPECT_EQ(key->Label.at("en-US"), L"W") << f.name;
@@ -191,7 +165,7 @@ TEST(TrackLayouts, KeysOutsideTheirRowsPattern)
         {141, 90, {1532, 258, 1595, 321}},
     };
     for (const Case& c : cases) {
-        Items items = Filled(*FamilyStarting(c.first).layout, c.first);
+        Items items = Filled<kTrackPageSlots>(*FamilyStarting(c.first).layout, c.first);
         const KeyItem* key = FindKey(items, c.key);
         ASSERT_NE(key, nullptr) << c.first << " key " << c.key;
         EXPECT_EQ(key->Rect, c.rect) << FamilyStarting(c.first).name << " key " << c.key;

@@ -15,8 +15,10 @@
 #include "resources/ResourceIds.h"
 #include "resources/TrackArt.h"
 #include "sim/SimModels.h"
+#include "tests/resources/PictureChecks.h"
 #include "tests/sim/SimTestSupport.h"
-#include "tests/support/Artefacts.h"
+#include "tests/support/ItemClicks.h"
+#include "tests/support/KeptPictures.h"
 #include "tests/trigger/TriggerTestEnvironment.h"
 
 #include <QCoreApplication>
@@ -33,7 +35,8 @@ namespace {
 
 using namespace trackids;
 
-POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using resart::DiffersInside;
+using testsupport::Centre;
 
 // The page's pictures of deviceType as the program loads them; the one lit
 // picture is the hover and the selected copy.
@@ -46,15 +49,6 @@ void InstallTrackArt(int deviceType)
     app.TrackBitmaps[0] = CBitmap(background);
     app.TrackBitmaps[1] = CBitmap(lit);
     app.TrackBitmaps[2] = CBitmap(lit);
-}
-
-bool DiffersInside(const QImage& a, const QImage& b, const RECT& r)
-{
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return true;
-    return false;
 }
 
 int PollRequests(const sim::SimKeyboard& keyboard)
@@ -254,7 +248,6 @@ class TrackPagePicture : public TrackPage, public ::testing::WithParamInterface<
 TEST_P(TrackPagePicture, ShowsTheTrackedKeyAndTheGauge)
 {
     const int type = GetParam();
-    const std::string name(FamilyOf(type)->Name);
     Connect(type);
     InstallTrackArt(type);
     app.TrackedKey = FactoryTriggerDefaults(type)->TrackedKey;
@@ -283,11 +276,9 @@ TEST_P(TrackPagePicture, ShowsTheTrackedKeyAndTheGauge)
     EXPECT_TRUE(DiffersInside(pressed, unmarked, key));
     EXPECT_FALSE(DiffersInside(pressed, unmarked, next));
 
-    const QString artefacts = testsupport::ArtefactFolder();
-    QDir().mkpath(artefacts);
-    EXPECT_TRUE(pressed.save(artefacts + "/track-" + QString::fromStdString(name) + ".png"));
+    testsupport::KeepPicture(pressed, "track", type);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, TrackPagePicture,
                          ::testing::Values(1, 22, 43, 54, 71, 76, 93, 101, 124, 132, 142),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(FamilyOf(info.param)->Name); });
+                         testsupport::FamilyTestName);

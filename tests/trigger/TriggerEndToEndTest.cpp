@@ -3,7 +3,6 @@
 // read, select, set, write, a failed write that OK then asks about, and the
 // picture kept as an artefact.
 #include "app/data/CAppData.h"
-#include "app/data/DeviceModels.h"
 #include "app/trigger/QerlDialogTrigger.h"
 #include "app/trigger/QerlDialogTriggerSet.h"
 #include "app/trigger/TriggerIds.h"
@@ -11,27 +10,24 @@
 #include "app/trigger/layouts/TriggerLayout.h"
 #include "resources/TriggerArt.h"
 #include "sim/SimModels.h"
-#include "tests/support/Artefacts.h"
-#include "tests/sim/SimTestSupport.h"
+#include "tests/support/ItemClicks.h"
+#include "tests/support/KeptPictures.h"
+#include "tests/support/SimulatedKeyboardTest.h"
 #include "tests/trigger/TriggerTestEnvironment.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <set>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
 using namespace triggerids;
+using testsupport::Centre;
+using testsupport::ClickItem;
 
 std::array<int, 3> Wire(const sim::SimDeviceState& s, int key)
 {
@@ -39,16 +35,13 @@ std::array<int, 3> Wire(const sim::SimDeviceState& s, int key)
     return {s.trigger[at], s.trigger[at + 1], s.trigger[at + 2]};
 }
 
-POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-class TriggerEndToEnd : public ::testing::TestWithParam<int>, public triggertest::Fixture {
+// The fake clock and scripted services come first and go last, around the
+// keyboard and the application data.
+class TriggerEndToEnd : public triggertest::Fixture, public testsupport::SimulatedKeyboardTest {
 protected:
     void SetUp() override
     {
-        deviceType = GetParam();
-        keyboard = simtest::KeyboardOfType(deviceType);
-        ASSERT_NE(keyboard, nullptr);
-        ASSERT_TRUE(keyboard->Start(folder.path));
+        ASSERT_NO_FATAL_FAILURE(StartKeyboard());
         range = TriggerLayoutFor(deviceType)->range;
         keyboard->WithState([&](sim::SimDeviceState& s) {
             for (int k = 1; k <= sim::kKeys; ++k) {
@@ -63,26 +56,11 @@ protected:
             s.trigger[2] = 7;
         });
         triggertest::InstallGeneratedArt(deviceType);
-        app.DeviceType = deviceType;
-        app.Language = "en-US";
-        app.Scale = 0.75f;
         app.DialogScale = 0.75f;
-        ASSERT_TRUE(app.Device.__createDev());
-        TheAppData().Language = app.Language;
+        ASSERT_NO_FATAL_FAILURE(OpenKeyboard("en-US", 0.75f));
     }
 
-    void Click(QerlDialogTrigger& page, int id)
-    {
-        const KeyItem* item = FindItem(page.Items, id);
-        ASSERT_NE(item, nullptr) << id;
-        page.OnLButtonUp(0, Centre(item->Rect));
-    }
-
-    int deviceType = 0;
     TriggerRange range{};
-    simtest::SimFolder folder;
-    std::unique_ptr<sim::SimKeyboard> keyboard;
-    CAppData app;
 };
 
 // The editor as a user drives it: one step up for the upper point and the
@@ -103,7 +81,7 @@ TEST_P(TriggerEndToEnd, ReadsSetsAndWritesTheKeyboardsTriggers)
     ASSERT_EQ(page.OnInitDialog(), TRUE);
     const int n = page.KeyCount();
 
-    Click(page, kReadButton);
+    ClickItem(page, kReadButton);
     ASSERT_TRUE(services.messageBoxes.empty()) << "the read failed";
     EXPECT_EQ(page.Triggers[1].TriggerUp, range.minUp);
     EXPECT_EQ(page.Triggers[1].TriggerDown, range.maxDown);
@@ -112,14 +90,14 @@ TEST_P(TriggerEndToEnd, ReadsSetsAndWritesTheKeyboardsTriggers)
     EXPECT_EQ(page.Triggers[2].TriggerThreshold, 2);
 
     for (int key : {n, 3, 2})
-        Click(page, KeyItemId(key));
+        ClickItem(page, KeyItemId(key));
     QTimer::singleShot(0, StepAndConfirmInTheEditor);
-    Click(page, kSetButton);
+    ClickItem(page, kSetButton);
     EXPECT_EQ(page.TriggersModified, 1);
     EXPECT_EQ(page.SelectedCount, 0);
 
     keyboard->ClearLog();
-    Click(page, kWriteCaption);
+    ClickItem(page, kWriteCaption);
     ASSERT_TRUE(keyboard->Settle());
     ASSERT_TRUE(services.messageBoxes.empty()) << "the write failed";
     const std::array<int, 3> edited{range.minUp + 3, range.minUp + 4, 3};
@@ -136,24 +114,16 @@ TEST_P(TriggerEndToEnd, ReadsSetsAndWritesTheKeyboardsTriggers)
     const QImage frame = page.Render();
     const QSize canvas = resart::TriggerCanvasSize(deviceType);
     EXPECT_EQ(frame.size(), QSize(static_cast<int>(canvas.width() * 0.75), static_cast<int>(canvas.height() * 0.75)));
-    std::set<QRgb> colours;
-    for (int y = 0; y < frame.height(); y += 7)
-        for (int x = 0; x < frame.width(); x += 7)
-            colours.insert(frame.pixel(x, y));
-    EXPECT_GT(colours.size(), 8u) << "a blank picture";
-    const QString artefacts = testsupport::ArtefactFolder();
-    QDir().mkpath(artefacts);
-    const std::string_view name = FamilyOf(deviceType)->Name;
-    EXPECT_TRUE(frame.save(artefacts + "/trigger-" + QString::fromLatin1(name.data(), static_cast<int>(name.size())) +
-                           ".png"));
+    testsupport::ExpectNotBlank(frame);
+    testsupport::KeepPicture(frame, "trigger", deviceType);
 
     // A write that does not reach the keyboard: OK still asks.
     keyboard->Disconnect();
-    Click(page, kWriteButton);
+    ClickItem(page, kWriteButton);
     ASSERT_EQ(services.messageBoxes.size(), 1u) << "the progress dialog tells of the failure";
     EXPECT_EQ(page.TriggersModified, 1);
     services.messageBoxAnswers = {IDNO};
-    Click(page, kOkButton);
+    ClickItem(page, kOkButton);
     ASSERT_EQ(services.messageBoxes.size(), 2u);
     EXPECT_EQ(services.messageBoxes[1].text, L"DRT Setting not written to keyboard,should it be written to exit??");
     EXPECT_EQ(app.KeyTriggerTable[2].TriggerUp, edited[0]);
@@ -162,7 +132,4 @@ TEST_P(TriggerEndToEnd, ReadsSetsAndWritesTheKeyboardsTriggers)
 // One variant of each of the eleven families.
 INSTANTIATE_TEST_SUITE_P(EveryFamily, TriggerEndToEnd,
                          ::testing::Values(1, 22, 43, 54, 71, 76, 93, 101, 124, 132, 142),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             const std::string_view name = FamilyOf(info.param)->Name;
-                             return std::string(name);
-                         });
+                         testsupport::FamilyTestName);

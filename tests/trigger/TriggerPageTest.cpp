@@ -11,6 +11,7 @@
 #include "app/trigger/layouts/TriggerLayout.h"
 #include "app/trigger/rules/TriggerGeometry.h"
 #include "platform/gui/CDC.h"
+#include "tests/support/ItemClicks.h"
 #include "tests/trigger/TriggerTestEnvironment.h"
 
 #include <QKeyEvent>
@@ -54,7 +55,7 @@ protected:
 
 auto Triple(const KeyTrigger& t) { return std::tuple(t.TriggerUp, t.TriggerDown, t.TriggerThreshold); }
 
-POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 class TriggerPage : public ::testing::Test, public triggertest::Fixture {
 protected:

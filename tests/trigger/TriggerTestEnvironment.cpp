@@ -53,21 +53,12 @@ void InstallGeneratedArt(int deviceType)
 
 Fixture::Fixture()
 {
-    SetClock(&clock);
     CAppData& app = TheAppData();
-    app.DeviceType = 1;
-    app.Language = "en-US";
-    app.Scale = 1.0f;
-    app.DialogScale = 1.0f;
     app.EditedTrigger = {};
     for (KeyTrigger& t : app.KeyTriggerTable)
         t = {10, 25, 0};
 }
 
-Fixture::~Fixture()
-{
-    SetClock(nullptr);
-    InstallPlainArt();
-}
+Fixture::~Fixture() { InstallPlainArt(); }
 
 } // namespace triggertest

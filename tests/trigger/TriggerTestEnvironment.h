@@ -3,15 +3,14 @@
 // family), a fake clock and scripted services per test.
 #pragma once
 
-#include "platform/gui/FakeClock.h"
-#include "platform/gui/ScriptedServices.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QColor>
 
 namespace triggertest {
 
-inline const QColor kBackground(40, 40, 40);
-inline const QColor kLit(0, 200, 0);
+inline const QColor& kBackground = testsupport::kPlainBackground;
+inline const QColor& kLit = testsupport::kPlainLit;
 
 // Plain pictures: background kBackground, lit, hover and selected kLit.
 void InstallPlainArt();
@@ -20,13 +19,12 @@ void InstallPlainArt();
 void InstallGeneratedArt(int deviceType);
 
 // Installs a fake clock and scripted services for one test and puts the
-// application data back to a known state: English, scale 1.
-class Fixture {
+// application data back to a known state: English, scale 1, no edited
+// trigger, every key's trigger 10..25; plain art again afterwards.
+class Fixture : public testsupport::WindowTestFixture {
 public:
     Fixture();
     ~Fixture();
-    FakeClock clock;
-    ScriptedServices services;
 };
 
 } // namespace triggertest

@@ -7,6 +7,7 @@
 #include "app/trigger/layouts/TriggerLayout.h"
 #include "app/trigger/layouts/TulloKeys.h"
 #include "app/trigger/layouts/VaskKeys.h"
+#include "tests/support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 namespace {
 
 using namespace triggerids;
+using layoutcheck::ExpectNoneOverlap;
+using layoutcheck::LiveRects;
+using layoutcheck::W;
 using Items = std::array<KeyItem, kTriggerPageSlots>;
 
 struct Family {
@@ -48,31 +52,14 @@ const Family kFamilies[] = {
 
 Items Filled(const TriggerLayout& layout, int deviceType, int* keys = nullptr)
 {
-    Items items{};
-    const int n = FillLayout(layout.spec, deviceType, items);
-    if (keys)
-        *keys = n;
-    return items;
+    return layoutcheck::Filled<kTriggerPageSlots>(layout.spec, deviceType, keys);
 }
-
-bool Overlap(const RECT& a, const RECT& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-std::wstring W(const char* text) { return WideFromUtf8(text); }
 
 } // namespace
 
 TEST(TriggerLayoutChoice, EachFamilyTakesItsOwnAndTheGapsNone)
 {
-    for (int type = -3; type <= 150; ++type) {
-        const TriggerLayout* layout = type <= 4 ? &kTulloTriggerLayout : nullptr;
-        for (const Family& f : kFamilies)
-            if (type >= f.first && type < f.first + 4)
-                layout = f.layout;
-        EXPECT_EQ(TriggerLayoutFor(type), layout) << type;
-    }
+    layoutcheck::ExpectChoiceByFamily(kFamilies, TriggerLayoutFor);
 }
 
 TEST(TriggerLayouts, EveryMemberFillsFrameThenKeysThenNothing)
@@ -108,14 +95,8 @@ TEST(TriggerLayouts, EveryMemberFillsFrameThenKeysThenNothing)
             EXPECT_EQ(items[slot].Id, -1) << slot;
 
         // The four variants get one page.
-        for (int type = f.first + 1; type < f.first + 4; ++type) {
-            const Items other = Filled(*f.layout, type);
-            for (std::size_t slot = 0; slot < items.size(); ++slot) {
-                EXPECT_EQ(other[slot].Id, items[slot].Id);
-                EXPECT_EQ(other[slot].Rect, items[slot].Rect);
-                EXPECT_EQ(other[slot].Label, items[slot].Label);
-            }
-        }
+        for (int type = f.first + 1; type < f.first + 4; ++type)
+            layoutcheck::ExpectSameItems(Filled(*f.layout, type), items);
     }
 }
 
@@ -131,15 +112,10 @@ TEST(TriggerLayouts, ClicksOnACaptionReachItsButtonAndNoButtonKeyOrPanelOverlap)
             const RECT& r = text->Rect;
             EXPECT_TRUE(button->Rect.Contains({(r.left + r.right) / 2, (r.top + r.bottom) / 2})) << caption;
         }
-        std::vector<RECT> live;
-        for (const KeyItem& item : items)
-            if (item.Id > 0 && !item.TextOnly)
-                live.push_back(item.Rect);
+        std::vector<RECT> live = LiveRects(items, false);
         const InfoPanelPlace& p = f.layout->infoPanel;
         live.push_back({p.left, p.top, p.left + p.width, p.top + p.height});
-        for (std::size_t i = 0; i < live.size(); ++i)
-            for (std::size_t j = i + 1; j < live.size(); ++j)
-                EXPECT_FALSE(Overlap(live[i], live[j])) << i << " " << j;
+        ExpectNoneOverlap(live);
     }
 }
 
@@ -216,9 +192,10 @@ TEST(TriggerLayouts, KeyPlacesAsThePicturesHaveThem)
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
         Items items = Filled(*f.layout, f.first);
+        std::vector<RECT> keys;
         for (std::size_t i = 16; i < static_cast<std::size_t>(16 + f.keys); ++i)
-            for (std::size_t j = i + 1; j < static_cast<std::size_t>(16 + f.keys); ++j)
-                EXPECT_FALSE(Overlap(items[i].Rect, items[j].Rect)) << i << " " << j;
+            keys.push_back(items[i].Rect);
+        ExpectNoneOverlap(keys);
     }
 }
 
