@@ -47,12 +47,6 @@ std::optional<KeyMapArtItem> ItemWithId(const std::vector<KeyMapArtItem>& items,
     return std::nullopt;
 }
 
-bool InsideCanvas(const RECT& r, QSize canvas)
-{
-    return r.left >= 0 && r.top >= 0 && r.right + kSizingStrip <= canvas.width() &&
-           r.bottom + kSizingStrip <= canvas.height();
-}
-
 } // namespace
 
 // Tullo RGB and its single-colour wired variant (which shares the page-6
