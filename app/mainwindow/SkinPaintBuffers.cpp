@@ -23,21 +23,6 @@ QRect WindowArea(const QRect& area, float scale, const QSize& window)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(QRect(QPoint(0, 0), window));
 }
 
-// Clipping to many small areas costs more than copying their bounding box:
-// a window that draws hundreds of marks on top (key frames) restores them
-// as one area.
-constexpr std::size_t kMostSeparateAreas = 32;
-
-std::vector<QRect> Coalesced(const std::vector<QRect>& areas)
-{
-    if (areas.size() <= kMostSeparateAreas)
-        return areas;
-    QRect all;
-    for (const QRect& area : areas)
-        all |= area;
-    return {all};
-}
-
 int AreaOf(const std::vector<QRect>& areas)
 {
     int sum = 0;
@@ -86,6 +71,10 @@ std::vector<QRect> SkinPaintBuffers::ChangedAreas(const QImage& now, const QImag
                 runStart = -1;
             }
         }
+        // A run that reaches the right edge of a picture whose width is not
+        // a whole number of tiles ends here.
+        if (runStart >= 0)
+            changed.emplace_back(runStart, top, now.width() - runStart, rows);
     }
     return changed;
 }
@@ -162,10 +151,10 @@ void SkinPaintBuffers::Present(CDC& frame, float scale)
     const QImage* target = frame.Target();
     const bool sameFrame = target && target->constBits() == frameBits_ && target->size() == frameSize_;
     std::vector<QRect> restore = sameFrame ? changedWindow : std::vector<QRect>{windowRect};
-    if (sameFrame) {
-        const std::vector<QRect> onTop = Coalesced(drawnOnTopBefore_);
-        restore.insert(restore.end(), onTop.begin(), onTop.end());
-    }
+    // Each area on its own, however many: a blit between pictures of one
+    // format copies only the rows inside them.
+    if (sameFrame)
+        restore.insert(restore.end(), drawnOnTopBefore_.begin(), drawnOnTopBefore_.end());
     drawnOnTop_.clear();
     if (restore.empty())
         return;

@@ -257,15 +257,17 @@ int CDC::DrawText(const std::wstring& text, RECT* rect, UINT format)
     const int flags = DrawTextFormat::QtFlags(format);
     // An opaque background needs the text's bounds before the text; without
     // one the text is laid out once, giving its bounds as it is drawn.
+    // An empty text draws nothing and gives no bounds as it is drawn.
+    const bool boundsFirst = bkMode_ == OPAQUE || shown.isEmpty();
     QRect bounds;
-    if (bkMode_ == OPAQUE)
+    if (boundsFirst)
         bounds = painter.boundingRect(area, flags, shown);
     if (!(format & DT_NOCLIP))
         painter.setClipRect(area, clip_.empty() ? Qt::ReplaceClip : Qt::IntersectClip);
     if (bkMode_ == OPAQUE)
         painter.fillRect(bounds, ToQColor(bkColour_));
     painter.setPen(ToQColor(textColour_));
-    if (bkMode_ == OPAQUE)
+    if (boundsFirst)
         painter.drawText(area, flags, shown);
     else
         painter.drawText(area, flags, shown, &bounds);

@@ -5,6 +5,7 @@
 
 #include "app/data/CAppData.h"
 #include "app/mainwindow/CQerlApp.h"
+#include "app/mainwindow/SkinPaintBuffers.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CEdit.h"
 #include "tests/app/AppTestEnvironment.h"
@@ -239,7 +240,66 @@ TEST(SkinnedWindow, ARepaintThatRedrawsOnlyTheChangesLooksLikeAFirstPaint)
         // Smoothing steps through the pixels of a part from its own edge, so
         // a part may round one level apart from the whole.
         EXPECT_LE(LargestDifference(frame, first), 1) << scale;
+
+        // Two paints more, so each memory picture has to put back the
+        // places lit in it two paints before.
+        repainted.Items[2].Selected = false;
+        repainted.Render();
+        const QImage plain = repainted.Render();
+        SkinnedWindow untouched;
+        untouched.UseArt(&background, &hover, &selected, scale);
+        untouched.Items[3].Label["zh-CN"] = L"■";
+        EXPECT_LE(LargestDifference(plain, untouched.Render()), 1) << scale;
     }
 }
+
+// What changed between two pictures is found wherever it is, also in the
+// last, narrower column of tiles of a picture whose width is not a whole
+// number of tiles.
+TEST(SkinnedWindow, ChangedAreasCoverEveryChangedPixelUpToTheEdges)
+{
+    for (const QSize size : {QSize(64, 40), QSize(70, 45), QSize(20, 10)}) {
+        const QImage before = Textured(5).Image().copy(QRect(QPoint(0, 0), size));
+        EXPECT_TRUE(SkinPaintBuffers::ChangedAreas(before, before).empty());
+        for (const QPoint at : {QPoint(size.width() - 1, 3), QPoint(0, 0), QPoint(size.width() / 2, size.height() - 1),
+                                QPoint(size.width() - 1, size.height() - 1)}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " at " << at.x() << ","
+                                            << at.y());
+            QImage now = before;
+            now.setPixel(at, qRgb(1, 2, 3));
+            const std::vector<QRect> changed = SkinPaintBuffers::ChangedAreas(now, before);
+            ASSERT_FALSE(changed.empty());
+            EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [&](const QRect& r) { return r.contains(at); }));
+            for (const QRect& area : changed)
+                EXPECT_TRUE(now.rect().contains(area));
+        }
+    }
+}
+
+TEST(SkinnedWindow, ARepaintAfterTheBackgroundPictureChangesShowsTheNewOne)
+{
+    TheAppData().Language = "zh-CN";
+    CBitmap background = Textured(0);
+    CBitmap hover = Textured(90);
+    CBitmap selected = Textured(170);
+    SkinnedWindow window;
+    window.UseArt(&background, &hover, &selected, 1.5f);
+    window.MousePoint = {window.Items[0].Rect.left + 2, window.Items[0].Rect.top + 2};
+    window.Render();
+    window.MousePoint = {0, 0};
+    window.Render();
+    // The same bitmap with another picture, set up again as a window that
+    // switches its background does (which also shapes the window anew).
+    background = Textured(40);
+    window.UseArt(&background, &hover, &selected, 1.5f);
+    const QImage frame = window.Render();
+
+    // Set up twice too, so that its items are scaled as often.
+    SkinnedWindow fresh;
+    fresh.UseArt(&background, &hover, &selected, 1.5f);
+    fresh.UseArt(&background, &hover, &selected, 1.5f);
+    EXPECT_LE(LargestDifference(frame, fresh.Render()), 1);
+}
+
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QBitmap>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -102,6 +103,50 @@ TEST(Draw, TextStaysInItsRectangleInTheTextColour)
                 ++inside;
             }
     EXPECT_GT(inside, 10);
+}
+
+// A transparent text takes its height and the area it reports from the
+// drawing itself, an opaque one from a layout before it: both must agree with
+// the painter's own bounding rectangle.
+TEST(Draw, TextHeightAndAreaAreTheLayoutsInEveryMode)
+{
+    FontTable fonts;
+    fonts.Create();
+    struct Case {
+        const wchar_t* text;
+        UINT format;
+    };
+    const Case cases[] = {{L"One line", DT_LEFT},          {L"Centred", DT_CENTER | DT_VCENTER | DT_SINGLELINE},
+                          {L"words that wrap in a narrow box", DT_WORDBREAK},
+                          {L"Past the edge", DT_NOCLIP},   {L"", DT_CENTER},
+                          {L"", DT_NOCLIP}};
+    for (const Case& c : cases) {
+        for (int mode : {TRANSPARENT, OPAQUE}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " format " << c.format);
+            CBitmap picture(Filled(80, 60, qRgb(0, 0, 0)));
+            class Recording : public CDC {
+            public:
+                QRect last;
+
+            protected:
+                void Drawn(const QRect& area) override { last = area; }
+            } dc;
+            dc.SelectObject(&picture);
+            dc.SelectObject(fonts.Get(13));
+            dc.SetBkMode(mode);
+            RECT box{4, 4, 44, 50};
+            const int height = dc.DrawText(c.text, &box, c.format);
+
+            QImage scratch(80, 60, QImage::Format_RGB32);
+            QPainter painter(&scratch);
+            painter.setFont(fonts.Get(13)->Font());
+            const QRect expected =
+                painter.boundingRect(QRect(4, 4, 40, 46), DrawTextFormat::QtFlags(c.format),
+                                     DrawTextFormat::Text(c.text, c.format));
+            EXPECT_EQ(height, expected.height());
+            EXPECT_EQ(dc.last, c.format & DT_NOCLIP ? expected.adjusted(-2, -2, 2, 2) : QRect(4, 4, 40, 46));
+        }
+    }
 }
 
 TEST(Draw, FontIndexIsClampedToTheTable)
