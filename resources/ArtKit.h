@@ -39,6 +39,15 @@ QImage NewCanvas(QSize size, QRgb key, int cornerRadius);
 // A recessed dark area: the info panel, the progress bar's trough.
 void DrawWell(QPainter& p, const RECT& r);
 void DrawKeyCap(QPainter& p, const RECT& r, const QString& label, ItemState state);
+// An item of a key page's art (rapid trigger, key travel, multi-key
+// selection): where it stands, and the key name its cap shows.
+struct KeyArtItem {
+    int id;
+    RECT rect;
+    QString label; // a key's name; empty for the rest
+    bool textOnly;
+};
+
 // Where a key cap's or a catalogue tile's label is laid out, and the size it
 // is drawn at when it fits.
 struct TextPlace {

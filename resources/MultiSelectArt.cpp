@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kCornerRadius = 14;
 
-void DrawItem(QPainter& p, const MultiSelectArtItem& item, const RECT& closeFace, bool lit)
+void DrawItem(QPainter& p, const KeyArtItem& item, const RECT& closeFace, bool lit)
 {
     using namespace multiselect;
     if (item.textOnly)
@@ -35,9 +35,9 @@ void DrawItem(QPainter& p, const MultiSelectArtItem& item, const RECT& closeFace
 
 } // namespace
 
-std::vector<MultiSelectArtItem> MultiSelectItems(int deviceType)
+std::vector<KeyArtItem> MultiSelectItems(int deviceType)
 {
-    std::vector<MultiSelectArtItem> out;
+    std::vector<KeyArtItem> out;
     const backlight::MultiSelectLayout* layout = backlight::MultiSelectLayoutFor(deviceType);
     if (!layout)
         return out;
@@ -78,7 +78,7 @@ QImage RenderMultiSelect(int deviceType, bool lit)
     QPainter p(&image);
     // The close box shows where the backlight settings dialog's does.
     const RECT closeFace = layout->canvas->picture->frame.closeBox;
-    for (const MultiSelectArtItem& item : MultiSelectItems(deviceType))
+    for (const KeyArtItem& item : MultiSelectItems(deviceType))
         DrawItem(p, item, closeFace, lit);
     if (lit)
         for (const RECT& button : SharedBacklightButtons(deviceType))

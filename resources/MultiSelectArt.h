@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Geometry.h"
+#include "resources/ArtKit.h"
 
 #include <QImage>
 #include <QSize>
@@ -12,15 +13,8 @@
 
 namespace resart {
 
-struct MultiSelectArtItem {
-    int id;
-    RECT rect;
-    QString label; // a key's name; empty for the rest
-    bool textOnly;
-};
-
 // The dialog's live items for deviceType, in slot order; empty above 144.
-std::vector<MultiSelectArtItem> MultiSelectItems(int deviceType);
+std::vector<KeyArtItem> MultiSelectItems(int deviceType);
 
 // As large as the backlight settings dialog's pictures of the same group.
 QSize MultiSelectCanvasSize(int deviceType);

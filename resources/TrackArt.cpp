@@ -20,7 +20,7 @@ constexpr int kPageCornerRadius = 14;
 
 RECT Grown(const RECT& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
-void DrawPageItem(QPainter& p, const TrackArtItem& item, bool lit)
+void DrawPageItem(QPainter& p, const KeyArtItem& item, bool lit)
 {
     if (item.textOnly)
         return;
@@ -33,9 +33,9 @@ void DrawPageItem(QPainter& p, const TrackArtItem& item, bool lit)
 
 } // namespace
 
-std::vector<TrackArtItem> TrackPageItems(int deviceType)
+std::vector<KeyArtItem> TrackPageItems(int deviceType)
 {
-    std::vector<TrackArtItem> out;
+    std::vector<KeyArtItem> out;
     const LayoutSpec* layout = TrackLayoutFor(deviceType);
     if (!layout)
         return out;
@@ -64,7 +64,7 @@ QSize TrackCanvasSize(int deviceType)
     const RECT gauge = Grown(TrackGaugeStrip(deviceType), 1);
     int right = gauge.right;
     int bottom = gauge.bottom;
-    for (const TrackArtItem& item : TrackPageItems(deviceType)) {
+    for (const KeyArtItem& item : TrackPageItems(deviceType)) {
         right = std::max<int>(right, item.rect.right);
         bottom = std::max<int>(bottom, item.rect.bottom);
     }
@@ -81,7 +81,7 @@ QImage RenderTrackPage(int deviceType, bool lit)
     DrawWell(p, Grown(gauge, 1));
     if (lit)
         DrawBar(p, gauge);
-    for (const TrackArtItem& item : TrackPageItems(deviceType))
+    for (const KeyArtItem& item : TrackPageItems(deviceType))
         DrawPageItem(p, item, lit);
     return image;
 }

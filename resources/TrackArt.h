@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Geometry.h"
+#include "resources/ArtKit.h"
 
 #include <QImage>
 #include <QSize>
@@ -12,16 +13,9 @@
 
 namespace resart {
 
-struct TrackArtItem {
-    int id;
-    RECT rect;
-    QString label; // a key's name; empty for the rest
-    bool textOnly;
-};
-
 // The page's live items for deviceType, in slot order; empty for a type
 // without the page.
-std::vector<TrackArtItem> TrackPageItems(int deviceType);
+std::vector<KeyArtItem> TrackPageItems(int deviceType);
 
 // The gauge's strip at its full length, in canvas pixels.
 RECT TrackGaugeStrip(int deviceType);

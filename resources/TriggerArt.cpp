@@ -25,10 +25,10 @@ constexpr QRgb kScaleInk = qRgb(160, 160, 168);
 RECT PanelRect(const TriggerLayout& layout) { return triggerrules::InfoPanelRect(layout.infoPanel, 1.0f); }
 
 // The Track button's glyph sits left of the caption that starts inside it.
-GlyphPlace TrackGlyph(const RECT& button, const std::vector<TriggerArtItem>& items)
+GlyphPlace TrackGlyph(const RECT& button, const std::vector<KeyArtItem>& items)
 {
     const auto caption = std::find_if(items.begin(), items.end(),
-                                      [](const TriggerArtItem& item) { return item.id == triggerids::kTrackCaption; });
+                                      [](const KeyArtItem& item) { return item.id == triggerids::kTrackCaption; });
     if (caption == items.end())
         return {};
     const int side = std::min({caption->rect.left - button.left - 6, button.Height() - 8, 28});
@@ -37,7 +37,7 @@ GlyphPlace TrackGlyph(const RECT& button, const std::vector<TriggerArtItem>& ite
     return {QRect(button.left + 3, button.top + (button.Height() - side) / 2, side, side)};
 }
 
-void DrawPageItem(QPainter& p, const TriggerArtItem& item, const std::vector<TriggerArtItem>& items, bool lit)
+void DrawPageItem(QPainter& p, const KeyArtItem& item, const std::vector<KeyArtItem>& items, bool lit)
 {
     using namespace triggerids;
     if (item.textOnly)
@@ -86,9 +86,9 @@ void DrawStepButton(QPainter& p, const RECT& r, bool plus, ItemState state)
 
 } // namespace
 
-std::vector<TriggerArtItem> TriggerPageItems(int deviceType)
+std::vector<KeyArtItem> TriggerPageItems(int deviceType)
 {
-    std::vector<TriggerArtItem> out;
+    std::vector<KeyArtItem> out;
     const TriggerLayout* layout = TriggerLayoutFor(deviceType);
     if (!layout)
         return out;
@@ -113,7 +113,7 @@ QSize TriggerCanvasSize(int deviceType)
     const RECT panel = PanelRect(*layout);
     int right = panel.right;
     int bottom = panel.bottom;
-    for (const TriggerArtItem& item : TriggerPageItems(deviceType)) {
+    for (const KeyArtItem& item : TriggerPageItems(deviceType)) {
         right = std::max<int>(right, item.rect.right);
         bottom = std::max<int>(bottom, item.rect.bottom);
     }
@@ -128,8 +128,8 @@ QImage RenderTriggerPage(int deviceType, bool lit)
     QImage image = NewCanvas(TriggerCanvasSize(deviceType), kNearBlueKey, kPageCornerRadius);
     QPainter p(&image);
     DrawWell(p, PanelRect(*layout));
-    const std::vector<TriggerArtItem> items = TriggerPageItems(deviceType);
-    for (const TriggerArtItem& item : items)
+    const std::vector<KeyArtItem> items = TriggerPageItems(deviceType);
+    for (const KeyArtItem& item : items)
         DrawPageItem(p, item, items, lit);
     return image;
 }

@@ -13,17 +13,10 @@
 
 namespace resart {
 
-struct TriggerArtItem {
-    int id;
-    RECT rect;
-    QString label; // a key's name; empty for the rest
-    bool textOnly;
-};
-
 // The page's live items for deviceType, in slot order; empty for a type
 // without the page. Keys carry their names even where the page's own items
 // do not, for the picture.
-std::vector<TriggerArtItem> TriggerPageItems(int deviceType);
+std::vector<KeyArtItem> TriggerPageItems(int deviceType);
 
 // The page's canvas for deviceType's family: every item, the InfoPanel and
 // the 6-pixel sizing strips, rounded up to a multiple of 4; empty without

@@ -145,9 +145,9 @@ TEST(TextFit, EveryTextOfTheArtAndTheWindowTablesFitsItsBoxAtALegibleSize)
                     fitIn(resart::TileTextPlace(item.rect), item.name);
     }
     for (int type : resids::FamilyDeviceTypes()) {
-        for (const resart::MultiSelectArtItem& item : resart::MultiSelectItems(type))
+        for (const resart::KeyArtItem& item : resart::MultiSelectItems(type))
             fitIn(resart::KeyCapTextPlace(item.rect), item.label);
-        for (const resart::TriggerArtItem& item : resart::TriggerPageItems(type))
+        for (const resart::KeyArtItem& item : resart::TriggerPageItems(type))
             fitIn(resart::KeyCapTextPlace(item.rect), item.label);
     }
     resart::RenderVirtualKeyboard(resart::ItemState::Normal);
