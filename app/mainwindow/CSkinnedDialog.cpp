@@ -32,11 +32,12 @@ void CSkinnedDialog::SetUpSkin(CBitmap* background, CBitmap* hover, CBitmap* sel
     SetLayeredWindowAttributes(colourKey, 0, LWA_COLORKEY);
     if (!background_ || background_->IsNull())
         return;
-    SetWindowShape(*background_);
     const auto place = mainrules::CentredPlacement(background_->Width(), background_->Height(),
                                                    GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                                    scale_);
+    // Placed first, so the shape is built once, at the size the window shows.
     MoveWindow(place.left, place.top, place.width, place.height, TRUE);
+    SetWindowShape(*background_);
 }
 
 void CSkinnedDialog::ScaleSkinItems() { mainrules::ScaleItems(skinItems_, scale_); }

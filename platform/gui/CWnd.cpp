@@ -308,7 +308,13 @@ void CWnd::SetWindowShape(const CBitmap& art)
 
 void CWnd::UpdateShape()
 {
-    if (!colourKey_ || shapeArt_.isNull() || width() <= 0 || height() <= 0) {
+    const bool shaped = colourKey_ && !shapeArt_.isNull() && width() > 0 && height() > 0;
+    const ShapeSource built{shaped ? shapeArt_.cacheKey() : 0, shaped ? colourKey_ : std::nullopt,
+                             shaped ? size() : QSize()};
+    if (shapeBuiltFrom_ == built)
+        return;
+    shapeBuiltFrom_ = built;
+    if (!shaped) {
         clearMask();
         return;
     }

@@ -163,6 +163,15 @@ private:
     bool paintScheduled_ = false;
     std::optional<COLORREF> colourKey_;
     QImage shapeArt_;
+    // What the current mask was built from: resizes and repeated calls with
+    // the same art, key and size keep it instead of building it again.
+    struct ShapeSource {
+        qint64 art = 0;
+        std::optional<COLORREF> key;
+        QSize size;
+        bool operator==(const ShapeSource&) const = default;
+    };
+    std::optional<ShapeSource> shapeBuiltFrom_;
     struct Timer {
         class Clock* clock;
         std::uint64_t id;
