@@ -409,8 +409,10 @@ LRESULT CQerlDlg::OnDeviceChange(WPARAM, LPARAM)
 
 void CQerlDlg::OnTimer(UINT_PTR id)
 {
-    if (id == mainrules::kBusyTimerId) {
-        app_.Busy = 0;
-        KillTimer(id);
+    if (id != mainrules::kBusyTimerId) {
+        CSkinnedDialog::OnTimer(id);
+        return;
     }
+    app_.Busy = 0;
+    KillTimer(id);
 }

@@ -9,8 +9,9 @@
 
 namespace mainrules {
 
-// Timer that ends the quiet period after a profile was opened.
-inline constexpr unsigned kBusyTimerId = 1;
+// Timer that ends the quiet period after a profile was opened; not 1, the
+// skinned window's own timer for a click that waits out a double click.
+inline constexpr unsigned kBusyTimerId = 2;
 inline constexpr unsigned kBusyPeriodMs = 500;
 
 enum class MainCommand {
