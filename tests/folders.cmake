@@ -105,6 +105,7 @@ if(KESH_GUI)
             ProgressDialogTest.cpp
             SkinnedDialogTest.cpp
             StartupTest.cpp
+            WindowShapeTest.cpp
         LIBS kesh_app kesh_sim kesh_resart)
     kesh_add_test_folder(resources
         SOURCES

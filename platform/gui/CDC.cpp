@@ -173,8 +173,12 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, i
     const bool averaged = smooth && (width < sw || height < sh);
     const bool shared = target_ && source->target_->constBits() == target_->constBits();
     QImage part;
-    if (averaged)
-        part = source->target_->copy(from).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (averaged) {
+        // A whole picture is scaled as it is, without a copy of it first.
+        const QImage& art = *source->target_;
+        part = (from == art.rect() ? art : art.copy(from))
+                   .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     else if (shared)
         part = source->target_->copy(from);
     QPainter painter;

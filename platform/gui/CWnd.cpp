@@ -5,6 +5,7 @@
 #include "platform/gui/CEdit.h"
 #include "platform/gui/Clock.h"
 #include "platform/gui/ColorConvert.h"
+#include "platform/gui/ColourKeyShape.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/GuiPlatform.h"
 
@@ -320,31 +321,7 @@ void CWnd::UpdateShape()
     }
     // Built from the art, not the stretched frame: smoothing blends the key
     // colour into the edge pixels, so the frame no longer holds it exactly.
-    const QImage art = shapeArt_.convertToFormat(QImage::Format_RGB32);
-    const QRgb key = ToQRgb(*colourKey_) | 0xFF000000u;
-    if (art.size() == size()) {
-        setMask(QBitmap::fromImage(art.createMaskFromColor(key, Qt::MaskInColor)));
-        return;
-    }
-    // Scaled, every window pixel whose smoothing takes in some key pixel
-    // shows the key colour blended into the art: the holes, white on black,
-    // are stretched as the paints stretch the art, and whatever is not black
-    // is cut away with them.
-    CBitmap holes(QImage(art.size(), QImage::Format_RGB32));
-    for (int y = 0; y < art.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(art.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(holes.Image().scanLine(y));
-        for (int x = 0; x < art.width(); ++x)
-            to[x] = (from[x] | 0xFF000000u) == key ? 0xFFFFFFFFu : 0xFF000000u;
-    }
-    CBitmap reach(QImage(size(), QImage::Format_RGB32));
-    CDC source;
-    source.SelectObject(&holes);
-    CDC target;
-    target.SelectObject(&reach);
-    target.SetStretchBltMode(HALFTONE);
-    target.StretchBlt(0, 0, width(), height(), &source, 0, 0, art.width(), art.height(), SRCCOPY);
-    setMask(QBitmap::fromImage(reach.Image().createMaskFromColor(0xFF000000u, Qt::MaskOutColor)));
+    setMask(ColourKeyShape(shapeArt_, ToQRgb(*colourKey_), size()));
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs)
