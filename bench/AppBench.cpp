@@ -9,10 +9,9 @@
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "bench/GuiBenchSupport.h"
 #include "bench/SimulatedKeyboard.h"
-#include "platform/gui/GuiPlatform.h"
 #include "platform/gui/ScriptedServices.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -159,25 +158,6 @@ BENCHMARK(BM_ReadAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qt(argc, argv);
-    GuiPlatform platform;
-    CQerlApp app;
-    app.CreateDrawingResources();
-    // The skinned windows draw their texts in the program-wide language,
-    // which starts as Chinese.
-    TheAppData().Language = "zh-CN";
-    std::wstring problem;
-    const QString bundle = QCoreApplication::applicationDirPath() + "/KeshKBRES";
-    if (!app.LoadBitmaps(bundle, 1, problem)) {
-        std::fprintf(stderr, "no art in %s: build the kesh_bundle target first\n", qPrintable(bundle));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The skinned windows draw their texts in the program-wide language, which
+// starts as Chinese.
+int main(int argc, char** argv) { return benchsupport::RunWithArt(argc, argv, 1, "zh-CN"); }

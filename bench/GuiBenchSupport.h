@@ -36,8 +36,8 @@ inline void StretchFloor(benchmark::State& state, CBitmap& background, float sca
 }
 
 // Runs the registered benchmarks with the art of deviceType loaded from the
-// bundle beside the program.
-inline int RunWithArt(int argc, char** argv, int deviceType)
+// bundle beside the program, the skinned windows' texts in language.
+inline int RunWithArt(int argc, char** argv, int deviceType, const char* language = "en-US")
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -45,7 +45,7 @@ inline int RunWithArt(int argc, char** argv, int deviceType)
     GuiPlatform platform;
     CQerlApp app;
     app.CreateDrawingResources();
-    TheAppData().Language = "en-US";
+    TheAppData().Language = language;
     std::wstring problem;
     const QString bundle = QCoreApplication::applicationDirPath() + "/KeshKBRES";
     if (!app.LoadBitmaps(bundle, deviceType, problem)) {
