@@ -1,6 +1,7 @@
 // kesh-kbsim: plays one keyboard over a socket until stopped, so the program
 // can be tried without a keyboard.
 
+#include "sim/SimFactoryState.h"
 #include "sim/SimKeyboard.h"
 
 #include <cctype>
@@ -22,6 +23,8 @@ void PrintHelp(const char* program)
         "\n"
         "Plays one simulated keyboard until SIGINT or SIGTERM. Start the program or the\n"
         "tests with KESHKB_SIM_DIR set to DIR; they then see this keyboard and no real one.\n"
+        "It starts as a keyboard fresh from the factory: the model's key assignment and\n"
+        "trigger values, every light off.\n"
         "\n"
         "  --model NAME    model family (default Tullo):\n"
         "                  ",
@@ -154,12 +157,14 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     sim::SimKeyboard keyboard(identity);
+    const auto played = sim::ModelFor(identity.product);
+    // A keyboard fresh from the factory, until the program writes to it.
+    if (played && !mac)
+        keyboard.WithState([&](sim::SimDeviceState& state) { sim::PutFactoryState(state, played->deviceType); });
     if (!version.empty())
         keyboard.SetVersion(version);
-    if (pressedKey > 0) {
-        const auto model = sim::ModelFor(identity.product);
-        keyboard.PlayKeyPress(pressedKey, sim::BottomTravel(model ? model->deviceType : 1));
-    }
+    if (pressedKey > 0)
+        keyboard.PlayKeyPress(pressedKey, sim::BottomTravel(played ? played->deviceType : 1));
     if (!keyboard.Start(folder))
         return Fail(program, "cannot listen on " + keyboard.SocketPath() + " (in use, or the path is too long)");
 

@@ -37,7 +37,7 @@ kesh_add_test_folder(data
         KeyCatalogLookupTest.cpp
         ProfileFileTest.cpp
         StepCodeIndexTest.cpp
-    LIBS kesh_data kesh_sim)
+    LIBS kesh_data kesh_sim kesh_simfactory)
 kesh_add_test_folder(mainlayouts
     SOURCES
         CompactLayoutsTest.cpp

@@ -2,11 +2,15 @@
 // receives, what a read brings back, and that a failed read keeps the tables.
 #include "app/data/DeviceOperations.h"
 
+#include "app/data/DeviceModels.h"
+#include "sim/SimFactoryState.h"
+
 #include "tests/sim/SimTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -292,6 +296,51 @@ TEST_F(DeviceOperationsSim, LightAndTriggersTravelAndPastTheKeyCountIsZero)
     EXPECT_EQ(b->KeyLightTable[87][0], 87);
     EXPECT_EQ(b->KeyLightTable[88][0], 0) << "keys past the model's count are not sent";
     EXPECT_EQ(b->KeyTriggerTable[87].TriggerDown, 30);
+}
+
+// A keyboard nobody has written to reads back as its model's factory reset,
+// on every type: each key keeps its factory function (none of them comes back
+// unassigned unless it has none) and the trigger values are the model's.
+TEST(FactoryFreshKeyboard, ReadsBackAsTheResetOfItsModel)
+{
+    for (const ModelFamily& family : kModelFamilies) {
+        for (int deviceType = family.FirstType; deviceType < family.FirstType + kVariantsPerFamily; ++deviceType) {
+            SCOPED_TRACE(deviceType);
+            simtest::SimFolder folder;
+            auto keyboard = simtest::KeyboardOfType(deviceType);
+            ASSERT_NE(keyboard, nullptr);
+            keyboard->WithState([&](sim::SimDeviceState& s) { sim::PutFactoryState(s, deviceType); });
+            ASSERT_TRUE(keyboard->Start(folder.path));
+            const auto factory = NewApp(deviceType);
+            auto read = NewApp(deviceType);
+            for (int key = 1; key <= 108; ++key) {
+                read->KeyTriggerTable[key] = {};
+                for (int level = 0; level < 9; ++level)
+                    read->Mode[key][level] = KEYMODE_NONE;
+            }
+            ASSERT_TRUE(read->Device.__createDev());
+            ASSERT_TRUE(RunDeviceOperation(*read, OP_READ_ALL, nullptr, kNoWait));
+
+            int assigned = 0;
+            for (int level = 0; level < family.LevelCount(); ++level) {
+                for (int key = 1; key <= family.KeyCount; ++key) {
+                    ASSERT_EQ(read->Mode[key][level], factory->Mode[key][level]) << "key " << key << " level " << level;
+                    if (factory->Mode[key][level] != KEYMODE_NONE) {
+                        ++assigned;
+                        EXPECT_EQ(read->HWCode[key][level], factory->HWCode[key][level]);
+                    }
+                }
+            }
+            EXPECT_GE(assigned, family.KeyCount * family.Sets) << "every key of every top layer";
+            if (family.RapidTrigger)
+                for (int key = 1; key <= family.KeyCount; ++key) {
+                    const KeyTrigger& r = read->KeyTriggerTable[key];
+                    const KeyTrigger& f = factory->KeyTriggerTable[key];
+                    EXPECT_EQ(std::tie(r.TriggerUp, r.TriggerDown, r.TriggerThreshold),
+                              std::tie(f.TriggerUp, f.TriggerDown, f.TriggerThreshold));
+                }
+        }
+    }
 }
 
 TEST_F(DeviceOperationsSim, CountersAndTheirExtremes)

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <set>
 #include <sys/wait.h>
+#include <string>
 #include <thread>
+#include <vector>
 
 using simtest::Payload;
 using simtest::RawHost;
@@ -353,37 +355,62 @@ TEST(KbSimProgram, HelpSaysHowToStart)
     EXPECT_NE(text.find("Nerva"), std::string::npos);
 }
 
+// kesh-kbsim started with args in its own folder, waited for until its
+// socket is there. Whatever fails in a test, the child goes: left running, it
+// would hold the test's output open and the test would never end.
+class KbSimChild {
+public:
+    KbSimChild(const std::string& program, std::vector<std::string> args, const std::string& socketName)
+        : socketPath(folder.path + "/" + socketName)
+    {
+        args.insert(args.end(), {"--dir", folder.path});
+        pid = fork();
+        if (pid == 0) {
+            std::freopen("/dev/null", "w", stdout);
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (std::string& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        for (int i = 0; pid > 0 && i < 3000 && !std::filesystem::exists(socketPath); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~KbSimChild()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    // Stops the child with SIGTERM; its wait status, or -1.
+    int Stop()
+    {
+        if (pid <= 0)
+            return -1;
+        kill(pid, SIGTERM);
+        int status = 0;
+        const pid_t ended = waitpid(pid, &status, 0);
+        pid = -1;
+        return ended > 0 ? status : -1;
+    }
+
+    SimFolder folder;
+    std::string socketPath;
+    pid_t pid = -1;
+};
+
 TEST(KbSimProgram, PlaysTheChosenModelAndStopsCleanlyOnSigterm)
 {
     const std::string program = KbSimProgram();
     if (!std::filesystem::exists(program))
         GTEST_SKIP() << "kesh-kbsim not built";
-    SimFolder folder;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        execl(program.c_str(), program.c_str(), "--model", "Ravo", "--variant", "4", "--dir", folder.path.c_str(),
-              "--version", "Ravo;V3.1.0", "--press", "30", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // Whatever fails below, the child goes: left running, it would hold the
-    // test's output open and the test would never end.
-    struct ChildGuard {
-        pid_t pid;
-        ~ChildGuard()
-        {
-            if (pid > 0) {
-                kill(pid, SIGKILL);
-                waitpid(pid, nullptr, 0);
-            }
-        }
-    } guard{child};
-    const std::string socketPath = folder.path + "/hid#vid_0483&pid_5330&mi_01#sim0";
-    for (int i = 0; i < 3000 && !std::filesystem::exists(socketPath); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    KbSimChild child(program, {"--model", "Ravo", "--variant", "4", "--version", "Ravo;V3.1.0", "--press", "30"},
+                     "hid#vid_0483&pid_5330&mi_01#sim0");
+    ASSERT_GT(child.pid, 0);
     {
-        RawHost host(socketPath);
+        RawHost host(child.socketPath);
         ASSERT_TRUE(host.connected());
         ASSERT_TRUE(host.Send(sim::CommandReport(cmd::ReadVersion)));
         sim::Report reply{};
@@ -400,13 +427,40 @@ TEST(KbSimProgram, PlaysTheChosenModelAndStopsCleanlyOnSigterm)
         EXPECT_GE(travels.size(), 3u);
         EXPECT_GE(*travels.rbegin(), 20);
     }
-    kill(child, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    guard.pid = -1;
+    const int status = child.Stop();
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_FALSE(std::filesystem::exists(socketPath));
+    EXPECT_FALSE(std::filesystem::exists(child.socketPath));
+}
+
+// Nobody has written to the keyboard kesh-kbsim plays: it answers a read with
+// its model's factory assignment on every layer it stores, keys without a
+// factory function as empty records, and the model's trigger values.
+TEST(KbSimProgram, AFreshKeyboardAnswersItsFactoryAssignment)
+{
+    const std::string program = KbSimProgram();
+    if (!std::filesystem::exists(program))
+        GTEST_SKIP() << "kesh-kbsim not built";
+    KbSimChild child(program, {"--model", "Tullo"}, "hid#vid_0483&pid_5430&mi_01#sim0");
+    ASSERT_GT(child.pid, 0);
+    RawHost host(child.socketPath);
+    ASSERT_TRUE(host.connected());
+    ASSERT_TRUE(host.Send(sim::CommandReport(cmd::ReadKeys)));
+    const std::vector<sim::Report> keys = host.ReceiveUntil(cmd::KeysEnd);
+    ASSERT_EQ(keys.size(), 9u * 108u + 1u);
+    const auto record = [&](int layer, int key) { return keys[static_cast<std::size_t>(sim::SlotOf(layer, key))]; };
+    EXPECT_EQ(record(1, 1), Payload({0, cmd::KeyRecord, 1, 1, 0, 1, 1})) << "Esc";
+    EXPECT_EQ(record(1, 30), Payload({0, cmd::KeyRecord, 1, 30, 0, 1, 30})) << "W";
+    EXPECT_EQ(record(1, 108), Payload({0, cmd::KeyRecord, 1, 108, 0, 1, 107})) << "keypad Enter";
+    EXPECT_EQ(record(2, 1), Payload({0, cmd::KeyRecord, 2, 1, 0, 1, 150})) << "Fn layer";
+    EXPECT_EQ(record(9, 91), Payload({0, cmd::KeyRecord, 9, 91, 0, 1, 110})) << "last set's Fn2 layer";
+    EXPECT_EQ(record(2, 2), Payload({0, cmd::KeyRecord, 2, 2, 0, 0})) << "no factory function";
+
+    ASSERT_TRUE(host.Send(sim::CommandReport(cmd::ReadTrigger)));
+    const std::vector<sim::Report> triggers = host.ReceiveUntil(cmd::TriggerEnd);
+    ASSERT_FALSE(triggers.empty());
+    EXPECT_EQ(std::vector<int>(triggers[0].begin() + 3, triggers[0].begin() + 9),
+              (std::vector<int>{10, 35, 2, 10, 35, 2}));
 }
 
 } // namespace
