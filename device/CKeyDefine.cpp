@@ -3,7 +3,6 @@
 #include "device/CContinousKeyDefine.h"
 #include "device/CMacroKeyDefine.h"
 #include "device/CNormalKeyDefine.h"
-#include "device/DeviceProtocol.h"
 
 #include <algorithm>
 
@@ -70,11 +69,11 @@ std::unique_ptr<CKeyDefine> MakeKeyDefine(int layer, int key, const int* A, int 
         define->stepFormat = a[3];
         define->commonDelay = a[4];
         int n = a[5];
-        if (define->stepFormat == 0) {
+        if (!define->delayedSteps()) {
             define->setStepCount(a.count(n, 6));
             for (int j = 0; j < define->stepCount(); ++j)
                 define->codes[j] = a[6 + j];
-        } else if (define->stepFormat == 1) {
+        } else {
             // Each step's code must be present; the delay after the last
             // step may lie past length and then reads as 0.
             define->setStepCount(std::clamp(n, 0, std::max(0, (length - 5) / 2)));
@@ -82,9 +81,6 @@ std::unique_ptr<CKeyDefine> MakeKeyDefine(int layer, int key, const int* A, int 
                 define->codes[j] = a[6 + 2 * j];
                 define->delays[j] = a[7 + 2 * j];
             }
-        } else {
-            // Steps of an unknown format stay 0; no more than a record holds.
-            define->setStepCount(std::clamp(n, 0, keshkb::kMaxMacroData));
         }
         return define;
     }

@@ -16,6 +16,11 @@ int SegmentsFor(int dataLength)
     return (dataLength + kMacroDataPerSegment - 1) / kMacroDataPerSegment;
 }
 
+int BytesPerStep(bool delayed)
+{
+    return delayed ? 4 : 1;
+}
+
 } // namespace
 
 void CMacroKeyDefine::setStepCount(int n)
@@ -27,13 +32,12 @@ void CMacroKeyDefine::setStepCount(int n)
 
 int CMacroKeyDefine::encodedSteps() const
 {
-    const int perStep = stepFormat == 0 ? 1 : 4;
-    return std::min(stepCount(), kMaxMacroData / perStep);
+    return std::min(stepCount(), kMaxMacroData / BytesPerStep(delayedSteps()));
 }
 
 int CMacroKeyDefine::dataLength() const
 {
-    return encodedSteps() * (stepFormat == 0 ? 1 : 4);
+    return encodedSteps() * BytesPerStep(delayedSteps());
 }
 
 bool CMacroKeyDefine::encode(std::uint8_t* out, int reportSize, int* encodedSize, int* headerSize)
@@ -54,7 +58,7 @@ bool CMacroKeyDefine::encode(std::uint8_t* out, int reportSize, int* encodedSize
     data.reserve(static_cast<size_t>(length));
     for (int i = 0; i < encodedSteps(); ++i) {
         data.push_back(static_cast<std::uint8_t>(codes[i]));
-        if (stepFormat != 0) {
+        if (delayedSteps()) {
             data.push_back(kStepMark);
             data.push_back(static_cast<std::uint8_t>(delays[i] >> 8));
             data.push_back(static_cast<std::uint8_t>(delays[i]));
@@ -98,7 +102,7 @@ bool CMacroKeyDefine::decode(const std::uint8_t* in, int reportSize, int totalSi
     length = std::min<int>(length, static_cast<int>(data.size()));
     auto d = [&](int i) { return i < static_cast<int>(data.size()) ? data[i] : 0; };
 
-    if (stepFormat == 0) {
+    if (!delayedSteps()) {
         setStepCount(length);
         for (int i = 0; i < length; ++i) {
             codes[i] = d(i);
@@ -124,24 +128,20 @@ void CMacroKeyDefine::toConfigArray(int* A, int size) const
     }
     // A macro longer than the caller's array is cut to whole steps, the
     // count saying how many were written.
-    int n = stepCount();
-    if (stepFormat == 0)
-        n = std::min(n, size - 6);
-    else if (stepFormat == 1)
-        n = std::min(n, (size - 5) / 2);
+    const int n = std::min(stepCount(), delayedSteps() ? (size - 5) / 2 : size - 6);
     A[0] = 2;
     A[1] = kind - 2;
     A[2] = repeatCount;
     A[3] = stepFormat;
     A[4] = commonDelay;
     A[5] = n;
-    if (stepFormat == 0) {
+    if (!delayedSteps()) {
         std::copy_n(codes.begin(), n, A + 6);
-    } else if (stepFormat == 1) {
-        for (int j = 0; j < n; ++j) {
-            A[6 + 2 * j] = codes[j];
-            if (j < n - 1)
-                A[7 + 2 * j] = delays[j];
-        }
+        return;
+    }
+    for (int j = 0; j < n; ++j) {
+        A[6 + 2 * j] = codes[j];
+        if (j < n - 1)
+            A[7 + 2 * j] = delays[j];
     }
 }

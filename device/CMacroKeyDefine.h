@@ -18,6 +18,10 @@ public:
     // Steps that fit the record: L is 16 bits on the keyboard.
     int encodedSteps() const;
     int dataLength() const; // L of the encoded record
+    // Every step format but 0 gives each step its delay, in the record and
+    // in the KeyConfigArray alike. The format travels as one byte, so that
+    // byte decides: the steps always have the layout the keyboard reads.
+    bool delayedSteps() const { return (stepFormat & 0xFF) != 0; }
 
     int stepFormat = 0; // 0 codes only, otherwise code and delay per step
     int repeatCount = 0;

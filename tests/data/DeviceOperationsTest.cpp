@@ -234,17 +234,19 @@ TEST_F(DeviceOperationsSim, AListAtTheArraysCapIsPassedWhole)
     EXPECT_EQ(given[kKeyConfigArraySize - 1], app->StepCode(L"B"));
 }
 
-// A recorded-step format the program never writes comes back as steps
-// without codes; what the key before it left in the array is not read as its
-// steps.
-TEST_F(DeviceOperationsSim, AStepFormatTheProgramNeverWritesReadsNoOtherKeysCodes)
+// A recorded-step format the program never writes comes back with its own
+// steps and delays; what the key before it left in the array is not read as
+// its steps.
+TEST_F(DeviceOperationsSim, AStepFormatTheProgramNeverWritesReadsBackItsOwnSteps)
 {
     Open("5430", 1);
     app->Mode[5][0] = KEYMODE_COMBO;
     app->ComboKey[5][0] = Steps({L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H"});
     ASSERT_TRUE(RunDeviceOperation(*app, OP_WRITE_KEYS, nullptr, kNoWait));
-    int otherFormat[] = {2, 0, 1, 2, 0, 2};
-    app->Device.setKeyConfiguration(0, 6, otherFormat, 6);
+    const int one = CodeOf(*app, L"1");
+    const int two = CodeOf(*app, L"2");
+    int otherFormat[] = {2, 0, 1, 2, 0, 2, one, 70, two, 0};
+    app->Device.setKeyConfiguration(0, 6, otherFormat, 10);
     ASSERT_TRUE(app->Device.writeKeyConfigurationToDev(nullptr, 108, 9));
     keyboard->Settle();
 
@@ -254,8 +256,8 @@ TEST_F(DeviceOperationsSim, AStepFormatTheProgramNeverWritesReadsNoOtherKeysCode
     ASSERT_TRUE(RunDeviceOperation(*b, OP_READ_ALL, nullptr, kNoWait));
     EXPECT_EQ(b->ComboKey[5][0].Count(), 8);
     EXPECT_EQ(b->Mode[6][0], KEYMODE_MACRO);
-    const std::wstring none = b->DeviceKeyName(0);
-    EXPECT_EQ(b->ComboKey[6][0].Texts, (std::vector<std::wstring>{none, L"<0 ms>", none}));
+    EXPECT_FALSE(b->ComboKey[6][0].IsAutoInterval);
+    EXPECT_EQ(b->ComboKey[6][0].Texts, (std::vector<std::wstring>{L"1", L"<70 ms>", L"2"}));
 }
 
 TEST_F(DeviceOperationsSim, MipoWritesTwoLevelsOfItsKeys)

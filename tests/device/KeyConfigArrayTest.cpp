@@ -32,7 +32,7 @@ TEST(KeyConfigArray, EachKindComesBackAsStored)
         {{1, 300, 2, 0x0B, 0x0C}, 5},
         {{2, 0, 3, 0, 0, 4, 10, 11, 12, 13}, 10},
         {{2, 2, 0, 1, 0, 3, 10, 500, 11, 600, 12, 0}, 11}, // last delay not given back
-        {{2, 1, 0, 7, 0, 3}, 6},                           // other formats carry no steps
+        {{2, 1, 0, 7, 0, 2, 10, 500, 11, 0}, 9},           // every other format too
     };
     for (const auto& c : cases) {
         auto out = RoundTrip(c.array);
@@ -40,6 +40,68 @@ TEST(KeyConfigArray, EachKindComesBackAsStored)
             EXPECT_EQ(out[i], c.array[i]) << "index " << i << " of kind " << c.array[0];
         EXPECT_EQ(out[c.written], kSentinel) << "kind " << c.array[0];
     }
+}
+
+// Macro records as the keyboard may send them: every step format but 0
+// carries a delay after each step, and the array gives back every step the
+// record holds, never a count of steps it did not write.
+TEST(KeyConfigArray, ReceivedMacroOfAnyStepFormatKeepsItsSteps)
+{
+    struct Case {
+        int format;
+        std::vector<std::uint8_t> data; // the record's data bytes
+        std::vector<int> array;         // A[3] on, as written
+    };
+    const Case cases[] = {
+        {0, {0x04, 0x05, 0x06}, {0, 0x1234, 3, 0x04, 0x05, 0x06}},
+        {1, {0x04, 0xC8, 0x01, 0x2C, 0x05, 0xC8, 0, 0}, {1, 0x1234, 2, 0x04, 300, 0x05}},
+        {2, {0x04, 0xC8, 0x01, 0x2C, 0x05, 0xC8, 0, 0}, {2, 0x1234, 2, 0x04, 300, 0x05}},
+        {0x80, {0x04, 0xC8, 0, 50, 0x05, 0xC8, 0, 60, 0x06, 0xC8, 0, 0}, {0x80, 0x1234, 3, 0x04, 50, 0x05, 60, 0x06}},
+        {0xFF, {0x07, 0xC8, 0, 0}, {0xFF, 0x1234, 1, 0x07}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        std::vector<std::uint8_t> record(64, 0);
+        const std::uint8_t head[] = {0x00, 0xF0, 1, 5, 3, 9, static_cast<std::uint8_t>(c.format), 0x12, 0x34, 0,
+                                     static_cast<std::uint8_t>(c.data.size())};
+        std::copy(std::begin(head), std::end(head), record.begin());
+        std::copy(c.data.begin(), c.data.end(), record.begin() + 11);
+
+        CMacroKeyDefine macro(5, 1);
+        macro.kind = 3;
+        macro.decode(record.data(), 64, 64);
+        std::vector<int> out(64, kSentinel);
+        macro.toConfigArray(out.data(), 64);
+        EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + 3), (std::vector<int>{2, 1, 9}));
+        EXPECT_EQ(std::vector<int>(out.begin() + 3, out.begin() + 3 + static_cast<long>(c.array.size())), c.array);
+        EXPECT_EQ(out[3 + c.array.size()], kSentinel);
+
+        // Set again from its array, it goes back to the keyboard as it came.
+        auto again = MakeKeyDefine(1, 5, out.data(), 3 + static_cast<int>(c.array.size()));
+        ASSERT_TRUE(again);
+        int size = 0;
+        again->encode(nullptr, 64, &size, nullptr);
+        ASSERT_EQ(size, 64);
+        std::vector<std::uint8_t> sent(64, 0);
+        again->encode(sent.data(), 64, &size, nullptr);
+        EXPECT_EQ(sent, record);
+    }
+}
+
+// The step format travels as one byte: the steps take the layout that byte
+// gives, so the keyboard reads the steps it was sent.
+TEST(KeyConfigArray, StepLayoutFollowsTheFormatByteSent)
+{
+    const int wide[] = {2, 0, 0, 0x100, 0, 2, 0x04, 0x05};
+    auto define = MakeKeyDefine(1, 1, wide, 8);
+    ASSERT_TRUE(define);
+    std::vector<std::uint8_t> sent(64, 0);
+    int size = 64;
+    define->encode(sent.data(), 64, &size, nullptr);
+    EXPECT_EQ(sent[6], 0);
+    EXPECT_EQ(sent[10], 2);
+    EXPECT_EQ(sent[11], 0x04);
+    EXPECT_EQ(sent[12], 0x05);
 }
 
 TEST(KeyConfigArray, UnknownKindAndPlayModeOutOfRange)
@@ -83,6 +145,10 @@ TEST(KeyConfigArray, GetNeverWritesPastSize)
     std::vector<int> out(20 + 1, kSentinel);
     macro.toConfigArray(out.data(), 20);
     // Cut to whole steps: code and delay pairs with the count telling how many.
+    EXPECT_EQ(out[5], 7);
+    EXPECT_EQ(out[20], kSentinel);
+    macro.stepFormat = 2;
+    macro.toConfigArray(out.data(), 20);
     EXPECT_EQ(out[5], 7);
     EXPECT_EQ(out[20], kSentinel);
 
