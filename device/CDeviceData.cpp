@@ -16,6 +16,17 @@ std::uint32_t CDeviceData::counter(int index) const
     return b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
 }
 
+namespace {
+
+// A macro's further segment repeats the header of its record; a report that
+// does not is no part of it.
+bool ContinuesRecord(const std::uint8_t* segment, const std::uint8_t* first)
+{
+    return segment[0] != CMD_KEYS_END && std::equal(segment + 1, segment + 5, first + 1);
+}
+
+} // namespace
+
 bool CDeviceData::readKeys(HWND progress)
 {
     if (!device->sendRequest(CMD_READ_KEYS))
@@ -23,9 +34,11 @@ bool CDeviceData::readKeys(HWND progress)
     std::uint8_t report[kPayloadSize];
     long long reportsLeft = kMaxKeyReadReports;
     auto readReport = [&](std::uint8_t* payload) { return reportsLeft-- > 0 && device->readPayload(payload); };
+    bool unhandled = false; // report holds a report read but not yet looked at
     for (;;) {
-        if (!readReport(report))
+        if (!unhandled && !readReport(report))
             return false;
+        unhandled = false;
         // The end mark is the first payload byte; records are known by the second.
         if (report[0] == CMD_KEYS_END)
             return true;
@@ -42,11 +55,22 @@ bool CDeviceData::readKeys(HWND progress)
             const int segments = std::max(1, (length + kMacroDataPerSegment - 1) / kMacroDataPerSegment);
             std::vector<std::uint8_t> record(static_cast<size_t>(segments) * kPayloadSize);
             std::memcpy(record.data(), report, kPayloadSize);
-            // The further segments are taken as they come, unexamined.
-            for (int s = 1; s < segments; ++s)
-                if (!readReport(record.data() + s * kPayloadSize))
+            // A length larger than the segments sent must not take the
+            // records or the end mark after them: the record ends at the
+            // first report that is not its segment, which is then handled
+            // as the report it is.
+            int received = 1;
+            for (; received < segments; ++received) {
+                std::uint8_t* segment = record.data() + received * kPayloadSize;
+                if (!readReport(segment))
                     return false;
-            define->decode(record.data(), kPayloadSize, static_cast<int>(record.size()));
+                if (!ContinuesRecord(segment, report)) {
+                    std::memcpy(report, segment, kPayloadSize);
+                    unhandled = true;
+                    break;
+                }
+            }
+            define->decode(record.data(), kPayloadSize, received * kPayloadSize);
         } else if (define) {
             define->decode(report, kPayloadSize, kPayloadSize);
         }

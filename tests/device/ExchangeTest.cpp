@@ -164,6 +164,44 @@ TEST_F(Exchange, KeyReadFailingInsideAMacroKeepsEarlierRecords)
     EXPECT_EQ(a[1], 0);
 }
 
+// A macro whose length claims more segments than the keyboard sends: it
+// keeps the segments it has, and the reports after it keep their meaning.
+TEST_F(Exchange, KeyReadMacroLongerThanItsSegmentsTakesNoOtherReport)
+{
+    Payload macro = Record({0x00, 0xF0, 1, 9, 2, 0, 0, 0, 0, 0, 106}); // two segments claimed
+    std::iota(macro.begin() + 11, macro.end(), 1);
+    const Payload end = MakePayload({0xF6}, 0xF6);
+    const std::vector<int> oneSegment = {2, 0, 0, 0, 0, 53, 1}; // 53 steps, codes 1..53
+    struct Case {
+        const char* what;
+        std::vector<Payload> after;
+        std::vector<int> key9;  // head of key 9's array
+        std::vector<int> key10; // head of key 10's array
+    };
+    const Case cases[] = {
+        {"a record", {Record({0x00, 0xF0, 1, 10, 0, 2, 0x04, 0x05}), end}, oneSegment, {0, 2, 0x04, 0x05}},
+        {"its slot's record of another kind", {Record({0x00, 0xF0, 1, 9, 0, 1, 0x04}), end}, {0, 1, 0x04}, {0, 0}},
+        {"the end mark", {end}, oneSegment, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.prepare();
+        std::vector<Payload> replies{macro};
+        replies.insert(replies.end(), c.after.begin(), c.after.end());
+        Answer(0xF2, replies);
+        EXPECT_TRUE(device.readKeyDefinationFromDev(nullptr));
+        std::vector<int> a(256, -1);
+        device.getKeyConfiguration(0, 9, a.data(), 256);
+        EXPECT_EQ(std::vector<int>(a.begin(), a.begin() + static_cast<long>(c.key9.size())), c.key9);
+        if (a[0] == 2) {
+            EXPECT_EQ(a[5 + 53], 53);
+            EXPECT_EQ(a[6 + 53], -1);
+        }
+        device.getKeyConfiguration(0, 10, a.data(), 256);
+        EXPECT_EQ(std::vector<int>(a.begin(), a.begin() + static_cast<long>(c.key10.size())), c.key10);
+    }
+}
+
 TEST_F(Exchange, LightWriteChunksAndEnd)
 {
     std::vector<int> values(324);
