@@ -96,9 +96,24 @@ void QerlDialogTriggerSet::AfterItems(CDC& memory)
 
 void QerlDialogTriggerSet::DrawTexts(CDC& window)
 {
-    for (KeyItem& item : Items)
-        if (item.Id > 0 && item.TextOnly)
-            DrawItemText(window, item);
+    std::array<RECT, 3> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = EditorFieldRect(static_cast<int>(i), scale_);
+    const FontTable& fonts = TheApp().Fonts;
+    for (KeyItem& item : Items) {
+        if (item.Id <= 0 || !item.TextOnly)
+            continue;
+        const CFont* previous = window.SelectObject(fonts.Get(FontTable::ClampIndex(item.FontSize)));
+        RECT ink = item.Rect;
+        ink.top += window.InkTop(item.LabelFor(TheAppData().Language));
+        window.SelectObject(previous);
+        const RECT placed = item.Rect;
+        const int drop = CaptionDrop(ink, fields);
+        item.Rect.top += drop;
+        item.Rect.bottom += drop;
+        DrawItemText(window, item);
+        item.Rect = placed;
+    }
 }
 
 void QerlDialogTriggerSet::AfterPaint()

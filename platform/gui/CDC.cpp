@@ -290,6 +290,14 @@ int CDC::TextWidth(const std::wstring& text, UINT format) const
     return widest;
 }
 
+int CDC::InkTop(const std::wstring& text) const
+{
+    const QFontMetrics metrics(font_ ? font_->Font() : QFont());
+    const QString first = QString::fromStdWString(text).section(QLatin1Char('\n'), 0, 0);
+    const QRect ink = metrics.tightBoundingRect(first);
+    return ink.isEmpty() ? 0 : std::max(0, metrics.ascent() + ink.top());
+}
+
 COLORREF CDC::GetPixel(int x, int y) const
 {
     if (!target_ || !target_->valid(x, y))

@@ -54,6 +54,9 @@ public:
     // Width of the widest line of text in the selected font, as DrawText
     // with format would lay it out.
     int TextWidth(const std::wstring& text, UINT format) const;
+    // Rows from the top of text's first line, as DrawText places it, down to
+    // the first row its letters ink in the selected font; 0 for no ink.
+    int InkTop(const std::wstring& text) const;
     COLORREF GetPixel(int x, int y) const;
 
     QImage* Target() const { return target_; }

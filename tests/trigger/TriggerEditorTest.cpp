@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -133,6 +134,41 @@ TEST_F(TriggerEditor, StepsStopAtTheRangeAndTheGapAndTheFieldsFollow)
     editor->Render();
     EXPECT_EQ(editor->UpperEdit.GetWindowText(), L"0.6");
     EXPECT_EQ(editor->ThresholdEdit.GetWindowText(), L"0.1");
+}
+
+// The value fields reach a few pixels into the captions below them; at every
+// scale and in both languages each caption's letters stay clear of them.
+TEST_F(TriggerEditor, NoCaptionIsHiddenUnderAValueField)
+{
+    const QRgb background = triggertest::kBackground.rgb();
+    for (const char* language : {"en-US", "zh-CN"}) {
+        for (float scale : {0.5f, 0.6667f, 0.7111f, 0.75f, 0.8333f, 1.0f, 1.5f, 2.0f}) {
+            SCOPED_TRACE(std::string(language) + " at " + std::to_string(scale));
+            app.Language = language;
+            app.DialogScale = scale;
+            auto editor = Open(1, {10, 35, 2});
+            const QImage frame = editor->Render();
+            const std::vector<QRect> fields{editor->UpperEdit.Widget()->geometry(),
+                                            editor->LowerEdit.Widget()->geometry(),
+                                            editor->ThresholdEdit.Widget()->geometry()};
+            for (int id : {kUpperCaption, kLowerCaption, kThresholdCaption}) {
+                const RECT& caption = FindItem(editor->Items, id)->Rect;
+                const QRect area(caption.left, caption.top, caption.right - caption.left,
+                                 caption.bottom - caption.top + caption.bottom - caption.top);
+                int inked = 0;
+                int hidden = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        if (frame.valid(x, y) && frame.pixel(x, y) != background) {
+                            ++inked;
+                            for (const QRect& field : fields)
+                                hidden += field.contains(x, y);
+                        }
+                EXPECT_GT(inked, 0) << id;
+                EXPECT_EQ(hidden, 0) << id;
+            }
+        }
+    }
 }
 
 TEST_F(TriggerEditor, TheGaugeBarRunsFromTheUpperToTheLowerPoint)

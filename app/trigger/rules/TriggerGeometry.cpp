@@ -53,6 +53,17 @@ RECT EditorFieldRect(int field, float scale)
 
 int EditorFieldFontSize(float scale) { return ScaledLength(kEditorFieldFont, scale); }
 
+int CaptionDrop(const RECT& ink, std::span<const RECT> fields)
+{
+    int drop = 0;
+    for (const RECT& field : fields) {
+        const bool sideBySide = field.left < ink.right && ink.left < field.right;
+        if (sideBySide && field.top <= ink.top && ink.top < field.bottom)
+            drop = std::max(drop, field.bottom - ink.top);
+    }
+    return drop;
+}
+
 std::optional<RECT> GaugeBar(const KeyTrigger& trigger, int deviceType)
 {
     const int full = GaugeFullScale(deviceType);

@@ -40,6 +40,13 @@ bool LitOnPage(const KeyItem& item, POINT pointer);
 RECT EditorFieldRect(int field, float scale);
 int EditorFieldFontSize(float scale);
 
+// How far a caption's text is drawn below its place so that none of it lies
+// under a value field: the fields reach a few pixels into the captions below
+// them, which at small scales would hide the top of the letters. ink is the
+// caption's rectangle from the first row its letters ink; 0 when no field
+// covers that row.
+int CaptionDrop(const RECT& ink, std::span<const RECT> fields);
+
 // The part of the gauge between the upper and the lower point, in pixels of
 // the editor's pictures; nothing when the lower point is not below the
 // upper one. Never outside the gauge.
