@@ -16,6 +16,31 @@
 
 #include <functional>
 
+namespace {
+
+// Return in the name box can accept the dialog while the name completion's
+// list is still open; Qt then leaves that list, and its hold on the mouse,
+// until the dialog object is destroyed, after the dialog's window has gone,
+// and a click on the window beneath in that moment goes to the list and is
+// lost. So the list is closed before the dialog ends.
+class FileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void done(int result) override
+    {
+        // A popup open over this modal dialog can only be the dialog's own.
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->hide();
+            if (QApplication::activePopupWidget() == popup)
+                break;
+        }
+        QFileDialog::done(result);
+    }
+};
+
+} // namespace
+
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
@@ -91,8 +116,8 @@ std::optional<std::wstring> QtServices::Choose(const FileDialogRequest& request)
 {
     // The next dialog opens where the last file was chosen, for the rest of
     // the run: the program keeps no settings between runs.
-    QFileDialog dialog(nullptr, QString(), lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_,
-                       QString::fromStdWString(QtFilter(request.filter)));
+    FileDialog dialog(nullptr, QString(), lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_,
+                      QString::fromStdWString(QtFilter(request.filter)));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QString::fromStdWString(request.defaultExtension));

@@ -1,7 +1,7 @@
 // The firmware update dialog in the real program, driven with X11 input:
 // opened from the main window, the version read again, a file chosen by
-// typing its path into the file dialog, sent with the bar growing, the
-// result confirmed, and the program ends.
+// typing its path into the file dialog, sent by the first click after it
+// with the bar growing, the result confirmed, and the program ends.
 #include "app/firmware/FirmwareIds.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "tests/x11/X11Session.h"
@@ -84,12 +84,14 @@ TEST(FirmwareX11, AFileTypedIntoTheFileDialogIsSentWithTheBarAndTheProgramEnds)
     press(firmwareids::kOpenCaption);
     const Window files = session.WaitForNewWindow("file dialog", before);
     session.WaitForFocus("file dialog", files);
+    before = session.Windows();
     session.Type(file);
-    // Return may first close the name completion's list.
+    // Return accepts the name while its completion list is open; one that
+    // only closes the list is followed by another.
+    session.WaitForNewWindow("the name's completion list", before);
     for (int attempt = 0;; ++attempt) {
-        session.Tap(XK_Return);
         try {
-            session.WaitForWindowGone("file dialog", files, 3s);
+            session.DoAndWaitForWindowGone("file dialog", files, [&] { session.Tap(XK_Return); }, 3s);
             break;
         } catch (const std::runtime_error&) {
             if (attempt == 2)
@@ -97,22 +99,13 @@ TEST(FirmwareX11, AFileTypedIntoTheFileDialogIsSentWithTheBarAndTheProgramEnds)
         }
     }
 
-    // A press right after the file dialog has gone may not reach the window;
-    // a second Update while the transfer runs is ignored, so it is pressed
-    // until the first records arrive.
+    // Update at once: the press right after the file dialog has gone acts,
+    // even when Return accepted the name with its completion list open.
     before = session.Windows();
-    for (int attempt = 0;; ++attempt) {
-        press(firmwareids::kUpdateCaption);
-        try {
-            session.WaitUntil("the transfer to start", [&] {
-                return session.Keyboard().WithState([](sim::SimDeviceState& s) { return !s.firmware.empty(); });
-            }, 2s);
-            break;
-        } catch (const std::runtime_error&) {
-            if (attempt == 2)
-                throw;
-        }
-    }
+    press(firmwareids::kUpdateCaption);
+    session.WaitUntil("the transfer to start", [&] {
+        return session.Keyboard().WithState([](sim::SimDeviceState& s) { return !s.firmware.empty(); });
+    });
     session.WaitUntil("the bar", [&] { return Orange(session.Pixel(dialog, 45, 161)); });
     const Window result = session.WaitForNewWindow("the result message", before);
     session.WaitUntil("every record on the keyboard", [&] {

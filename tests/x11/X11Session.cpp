@@ -246,6 +246,33 @@ void X11Session::WaitForWindowGone(const std::string& what, const Window& window
     }, timeout);
 }
 
+void X11Session::DoAndWaitForWindowGone(const std::string& what, const Window& window,
+                                        const std::function<void()>& action, std::chrono::milliseconds timeout)
+{
+    Display* x = AsDisplay(x_);
+    XSelectInput(x, window.id, StructureNotifyMask);
+    Flush();
+    action();
+    bool gone = false;
+    const auto deadline = Clock::now() + timeout;
+    while (!gone && Clock::now() < deadline) {
+        while (!gone && XPending(x)) {
+            XEvent event;
+            XNextEvent(x, &event);
+            gone = (event.type == UnmapNotify && event.xunmap.window == window.id) ||
+                   (event.type == DestroyNotify && event.xdestroywindow.window == window.id);
+        }
+        if (!gone) {
+            pollfd p{ConnectionNumber(x), POLLIN, 0};
+            poll(&p, 1, 5);
+        }
+    }
+    XSelectInput(x, window.id, NoEventMask);
+    Flush();
+    if (!gone)
+        WaitForWindowGone(what, window, 0ms);
+}
+
 void X11Session::WaitForFocus(const std::string& what, const Window& window, std::chrono::milliseconds timeout)
 {
     WaitUntil(what + " to have the keyboard", [&] {

@@ -81,6 +81,11 @@ public:
     Window WaitForNewWindow(const std::string& what, const std::vector<Window>& before,
                             std::chrono::milliseconds timeout = 15s);
     void WaitForWindowGone(const std::string& what, const Window& window, std::chrono::milliseconds timeout = 15s);
+    // Runs action (the key that closes window, say) and returns the moment
+    // the display takes window off the screen, without a poll's delay: for a
+    // click that follows at once, as a quick user's does.
+    void DoAndWaitForWindowGone(const std::string& what, const Window& window, const std::function<void()>& action,
+                                std::chrono::milliseconds timeout = 15s);
     // Keys go to the window that has the keyboard focus: wait for it before
     // typing into a window that has just opened.
     void WaitForFocus(const std::string& what, const Window& window, std::chrono::milliseconds timeout = 15s);
