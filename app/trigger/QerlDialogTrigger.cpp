@@ -39,11 +39,14 @@ BOOL QerlDialogTrigger::OnInitDialog()
                      CEdit::Style{.multiLine = true, .readOnly = true, .scrollBars = false});
     InfoPanel.SetFocusHandler([this] { InfoPanel.HideCaret(); });
     InfoPanel.HideCaret();
+    // Its three lines take the whole height, as the layouts measured them.
+    InfoPanel.SetTextMargin(1);
 
     if (const TriggerLayout* layout = TriggerLayoutFor(app_.DeviceType)) {
         keyCount_ = FillLayout(layout->spec, app_.DeviceType, Items);
         InfoPanel.MoveWindow(InfoPanelRect(layout->infoPanel, scale_));
-        InfoPanel.SetFont(theApp.Fonts.Get(InfoPanelFontSize(layout->infoPanel, scale_)));
+        panelFontSize_ = FontTable::ClampIndex(InfoPanelFontSize(layout->infoPanel, scale_));
+        InfoPanel.SetFont(theApp.Fonts.Get(panelFontSize_));
     }
     const PageScale pageScale = PageScaleFor(app_.DeviceType);
     Range = pageScale.range;
@@ -238,4 +241,8 @@ void QerlDialogTrigger::ShowInInfoPanel(const std::wstring& text)
         return;
     panelText_ = text;
     InfoPanel.SetWindowText(text);
+    // A value line wider than the panel would break and push the threshold
+    // out of sight: the font gets smaller until all three lines show.
+    if (panelFontSize_ > 0)
+        InfoPanel.SetFont(TheApp().Fonts.Get(InfoPanel.LargestFontShowingText(panelFontSize_, 1)));
 }

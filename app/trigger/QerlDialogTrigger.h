@@ -74,4 +74,6 @@ private:
     int keyCount_ = 0;
     CBrush panelBrush_;
     std::wstring panelText_;
+    // The panel's font size as the layout gives it; 0 without a layout.
+    int panelFontSize_ = 0;
 };

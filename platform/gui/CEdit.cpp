@@ -4,11 +4,13 @@
 #include "platform/gui/CFont.h"
 #include "platform/gui/CWnd.h"
 #include "platform/gui/ColorConvert.h"
+#include "platform/gui/TextFit.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QTextDocument>
 
 namespace {
 
@@ -208,6 +210,26 @@ void CEdit::SetFont(const CFont* font, BOOL)
 {
     if (IsCreated() && font)
         widget_->setFont(font->Font());
+}
+
+void CEdit::SetTextMargin(int pixels)
+{
+    if (text_)
+        text_->document()->setDocumentMargin(pixels);
+    else if (line_)
+        line_->setTextMargins(pixels, pixels, pixels, pixels);
+}
+
+int CEdit::LargestFontShowingText(int largest, int smallest) const
+{
+    if (!IsCreated())
+        return largest;
+    const int margin = text_ ? static_cast<int>(text_->document()->documentMargin()) : 0;
+    // A line exactly as wide as the room may still be broken by the layout.
+    const QSize room = widget_->contentsRect().size() - QSize(2 * margin + 1, 2 * margin);
+    QString text = QString::fromStdWString(GetWindowText());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return textfit::UnbrokenLinesPixels(text, room, largest, smallest);
 }
 
 void CEdit::HideCaret()

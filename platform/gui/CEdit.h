@@ -58,6 +58,11 @@ public:
     // Selects the whole text, so what is typed next replaces it.
     void SelectAll();
     void SetFont(const CFont* font, BOOL redraw = TRUE);
+    // Pixels kept clear between the edges and the text.
+    void SetTextMargin(int pixels);
+    // The largest font size from largest down to smallest at which the text
+    // shows whole, each of its lines unbroken within the control's room.
+    int LargestFontShowingText(int largest, int smallest) const;
     // The caret stays hidden from now on (the read-only panels).
     void HideCaret();
 

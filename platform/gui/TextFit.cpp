@@ -84,6 +84,20 @@ int LinesHeight(int lineCount, int pixelHeight)
     return lineCount <= 0 ? 0 : metrics.height() + (lineCount - 1) * metrics.lineSpacing();
 }
 
+int UnbrokenLinesPixels(const QString& text, QSize box, int preferredPixels, int floorPixels)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int size = preferredPixels; size > floorPixels; --size) {
+        const QFontMetrics metrics(PixelFont(size));
+        const bool narrowEnough = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= box.width();
+        });
+        if (narrowEnough && LinesHeight(static_cast<int>(lines.size()), size) <= box.height())
+            return size;
+    }
+    return floorPixels;
+}
+
 Fit FitText(const QString& text, QSize box, int preferredPixels, int floorPixels)
 {
     Fit fit;

@@ -44,6 +44,11 @@ Fit FitText(const QString& text, QSize box, int preferredPixels, int floorPixels
 // Height of lines of a font of pixelHeight, as DrawFitted sets them.
 int LinesHeight(int lineCount, int pixelHeight);
 
+// The largest size from preferredPixels down to floorPixels at which every
+// line of text (lines end at '\n') is no wider than box and all of them are
+// no taller, without breaking any; floorPixels when none is.
+int UnbrokenLinesPixels(const QString& text, QSize box, int preferredPixels, int floorPixels);
+
 // Draws fit centred in box, or left-aligned at its left edge, with the
 // painter's pen; clipped to box.
 void DrawFitted(QPainter& p, const QRect& box, const Fit& fit, bool centred = true);

@@ -15,7 +15,10 @@
 #include "tests/trigger/TriggerTestEnvironment.h"
 
 #include <QKeyEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -418,6 +422,34 @@ TEST_F(TriggerPage, PaintsMarksLitButtonsAndTheHoveredKeysValues)
         const POINT keyTwo = Centre(FindKey(page->Items, 2)->Rect);
         EXPECT_NE(selected.pixel(keyTwo.x, keyTwo.y - 8), frame.pixel(keyTwo.x, keyTwo.y - 8))
             << "selected keys are lit";
+    }
+}
+
+// The panel shows a hovered key's three values whole, one per line, on every
+// family from the smallest scale the program takes up (the English lines are
+// the widest).
+TEST_F(TriggerPage, TheInfoPanelShowsTheThreeValuesWholeAtEveryScale)
+{
+    app.Language = "en-US";
+    for (float scale : {0.5f, 0.5556f, 0.7111f, 1.0f, 1.5f}) {
+        for (const Family& f : kFamilies) {
+            SCOPED_TRACE(std::to_string(scale) + " on " + std::to_string(f.deviceType));
+            app.Scale = scale;
+            app.KeyTriggerTable[1] = {38, 39, 6};
+            auto page = Open(f.deviceType);
+            auto* panel = qobject_cast<QPlainTextEdit*>(page->InfoPanel.Widget());
+            ASSERT_NE(panel, nullptr);
+            page->show();
+            page->MousePoint = Centre(FindKey(page->Items, 1)->Rect);
+            page->Render();
+            panel->grab(); // lays the text out in the panel's font as it is now
+            ASSERT_EQ(panel->document()->blockCount(), 3);
+            EXPECT_EQ(panel->document()->documentLayout()->documentSize().height(), 3) << "no line breaks";
+            QTextCursor end(panel->document());
+            end.movePosition(QTextCursor::End);
+            EXPECT_LE(panel->cursorRect(end).top() + panel->fontMetrics().ascent(), panel->viewport()->height())
+                << "the last line shows";
+        }
     }
 }
 
