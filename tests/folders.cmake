@@ -93,6 +93,7 @@ if(KESH_GUI)
             ModalTest.cpp
             ServicesTest.cpp
             TimerTest.cpp
+            WindowMoveTest.cpp
         LIBS kesh_gui)
     kesh_add_test_folder(app
         SOURCES

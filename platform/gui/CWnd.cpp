@@ -467,8 +467,24 @@ void CWnd::ApplyHitCursor(LRESULT code)
     }
 }
 
+void CWnd::StartWindowMove()
+{
+    if (QWindow* handle = window()->windowHandle())
+        handle->startSystemMove();
+}
+
 void CWnd::mouseMoveEvent(QMouseEvent* event)
 {
+    if (captionPress_) {
+        const bool held = (event->buttons() & Qt::LeftButton) != 0;
+        if (held && event->globalPosition().toPoint() == *captionPress_)
+            return;
+        captionPress_.reset();
+        if (held) {
+            StartWindowMove();
+            return;
+        }
+    }
     // A captured mouse (or a held client press) reports to this window
     // without a hit test, as a captured window is told.
     if (QWidget::mouseGrabber() == this || clientPress_) {
@@ -493,8 +509,8 @@ void CWnd::mousePressEvent(QMouseEvent* event)
         OnLButtonDown(MouseFlags(event), ClientPoint(event));
         break;
     case HTCAPTION:
-        if (handle && isWindow())
-            handle->startSystemMove();
+        if (isWindow())
+            captionPress_ = event->globalPosition().toPoint();
         break;
     case HTRIGHT:
         if (handle && isWindow())
@@ -515,6 +531,8 @@ void CWnd::mousePressEvent(QMouseEvent* event)
 
 void CWnd::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        captionPress_.reset();
     const bool captured = QWidget::mouseGrabber() == this || clientPress_;
     if (event->button() == Qt::LeftButton)
         clientPress_ = false;

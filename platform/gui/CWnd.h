@@ -133,6 +133,9 @@ public:
     static void ShowPaintsInProgress();
 
 protected:
+    // Hands the window to the window manager to be moved with the pointer.
+    virtual void StartWindowMove();
+
     HWND AcquireHandle();
     void ReleaseHandle();
     void KillAllTimers();
@@ -180,4 +183,9 @@ private:
     std::map<UINT, MessageHandler> handlers_;
     std::vector<CEdit*> controls_;
     bool clientPress_ = false;
+    // Where the left button went down on the caption: the window is moved
+    // only once the pointer moves from there with the button held, so a
+    // plain click leaves no move behind for the window manager to finish
+    // at the next click.
+    std::optional<QPoint> captionPress_;
 };
