@@ -473,15 +473,27 @@ void CWnd::StartWindowMove()
         handle->startSystemMove();
 }
 
+void CWnd::StartWindowResize(Qt::Edges edges)
+{
+    if (QWindow* handle = window()->windowHandle())
+        handle->startSystemResize(edges);
+}
+
 void CWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    if (captionPress_) {
+    if (framePress_) {
         const bool held = (event->buttons() & Qt::LeftButton) != 0;
-        if (held && event->globalPosition().toPoint() == *captionPress_)
+        if (held && event->globalPosition().toPoint() == framePress_->at)
             return;
-        captionPress_.reset();
+        const LRESULT hit = framePress_->hit;
+        framePress_.reset();
         if (held) {
-            StartWindowMove();
+            if (hit == HTCAPTION)
+                StartWindowMove();
+            else
+                StartWindowResize(hit == HTRIGHT    ? Qt::Edges(Qt::RightEdge)
+                                  : hit == HTBOTTOM ? Qt::Edges(Qt::BottomEdge)
+                                                    : Qt::Edges(Qt::BottomEdge | Qt::RightEdge));
             return;
         }
     }
@@ -502,27 +514,17 @@ void CWnd::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const LRESULT code = OnNcHitTest(ScreenPoint(event));
-    QWindow* handle = window()->windowHandle();
     switch (code) {
     case HTCLIENT:
         clientPress_ = true;
         OnLButtonDown(MouseFlags(event), ClientPoint(event));
         break;
     case HTCAPTION:
-        if (isWindow())
-            captionPress_ = event->globalPosition().toPoint();
-        break;
     case HTRIGHT:
-        if (handle && isWindow())
-            handle->startSystemResize(Qt::RightEdge);
-        break;
     case HTBOTTOM:
-        if (handle && isWindow())
-            handle->startSystemResize(Qt::BottomEdge);
-        break;
     case HTBOTTOMRIGHT:
-        if (handle && isWindow())
-            handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+        if (isWindow())
+            framePress_ = FramePress{event->globalPosition().toPoint(), code};
         break;
     default:
         break;
@@ -532,7 +534,7 @@ void CWnd::mousePressEvent(QMouseEvent* event)
 void CWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        captionPress_.reset();
+        framePress_.reset();
     const bool captured = QWidget::mouseGrabber() == this || clientPress_;
     if (event->button() == Qt::LeftButton)
         clientPress_ = false;

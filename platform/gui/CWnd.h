@@ -133,8 +133,10 @@ public:
     static void ShowPaintsInProgress();
 
 protected:
-    // Hands the window to the window manager to be moved with the pointer.
+    // Hands the window to the window manager to be moved with the pointer,
+    // or resized at edges.
     virtual void StartWindowMove();
+    virtual void StartWindowResize(Qt::Edges edges);
 
     HWND AcquireHandle();
     void ReleaseHandle();
@@ -183,9 +185,13 @@ private:
     std::map<UINT, MessageHandler> handlers_;
     std::vector<CEdit*> controls_;
     bool clientPress_ = false;
-    // Where the left button went down on the caption: the window is moved
-    // only once the pointer moves from there with the button held, so a
-    // plain click leaves no move behind for the window manager to finish
-    // at the next click.
-    std::optional<QPoint> captionPress_;
+    // Where the left button went down on the caption or a sizing strip, and
+    // which: the window is moved or resized only once the pointer moves from
+    // there with the button held, so a plain click leaves no move behind for
+    // the window manager to finish at the next click.
+    struct FramePress {
+        QPoint at;
+        LRESULT hit;
+    };
+    std::optional<FramePress> framePress_;
 };
