@@ -37,7 +37,7 @@ void CSkinnedDialog::SetUpSkin(CBitmap* background, CBitmap* hover, CBitmap* sel
                                                    scale_);
     // Placed first, so the shape is built once, at the size the window shows.
     MoveWindow(place.left, place.top, place.width, place.height, TRUE);
-    SetWindowShape(*background_);
+    SetWindowShape(*background_, QSize(place.width, place.height));
 }
 
 void CSkinnedDialog::ScaleSkinItems() { mainrules::ScaleItems(skinItems_, scale_); }

@@ -10,6 +10,7 @@
 #include "platform/gui/GuiPlatform.h"
 
 #include <QBitmap>
+#include <QRegion>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -301,17 +302,19 @@ BOOL CWnd::SetLayeredWindowAttributes(COLORREF key, BYTE, DWORD flags)
     return TRUE;
 }
 
-void CWnd::SetWindowShape(const CBitmap& art)
+void CWnd::SetWindowShape(const CBitmap& art, QSize shown)
 {
     shapeArt_ = art.Image();
+    shapeShown_ = shown;
     UpdateShape();
 }
 
 void CWnd::UpdateShape()
 {
     const bool shaped = colourKey_ && !shapeArt_.isNull() && width() > 0 && height() > 0;
+    const QSize shown = shapeShown_.isEmpty() ? size() : shapeShown_;
     const ShapeSource built{shaped ? shapeArt_.cacheKey() : 0, shaped ? colourKey_ : std::nullopt,
-                             shaped ? size() : QSize()};
+                             shaped ? size() : QSize(), shaped ? shown : QSize()};
     if (shapeBuiltFrom_ == built)
         return;
     shapeBuiltFrom_ = built;
@@ -321,7 +324,15 @@ void CWnd::UpdateShape()
     }
     // Built from the art, not the stretched frame: smoothing blends the key
     // colour into the edge pixels, so the frame no longer holds it exactly.
-    setMask(ColourKeyShape(shapeArt_, ToQRgb(*colourKey_), size()));
+    const QBitmap holes = ColourKeyShape(shapeArt_, ToQRgb(*colourKey_), shown);
+    if (shown == size()) {
+        setMask(holes);
+        return;
+    }
+    // The art keeps its size when the window is sized by its strips: its
+    // holes stay where it is painted, and the window beyond it shows.
+    const QRegion window(rect());
+    setMask(window & (QRegion(holes) + (window - QRegion(QRect(QPoint(0, 0), shown)))));
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs)

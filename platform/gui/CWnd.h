@@ -75,9 +75,10 @@ public:
 
     // Pixels of the colour key become holes in the window. Without a
     // compositor alpha is not available, so the shape is a window mask built
-    // from the unscaled art given to SetWindowShape and scaled to the window.
+    // from the unscaled art given to SetWindowShape, scaled to the size it is
+    // painted at (the window's own size unless shown says otherwise).
     BOOL SetLayeredWindowAttributes(COLORREF key, BYTE alpha, DWORD flags);
-    void SetWindowShape(const CBitmap& art);
+    void SetWindowShape(const CBitmap& art, QSize shown = QSize());
     std::optional<COLORREF> ColourKey() const { return colourKey_; }
 
     // A repeating timer on the installed clock; the same id restarts it.
@@ -168,12 +169,14 @@ private:
     bool paintScheduled_ = false;
     std::optional<COLORREF> colourKey_;
     QImage shapeArt_;
+    QSize shapeShown_;
     // What the current mask was built from: resizes and repeated calls with
     // the same art, key and size keep it instead of building it again.
     struct ShapeSource {
         qint64 art = 0;
         std::optional<COLORREF> key;
         QSize size;
+        QSize shown;
         bool operator==(const ShapeSource&) const = default;
     };
     std::optional<ShapeSource> shapeBuiltFrom_;

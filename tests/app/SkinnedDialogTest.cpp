@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -87,10 +88,11 @@ POINT Screen(CWnd& window, int x, int y)
     return p;
 }
 
-TEST(SkinnedWindow, TheMainWindowsArtShowsNoKeyColourInsideItsShapeWhenScaled)
+TEST(SkinnedWindow, TheMainWindowsArtShowsNoKeyColourInsideItsShapeWhenScaledOrSizedByItsStrips)
 {
     // The same art with its key pixels red: a pixel of the shaped window
-    // that differs between the two took in some of the key colour.
+    // that differs between the two took in some of the key colour. Sized
+    // larger by its strips, the window keeps painting the art at its scale.
     const QImage art = resart::RenderBitmap(101).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(art.isNull());
     QImage recoloured = art;
@@ -101,12 +103,16 @@ TEST(SkinnedWindow, TheMainWindowsArtShowsNoKeyColourInsideItsShapeWhenScaled)
     ASSERT_NE(recoloured, art) << "the art has no rounded corners of the key colour";
     CBitmap keyedArt(art);
     CBitmap otherArt(recoloured);
-    for (const float scale : {1.5f, 2.0f}) {
-        SCOPED_TRACE(scale);
+    const std::pair<float, QSize> cases[] = {{1.5f, QSize()}, {2.0f, QSize()}, {1.5f, QSize(40, 30)}};
+    for (const auto& [scale, grown] : cases) {
+        SCOPED_TRACE(testing::Message() << scale << " grown by " << grown.width());
         SkinnedWindow keyed;
         keyed.UseArt(&keyedArt, nullptr, nullptr, scale);
         SkinnedWindow other;
         other.UseArt(&otherArt, nullptr, nullptr, scale);
+        const QSize painted = keyed.size();
+        for (SkinnedWindow* window : {&keyed, &other})
+            window->resize(painted + grown);
         keyed.show(); // the shape follows the size once the window is shown
         const QImage a = keyed.Render().copy();
         const QImage b = other.Render().copy();
@@ -122,6 +128,9 @@ TEST(SkinnedWindow, TheMainWindowsArtShowsNoKeyColourInsideItsShapeWhenScaled)
                 tinted += inside.pixel(x, y) == qRgb(255, 255, 255) && a.pixel(x, y) != b.pixel(x, y);
         EXPECT_EQ(tinted, 0) << "pixels inside the window that show some of the key colour";
         EXPECT_EQ(inside.pixel(a.width() / 2, a.height() / 2), qRgb(255, 255, 255));
+        if (!grown.isEmpty())
+            EXPECT_EQ(inside.pixel(painted.width() + grown.width() / 2, painted.height() / 2), qRgb(255, 255, 255))
+                << "beyond the art the window shows";
     }
 }
 
