@@ -1,29 +1,22 @@
 #include "sim/SimFactoryState.h"
 
 #include "app/data/DeviceModels.h"
+#include "app/data/DeviceOperations.h"
 #include "app/data/FactoryDefaults.h"
 
 namespace sim {
 
-namespace {
-
-// The device code of the mouse's double click and of its left button.
-constexpr int kDoubleClickCode = 199;
-constexpr int kLeftButtonCode = 130;
-
-} // namespace
-
 Report FactoryKeyRecord(int layer, int key, int code)
 {
     Report r = CommandReport(cmd::KeyRecord, {static_cast<std::uint8_t>(layer), static_cast<std::uint8_t>(key), 0});
-    if (code == kDoubleClickCode) {
-        r[5] = 2;
-        r[6] = kLeftButtonCode;
-        r[7] = kLeftButtonCode;
-    } else if (code > 0) {
-        r[5] = 1;
-        r[6] = static_cast<std::uint8_t>(code);
-    }
+    if (code <= 0)
+        return r;
+    // The array's count and codes are the record's bytes from 5 on, as the
+    // program writes a key of one code.
+    int array[4] = {};
+    const int length = SingleCodeKeyConfigArray(code, array);
+    for (int i = 1; i < length; ++i)
+        r[static_cast<std::size_t>(4 + i)] = static_cast<std::uint8_t>(array[i]);
     return r;
 }
 

@@ -109,18 +109,23 @@ int BuildKeyConfigArray(const CAppData& catalog, int mode, int hwCode, const CPa
         return n + 3;
     }
     default:
-        if (hwCode == kDoubleClick) {
-            a[0] = 0;
-            a[1] = 2;
-            a[2] = kMouseLeft;
-            a[3] = kMouseLeft;
-            return 4;
-        }
-        a[0] = 0;
-        a[1] = 1;
-        a[2] = hwCode;
-        return 3;
+        return SingleCodeKeyConfigArray(hwCode, a);
     }
+}
+
+int SingleCodeKeyConfigArray(int hwCode, int* a)
+{
+    if (hwCode == kDoubleClick) {
+        a[0] = 0;
+        a[1] = 2;
+        a[2] = kMouseLeft;
+        a[3] = kMouseLeft;
+        return 4;
+    }
+    a[0] = 0;
+    a[1] = 1;
+    a[2] = hwCode;
+    return 3;
 }
 
 void DecodeKeyConfigArray(const CAppData& catalog, const int* a, int length, int& mode, int& hwCode,

@@ -37,6 +37,10 @@ int ModeOfCode(int code);
 int BuildKeyConfigArray(const CAppData& catalog, int mode, int hwCode, const CPagedList& steps,
                         std::vector<int>& array);
 
+// The key definition array of a key that sends one device code, the mouse's
+// double click as its left button twice; returns the ints written (at most 4).
+int SingleCodeKeyConfigArray(int hwCode, int* array);
+
 // Decodes a key definition array as read from the keyboard into one key's
 // Mode, HWCode and step list; fields the definition does not speak of keep
 // their values. array holds at least `length` ints.

@@ -41,7 +41,7 @@ public:
     void OnLButtonUp(UINT flags, POINT point) override;
     void OnLButtonDblClk(UINT flags, POINT point) override;
     // The click after its wait.
-    void ClickAt(POINT point);
+    void ClickAt(POINT point) override;
 
 protected:
     void ScaleSkinItems() override;
