@@ -4,24 +4,21 @@
 #include "app/data/CAppData.h"
 #include "app/data/DeviceOperations.h"
 
+#include "fuzz/ScratchFolder.h"
 #include "fuzz/ScriptedKeyboard.h"
 #include "platform/xml/XmlText.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 std::string ScratchFile()
 {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kesh_keywrite_fuzz_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return (folder / "input.pro").string();
+    static const ScratchFolder folder("kesh_keywrite_fuzz_");
+    return folder.File("input.pro");
 }
 
 CAppData& App()

@@ -3,39 +3,23 @@
 // very same bytes.
 #include "app/data/CAppData.h"
 
+#include "fuzz/ScratchFolder.h"
 #include "platform/xml/XmlText.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-// One scratch folder per process, removed at exit.
-struct ScratchFolder {
-    ScratchFolder()
-        : path((std::filesystem::temp_directory_path() / ("kesh_profile_fuzz_" + std::to_string(::getpid()))).string())
-    {
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
-const std::string& Folder()
+const ScratchFolder& Folder()
 {
-    static const ScratchFolder folder;
-    return folder.path;
+    static const ScratchFolder folder("kesh_profile_fuzz_");
+    return folder;
 }
 
 std::string ReadBytes(const std::string& path)
@@ -48,9 +32,9 @@ std::string ReadBytes(const std::string& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string input = Folder() + "/input.pro";
-    const std::string first = Folder() + "/first.pro";
-    const std::string second = Folder() + "/second.pro";
+    const std::string input = Folder().File("input.pro");
+    const std::string first = Folder().File("first.pro");
+    const std::string second = Folder().File("second.pro");
     std::ofstream(input, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                   static_cast<std::streamsize>(size));
 
