@@ -34,6 +34,11 @@ void CKeyboardUtil::drainInput()
     handle.drainInput();
 }
 
+bool CKeyboardUtil::confirmDelivery()
+{
+    return handle.awaitDelivery(platform::hid::kReadTimeoutMs);
+}
+
 bool CKeyboardUtil::sendRequest(std::uint8_t command, std::uint8_t argument)
 {
     drainInput();

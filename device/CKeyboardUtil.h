@@ -21,6 +21,9 @@ public:
     // Drops input a timed-out exchange left behind, so a new request meets
     // only its own replies.
     virtual void drainInput();
+    // Waits until the keyboard has taken every report written so far; false
+    // when it has gone (or stopped taking them) before.
+    virtual bool confirmDelivery();
 
     // A request: payload byte 1 the command, byte 2 the argument, rest 0.
     bool sendRequest(std::uint8_t command, std::uint8_t argument = 0);

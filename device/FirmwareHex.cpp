@@ -123,5 +123,7 @@ bool SendFirmwareHex(HWND progress, const char* hexText, CKeyboardUtil* device, 
             last = value;
         }
     }
-    return true;
+    // A write may only have queued its report: the image counts as sent
+    // once a keyboard that is still there has taken the last one.
+    return device->confirmDelivery();
 }

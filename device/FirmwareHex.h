@@ -29,5 +29,6 @@ bool ParseFirmwareText(const char* text, int length, std::vector<FirmwarePayload
 int FirmwareProgress(int sent, int total);
 
 // Sends the checked text's records; posts WM_TRANSFER_PROGRESS whenever the
-// value grows. False when the text is refused or a write fails.
+// value grows. False when the text is refused, a write fails or the
+// keyboard has not taken the last record.
 bool SendFirmwareHex(HWND progress, const char* hexText, CKeyboardUtil* device, int length);

@@ -14,6 +14,7 @@ public:
     bool write(const std::uint8_t*, int length) override { return length == 65; }
     bool read(std::uint8_t*, int*, int) override { return false; }
     void drainInput() override {}
+    bool confirmDelivery() override { return true; }
 };
 
 } // namespace

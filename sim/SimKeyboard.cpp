@@ -204,8 +204,11 @@ void SimKeyboard::ReceiveFromHost()
     std::unique_lock lock(mutex);
     if (connFd < 0)
         return;
-    // MSG_TRUNC: the datagram's true size, so an oversized report is seen as such.
-    const ssize_t n = recv(connFd, buffer, sizeof buffer, MSG_DONTWAIT | MSG_TRUNC);
+    // MSG_TRUNC: the datagram's true size, so an oversized report is seen as
+    // such. With a refusal armed the report is only looked at first: the one
+    // refused stays unread, as with a keyboard gone before it arrived.
+    const bool refusalArmed = failWriteAt > 0;
+    const ssize_t n = recv(connFd, buffer, sizeof buffer, MSG_DONTWAIT | MSG_TRUNC | (refusalArmed ? MSG_PEEK : 0));
     if (n < 0) {
         if (errno != EAGAIN && errno != EINTR)
             CloseConnection();
@@ -215,10 +218,13 @@ void SimKeyboard::ReceiveFromHost()
         CloseConnection();
         return;
     }
-    if (failWriteAt > 0 && ++writesSinceArmed == failWriteAt) {
-        failWriteAt = 0;
-        CloseConnection();
-        return;
+    if (refusalArmed) {
+        if (++writesSinceArmed == failWriteAt) {
+            failWriteAt = 0;
+            CloseConnection();
+            return;
+        }
+        recv(connFd, buffer, sizeof buffer, MSG_DONTWAIT);
     }
 
     LoggedReport entry;

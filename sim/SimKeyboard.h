@@ -75,10 +75,12 @@ public:
 
     // Faults, counted from the moment they are armed; each fires once.
     // The k-th report from the host (1-based) is refused: the keyboard
-    // closes the connection without taking it, so that write and those
-    // after it fail. The host may already have queued a few more reports in
-    // the socket by then, which are dropped as well; an exchange longer
-    // than the socket's queue always sees its write fail.
+    // closes the connection without taking it, so it leaves after taking
+    // k - 1, and that write and those after it fail. The host may already
+    // have queued a few more reports in the socket by then, which are
+    // dropped unread; an exchange longer than the socket's queue always
+    // sees its write fail, one that waits for its reports to be taken (the
+    // firmware transfer) sees the hang-up.
     void FailWriteAt(int k);
     // Instead of its k-th reply report the keyboard closes the connection,
     // so the host's read fails.

@@ -4,8 +4,10 @@
 #include "platform/hid/HidOpenFailure.h"
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -167,6 +169,41 @@ void HidDevice::drainInput()
                            : ::read(fd, buffer, sizeof buffer);
         if (n <= 0)
             return;
+    }
+}
+
+bool HidDevice::awaitDelivery(int timeoutMs)
+{
+    if (fd < 0)
+        return false;
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    int lastQueued = -1;
+    for (;;) {
+        // Bytes written that the keyboard has not read yet; a hidraw write
+        // leaves none behind.
+        int queued = 0;
+        if (socket && ::ioctl(fd, SIOCOUTQ, &queued) != 0)
+            return false;
+        // Looked at after the queue: a keyboard that hangs up is flagged
+        // before what it left unread is thrown away, so an empty queue with
+        // no hang-up means the reports were read.
+        pollfd entry{fd, 0, 0};
+        if (::poll(&entry, 1, 0) < 0 && errno != EINTR)
+            return false;
+        if (entry.revents & (POLLHUP | POLLERR | POLLNVAL))
+            return false;
+        if (queued == 0)
+            return true;
+        // A keyboard still reading gets its time from its last report taken.
+        if (queued != lastQueued) {
+            lastQueued = queued;
+            deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        } else if (Clock::now() >= deadline) {
+            return false;
+        }
+        // No events asked: wakes early only on a hang-up.
+        ::poll(&entry, 1, 1);
     }
 }
 

@@ -35,6 +35,12 @@ public:
     bool readPayload(std::uint8_t* payload, int timeoutMs);
     // Drops input still queued, e.g. a late reply to a timed-out request.
     void drainInput();
+    // Whether the keyboard has taken every report written so far and is
+    // still there. A hidraw write returns once its report went out (and fails
+    // once the keyboard is unplugged); a socket only queues the report, so
+    // here the queue is watched until the keyboard has read it. False when
+    // the keyboard hangs up first or takes nothing for timeoutMs.
+    bool awaitDelivery(int timeoutMs);
     void close();
 
 private:

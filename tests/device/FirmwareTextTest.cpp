@@ -10,7 +10,8 @@
 
 namespace {
 
-// Stands in for the keyboard: keeps every report, can fail the k-th write.
+// Stands in for the keyboard: keeps every report, can fail the k-th write
+// or leave before taking what was written.
 class RecordingUtil : public CKeyboardUtil {
 public:
     bool write(const std::uint8_t* report, int length) override
@@ -22,8 +23,15 @@ public:
     }
     bool read(std::uint8_t*, int*, int) override { return false; }
     void drainInput() override {}
+    bool confirmDelivery() override
+    {
+        ++confirmations;
+        return !gone;
+    }
 
     int failAt = 0;
+    bool gone = false;
+    int confirmations = 0;
     int writes = 0;
     std::vector<std::vector<std::uint8_t>> reports;
 };
@@ -158,6 +166,18 @@ TEST(FirmwareTransferFailure, BadTextSendsNothingAndFailedWriteStops)
                                  static_cast<int>(good.size())));
     EXPECT_EQ(device.reports.size(), 1u);
     EXPECT_EQ(recorder.Progress(), std::vector<WPARAM>{50});
+}
+
+TEST(FirmwareTransferFailure, AKeyboardGoneBeforeTakingTheLastRecordFailsTheTransfer)
+{
+    devtest::MessageRecorder recorder;
+    RecordingUtil device;
+    device.gone = true;
+    std::string good = Records(3);
+    EXPECT_FALSE(SendFirmwareHex(platform::NewWindowHandle(), good.c_str(), &device,
+                                 static_cast<int>(good.size())));
+    EXPECT_EQ(device.reports.size(), 3u) << "every write went out";
+    EXPECT_EQ(device.confirmations, 1) << "asked once, after the last record";
 }
 
 TEST(FirmwareTransferFailure, DataRecordBytesReachTheReport)

@@ -290,7 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    kFirmwareHasNul, 0},
                       TransferCase{"Empty", "", 0, kFirmwareSendFailed, 0},
                       // Longer than the socket can queue, so the refused write is seen.
-                      TransferCase{"WriteFailsAtRecord40", HexText(2000, "\r\n"), 40, kFirmwareSendFailed, 39}),
+                      TransferCase{"WriteFailsAtRecord40", HexText(2000, "\r\n"), 40, kFirmwareSendFailed, 39},
+                      // Short enough to queue whole: every write succeeds, the
+                      // keyboard leaves after 20 of the 41 records.
+                      TransferCase{"KeyboardLeavesAfter20Of41", HexText(40, "\r\n"), 21, kFirmwareSendFailed, 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirmwareDialog, ARunningTransferIgnoresEveryOtherControlUntilItsEnd)

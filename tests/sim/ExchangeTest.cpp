@@ -464,6 +464,43 @@ TEST_F(ExchangeTest, FirmwareSendsOneReportPerRecordWithProgress)
     }
 }
 
+// A keyboard that leaves part-way through an image short enough to sit
+// whole in the socket's queue: every write succeeds, yet the transfer must
+// not be reported as done.
+class FirmwareLeave : public ExchangeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirmwareLeave, AKeyboardLeavingAfterKRecordsFailsTheTransfer)
+{
+    const int taken = GetParam();
+    constexpr int kImageRecords = 41;
+    std::string text;
+    for (int i = 1; i < kImageRecords; ++i)
+        text += ":0400000001020304F2\r\n";
+    text += ":00000001FF\r\n";
+    text.push_back('\0');
+    keyboard.FailWriteAt(taken + 1);
+    EXPECT_FALSE(hwi.WriteFirmwareToKeyboard(text.data(), static_cast<int>(text.size()), window));
+    keyboard.Settle();
+    EXPECT_EQ(keyboard.WithState([](sim::SimDeviceState& s) { return s.firmware.size(); }),
+              static_cast<std::size_t>(taken));
+    EXPECT_FALSE(keyboard.Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FirmwareLeave, ::testing::Values(0, 1, 2, 5, 20, 40));
+
+TEST_F(ExchangeTest, AKeyboardThatTakesTheWholeImageAndStaysMakesItDone)
+{
+    std::string text;
+    for (int i = 1; i < 41; ++i)
+        text += ":0400000001020304F2\r\n";
+    text += ":00000001FF\r\n";
+    text.push_back('\0');
+    EXPECT_TRUE(hwi.WriteFirmwareToKeyboard(text.data(), static_cast<int>(text.size()), window));
+    EXPECT_EQ(keyboard.WithState([](sim::SimDeviceState& s) { return s.firmware.size(); }), 41u)
+        << "taken before the transfer returned";
+    EXPECT_TRUE(keyboard.Connected());
+}
+
 TEST_F(ExchangeTest, BadFirmwareTextSendsNothing)
 {
     for (std::string text : {":0400000001020304F3\r\n:00000001FF\r\n",          // checksum
