@@ -1,6 +1,7 @@
 #include "app/track/QerlDialogTrack.h"
 
 #include "app/mainwindow/CQerlApp.h"
+#include "app/mainwindow/layouts/ItemScaling.h"
 #include "app/track/TrackIds.h"
 #include "app/track/rules/TrackClicks.h"
 #include "app/track/rules/TrackGauge.h"
@@ -35,6 +36,8 @@ BOOL QerlDialogTrack::OnInitDialog()
     SetTimer(trackids::kPollTimer, trackids::kPollIntervalMs);
     return TRUE;
 }
+
+void QerlDialogTrack::ScaleSkinItems() { ScaleDialogItems(Items, scale_); }
 
 void QerlDialogTrack::OnTimer(UINT_PTR id)
 {

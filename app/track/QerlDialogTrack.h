@@ -36,6 +36,9 @@ public:
     void OnCancel() override;
 
 protected:
+    // Rects and the title's and hint's fonts each times the scale, truncated:
+    // the main window's extra pixel for its texts is not this page's.
+    void ScaleSkinItems() override;
     // The selected copy wins over the hover one; texts take neither.
     void DrawItemPicture(CDC& memory, KeyItem& item) override;
     // The gauge: the strip of the selected picture, as long as GaugeHeight.

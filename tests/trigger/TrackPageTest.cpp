@@ -187,6 +187,37 @@ TEST_F(TrackPage, AKeyboardThatFailsEndsThePageOnceAndStopsThePolling)
     }
 }
 
+// The title and the hint take their canvas's font sizes times the scale,
+// truncated, with nothing added (the main window's own texts add a pixel).
+TEST_F(TrackPage, TitleAndHintFontsAreTheirSizesTimesTheScale)
+{
+    struct Case {
+        int deviceType;
+        float scale;
+        int title;
+        int hint;
+    };
+    const Case cases[] = {
+        // The large and the small canvas: 15 and 13.
+        {1, 0.5f, 7, 6},     {1, 0.75f, 11, 9},   {1, 1000.0f / 1080.0f, 13, 12}, {1, 1.0f, 15, 13},
+        {1, 1.5f, 22, 19},   {1, 2.0f, 30, 26},   {71, 0.75f, 11, 9},             {71, 1.0f, 15, 13},
+        {101, 1.5f, 22, 19}, {131, 0.5f, 7, 6},
+        // The one-and-a-half canvases, scaled against 1440 pixels: 22 and 19, 25 and 19.
+        {75, 0.5f, 11, 9},   {75, 0.75f, 16, 14}, {75, 1.0f, 22, 19},             {75, 1.5f, 33, 28},
+        {141, 0.5f, 12, 9},  {141, 0.75f, 18, 14}, {141, 1.0f, 25, 19},           {141, 1.5f, 37, 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.deviceType) + " at " + std::to_string(c.scale));
+        app.DeviceType = c.deviceType;
+        app.Scale = c.scale;
+        QerlDialogTrack page(app);
+        page.OnInitDialog();
+        EXPECT_EQ(FindItem(page.Items, kTitle)->FontSize, c.title);
+        EXPECT_EQ(FindItem(page.Items, kHint)->FontSize, c.hint);
+        page.OnCancel();
+    }
+}
+
 TEST_F(TrackPage, TypedKeysLeaveItOpenAndTheCloseBoxEndsIt)
 {
     Connect(71);
