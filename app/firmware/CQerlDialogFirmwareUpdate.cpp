@@ -79,7 +79,7 @@ BOOL CQerlDialogFirmwareUpdate::OnInitDialog()
                                   std::tuple{&PathEdit, firmwareids::kPathEdit, kPathFieldRect}}) {
         edit->Create(this, id, CEdit::Style{.readOnly = true}, place(rect));
         edit->SetFont(font);
-        edit->SetFocusHandler([edit] { edit->HideCaret(); });
+        edit->SetFocusHandler([field = edit] { field->HideCaret(); });
         edit->HideCaret();
     }
     ShowVersion(true);
