@@ -91,6 +91,7 @@ if(KESH_GUI)
             KeyTranslationTest.cpp
             KeyboardHookTest.cpp
             ModalTest.cpp
+            ProgramFilesTest.cpp
             ServicesTest.cpp
             TimerTest.cpp
             WindowMoveTest.cpp

@@ -5,10 +5,12 @@
 #include "platform/gui/Clock.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/GuiServices.h"
+#include "platform/gui/ProgramFiles.h"
 #include "resources/ResourceIds.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <cassert>
 #include <map>
 
@@ -46,7 +48,6 @@ CQerlApp::CQerlApp()
 {
     assert(!instance);
     instance = this;
-    ResourceFolder = ProgramFolder() + QStringLiteral("/KeshKBRES");
 }
 
 CQerlApp::~CQerlApp()
@@ -79,14 +80,18 @@ std::vector<UINT> CQerlApp::BitmapIds(int deviceType)
     return {ids.begin(), ids.end()};
 }
 
-bool CQerlApp::LoadBitmaps(const QString& folder, int deviceType, std::wstring& problem)
+bool CQerlApp::LoadBitmaps(const QStringList& places, int deviceType, std::wstring& problem)
 {
     ReleaseBitmaps();
-    if (!ResourceLibrary.Open(folder)) {
-        problem = L"找不到资源包 KeshKBRES：" + Wide(folder) + L"\nThe resource bundle KeshKBRES is missing: " +
-                  Wide(folder);
+    const auto found = std::find_if(places.begin(), places.end(),
+                                    [this](const QString& place) { return ResourceLibrary.Open(place); });
+    if (found == places.end()) {
+        problem = L"找不到资源包 KeshKBRES，已查找：\nThe resource bundle KeshKBRES is missing; looked in:";
+        for (const QString& place : places)
+            problem += L"\n" + Wide(QDir::toNativeSeparators(place));
         return false;
     }
+    const QString& folder = *found;
     std::wstring missing;
     // Only headers are read here; a picture is decoded when first drawn, once
     // for all the fields that name its id.
@@ -129,7 +134,9 @@ BOOL CQerlApp::InitInstance()
     // A window sized from a missing picture would be of no size at all:
     // refuse to start and say what is missing instead.
     std::wstring problem;
-    if (!LoadBitmaps(ResourceFolder, data.DeviceType, problem)) {
+    const QStringList places =
+        ResourceFolder.isEmpty() ? DataPlaces(QStringLiteral("KeshKBRES")) : QStringList{ResourceFolder};
+    if (!LoadBitmaps(places, data.DeviceType, problem)) {
         AfxMessageBox(nullptr, problem, L"", MB_OK | MB_ICONERROR);
         ReleaseBitmaps();
         startFailed = true;

@@ -10,6 +10,7 @@
 #include "platform/gui/ResourceBundle.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -42,8 +43,8 @@ public:
     CBrush DarkBrush;
     FontTable Fonts;
 
-    // Where the bundle is looked for: "KeshKBRES" beside the program unless
-    // set otherwise before InitInstance.
+    // Where the bundle is looked for: while empty, "KeshKBRES" beside the
+    // program, then in its installed data folder.
     QString ResourceFolder;
 
     // The whole run: start-up, the main window, release. Always FALSE, as
@@ -60,10 +61,11 @@ public:
     // Every bitmap the tables give for deviceType (the constant ones for a
     // type outside them), in load order.
     static std::vector<UINT> BitmapIds(int deviceType);
-    // Opens the bundle in folder and loads the bitmaps of deviceType (their
-    // headers: each picture is decoded when first drawn). On a missing folder
-    // or bitmap it returns false and says what is missing in both languages.
-    bool LoadBitmaps(const QString& folder, int deviceType, std::wstring& problem);
+    // Opens the bundle in the first of places that is a folder and loads the
+    // bitmaps of deviceType (their headers: each picture is decoded when first
+    // drawn). On a missing folder or bitmap it returns false and says what is
+    // missing in both languages, with every place it looked in.
+    bool LoadBitmaps(const QStringList& places, int deviceType, std::wstring& problem);
     void ReleaseBitmaps();
     // DarkBrush and the 50 fonts.
     void CreateDrawingResources();

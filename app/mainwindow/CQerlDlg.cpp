@@ -22,6 +22,7 @@
 #include "platform/gui/DeviceChangeWatcher.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/GuiServices.h"
+#include "platform/gui/ProgramFiles.h"
 #include "platform/gui/ProgramIcon.h"
 #include "platform/hid/HidOpenFailure.h"
 
@@ -88,7 +89,8 @@ bool CQerlDlg::OpenKeyboard()
         return true;
     const std::wstring text =
         *failure == mainrules::MainMessage::NoPermission
-            ? mainrules::PermissionText(app_.Language, ProgramFolder().toStdWString() + L"/" + mainrules::kUdevRuleName)
+            ? mainrules::PermissionText(app_.Language,
+                                        UdevRuleFile(QString::fromWCharArray(mainrules::kUdevRuleName)).toStdWString())
             : mainrules::MessageText(*failure, app_.Language);
     MessageBox(text, L"", MB_OK);
     return false;

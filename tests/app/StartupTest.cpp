@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -100,6 +101,22 @@ TEST_F(ProgramStart, ABundleWithoutAPictureStopsTheStart)
     EXPECT_TRUE(TheApp().StartFailed());
     ASSERT_EQ(services.messageBoxes.size(), 1u);
     EXPECT_NE(services.messageBoxes[0].text.find(L"KeshKBRES"), std::wstring::npos);
+}
+
+TEST_F(ProgramStart, TheBundleComesFromTheFirstPlaceThatHasItAndAMissingOneNamesEveryPlace)
+{
+    apptest::WriteBundle(bundle.path(), CQerlApp::BitmapIds(0));
+    const QString beside = bundle.path() + "/bin/KeshKBRES";
+    const QString installed = bundle.path() + "/share/kesh-vuzuvuvudor/KeshKBRES";
+    std::wstring problem;
+    EXPECT_TRUE(TheApp().LoadBitmaps({beside, bundle.path()}, 0, problem)) << problem;
+    EXPECT_EQ(TheApp().ResourceLibrary.Folder(), QFileInfo(bundle.path()).absoluteFilePath());
+
+    EXPECT_FALSE(TheApp().LoadBitmaps({beside, installed}, 0, problem));
+    for (const QString& place : {beside, installed})
+        EXPECT_NE(problem.find(place.toStdWString()), std::wstring::npos) << place.toStdString();
+    EXPECT_NE(problem.find(L"找不到资源包 KeshKBRES"), std::wstring::npos);
+    EXPECT_NE(problem.find(L"The resource bundle KeshKBRES is missing"), std::wstring::npos);
 }
 
 TEST_F(ProgramStart, NoKeyboardNeedsOnlyTheConstantArtAndSaysSo)

@@ -22,11 +22,11 @@ enum class MainMessage {
 };
 
 // NoPermission names the rule by its file name alone; the window names the
-// copy beside the program with PermissionText.
+// copy the program finds (beside it or installed) with PermissionText.
 std::wstring MessageText(MainMessage message, const std::string& language);
 
 // The rule that lets the logged-in user open the keyboard: built beside the
-// program, read by udev once copied into its folder.
+// program and installed under its prefix, read by udev from its folder.
 inline constexpr wchar_t kUdevRuleName[] = L"70-kesh-keyboard.rules";
 inline constexpr wchar_t kUdevRuleFolder[] = L"/etc/udev/rules.d";
 
