@@ -232,3 +232,44 @@ TEST_F(TriggerEditor, EnterIsOkAndEscAndTheCloseBoxCancelKeepingTheSteps)
         EXPECT_EQ(Triple(app.EditedTrigger), std::tuple(20, 31, 1));
     }
 }
+
+// A key or the window's close that comes while a click still waits out its
+// double-click time acts after that click: a step just before Enter or Esc
+// is kept, once, and a click on OK or Cancel keeps its own result.
+TEST_F(TriggerEditor, EnterOrEscDuringTheClickWaitActsAfterTheClick)
+{
+    const auto key = [](QerlDialogTriggerSet& e, Qt::Key qt, BYTE vk) {
+        QKeyEvent press(QEvent::KeyPress, qt, Qt::NoModifier);
+        CDialog::RouteKeyEvent(&e, &press, vk, false);
+    };
+    struct Case {
+        const char* name;
+        int clicked;
+        std::function<void(QerlDialogTriggerSet&)> then;
+        INT_PTR result;
+        std::tuple<int, int, int> values;
+    };
+    const auto enter = [&](QerlDialogTriggerSet& e) { key(e, Qt::Key_Return, VK_RETURN); };
+    const auto esc = [&](QerlDialogTriggerSet& e) { key(e, Qt::Key_Escape, VK_ESCAPE); };
+    const Case cases[] = {
+        {"step, Enter", kLowerPlus, enter, IDOK, {20, 31, 1}},
+        {"step, Esc", kUpperMinus, esc, IDCANCEL, {19, 30, 1}},
+        {"step, close", kThresholdPlus, [](QerlDialogTriggerSet& e) { e.close(); }, IDCANCEL, {20, 30, 2}},
+        {"OK, Esc", kOkButton, esc, IDOK, {20, 30, 1}},
+        {"Cancel, Enter", kCancelCaption, enter, IDCANCEL, {20, 30, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.DeviceType = 1;
+        app.EditedTrigger = {20, 30, 1};
+        QerlDialogTriggerSet editor;
+        QTimer::singleShot(0, [&] {
+            Release(editor, c.clicked, 30);
+            c.then(editor);
+        });
+        EXPECT_EQ(editor.DoModal(), c.result);
+        clock.Advance(500);
+        EXPECT_EQ(Triple(app.EditedTrigger), c.values);
+        EXPECT_EQ(clock.RunningTimers(), 0u);
+    }
+}

@@ -162,4 +162,25 @@ TEST_F(TriggerX11, EnterConfirmsTheEditorButLeavesThePageOpenAndEscClosesIt)
     EXPECT_TRUE(session.ProgramRunning());
 }
 
+// Enter typed at once after a click on a step, while the click still waits
+// out its double-click time: the step counts, then Enter confirms it.
+TEST_F(TriggerX11, EnterRightAfterAStepKeepsTheStep)
+{
+    OpenPage();
+    RunProgress(triggerids::kReadButton);
+    Select(40);
+    const Window editor = OpenEditor();
+    session.WaitUntil("the gauge bar", [&] { return Orange(session.Pixel(editor, 184, 94 + 18)); });
+    session.WaitForFocus("value editor", editor);
+    session.DoAndWaitForWindowGone("value editor", editor, [&] {
+        session.ClickItem(editor, session.TriggerEditorItemRect(triggersetids::kLowerPlus));
+        session.Tap(XK_Return);
+    });
+
+    RunProgress(triggerids::kWriteButton);
+    session.WaitUntil("key 40's stepped value on the keyboard", [&] {
+        return session.Keyboard().WithState([](sim::SimDeviceState& s) { return Wire(s, 40) == Triple{12, 31, 0}; });
+    });
+}
+
 } // namespace
