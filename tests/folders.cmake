@@ -38,13 +38,18 @@ kesh_add_test_folder(data
         ProfileFileTest.cpp
         StepCodeIndexTest.cpp
     LIBS kesh_data kesh_sim kesh_simfactory)
+kesh_add_test_folder(skin
+    SOURCES
+        ItemScalingTest.cpp
+        LayoutRowsTest.cpp
+        SkinHitTestTest.cpp
+        SkinScaleTest.cpp
+    LIBS kesh_skinrules)
 kesh_add_test_folder(mainlayouts
     SOURCES
         CompactLayoutsTest.cpp
         FullLayoutChoiceTest.cpp
         FullLayoutsTest.cpp
-        ItemScalingTest.cpp
-        LayoutRowsTest.cpp
     LIBS kesh_mainlayouts)
 kesh_add_test_folder(mainrules
     SOURCES
@@ -53,7 +58,6 @@ kesh_add_test_folder(mainrules
         MainCommandsTest.cpp
         MainWindowScaleTest.cpp
         ModeMarksTest.cpp
-        SkinHitTestTest.cpp
     LIBS kesh_mainrules kesh_data kesh_mainlayouts kesh_sim)
 kesh_add_test_folder(firmwarerules
     SOURCES

@@ -2,7 +2,7 @@
 
 #include "app/backlight/rules/KeyFrames.h"
 #include "app/backlight/rules/MultiSelectClicks.h"
-#include "app/mainwindow/CQerlApp.h"
+#include "app/skin/SkinArt.h"
 #include "app/trigger/rules/TriggerGeometry.h"
 #include "platform/gui/CColorDialog.h"
 #include "platform/gui/CDC.h"
@@ -23,8 +23,8 @@ CQerlDialogBkLightMultiSelect::~CQerlDialogBkLightMultiSelect() = default;
 BOOL CQerlDialogBkLightMultiSelect::OnInitDialog()
 {
     CSkinnedDialog::OnInitDialog();
-    CQerlApp& theApp = TheApp();
-    SetUpSkin(&theApp.MultiSelectBitmaps[0], &theApp.MultiSelectBitmaps[1], &theApp.MultiSelectBitmaps[1], app_.Scale,
+    SkinArt& skin = TheSkinArt();
+    SetUpSkin(&skin.MultiSelectBitmaps[0], &skin.MultiSelectBitmaps[1], &skin.MultiSelectBitmaps[1], app_.Scale,
               kDialogColourKey);
     CenterWindow();
 

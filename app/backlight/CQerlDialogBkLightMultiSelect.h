@@ -7,7 +7,7 @@
 
 #include "app/backlight/layouts/MultiSelectLayouts.h"
 #include "app/data/CAppData.h"
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 
 #include <array>
 #include <optional>

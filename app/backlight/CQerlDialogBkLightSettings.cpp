@@ -4,9 +4,9 @@
 #include "app/backlight/CQerlDialogBkLightMultiSelect.h"
 #include "app/data/CQerlDialogProgress.h"
 #include "app/data/DeviceOperations.h"
-#include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/layouts/ItemScaling.h"
-#include "app/mainwindow/rules/MainWindowScale.h"
+#include "app/skin/SkinArt.h"
+#include "app/skin/layouts/ItemScaling.h"
+#include "app/skin/rules/SkinScale.h"
 #include "platform/gui/CColorDialog.h"
 #include "platform/gui/CDC.h"
 
@@ -40,8 +40,8 @@ CQerlDialogBkLightSettings::~CQerlDialogBkLightSettings() = default;
 BOOL CQerlDialogBkLightSettings::OnInitDialog()
 {
     CSkinnedDialog::OnInitDialog();
-    CQerlApp& theApp = TheApp();
-    SetUpSkin(&theApp.BkLightBitmaps[0], &theApp.BkLightBitmaps[1], nullptr, app_.Scale, kDialogColourKey);
+    SkinArt& skin = TheSkinArt();
+    SetUpSkin(&skin.BkLightBitmaps[0], &skin.BkLightBitmaps[1], nullptr, app_.Scale, kDialogColourKey);
     CenterWindow();
     // Above the last family no layout runs: the bare background, no items.
     if (const BacklightLayout* layout = BacklightLayoutFor(app_.DeviceType))
@@ -56,7 +56,7 @@ void CQerlDialogBkLightSettings::ScaleSkinItems()
     // Unlike the main window's texts, the captions get no extra pixel.
     for (KeyItem& item : Items) {
         if (item.TextOnly)
-            item.FontSize = std::min(ScaledLength(item.FontSize, scale_), mainrules::kLargestFont);
+            item.FontSize = std::min(ScaledLength(item.FontSize, scale_), skinrules::kLargestFont);
         const RECT& r = item.Rect;
         item.Rect = {ScaledLength(r.left, scale_), ScaledLength(r.top, scale_), ScaledLength(r.right, scale_), ScaledLength(r.bottom, scale_)};
     }

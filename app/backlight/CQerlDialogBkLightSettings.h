@@ -8,7 +8,7 @@
 
 #include "app/backlight/layouts/BacklightLayouts.h"
 #include "app/data/CAppData.h"
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 
 #include <array>
 

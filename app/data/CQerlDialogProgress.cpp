@@ -4,8 +4,8 @@
 
 #include "app/data/CAppData.h"
 #include "app/data/DeviceModels.h"
-#include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/rules/SkinPaint.h"
+#include "app/skin/SkinArt.h"
+#include "app/skin/rules/SkinPaint.h"
 #include "platform/gui/CDC.h"
 
 #include <algorithm>
@@ -152,8 +152,8 @@ void CQerlDialogProgress::ScaleSkinItems()
 BOOL CQerlDialogProgress::OnInitDialog()
 {
     CSkinnedDialog::OnInitDialog();
-    CQerlApp& theApp = TheApp();
-    SetUpSkin(&theApp.ProgressBitmaps[0], &theApp.ProgressBitmaps[1], nullptr, app_.DialogScale);
+    SkinArt& skin = TheSkinArt();
+    SetUpSkin(&skin.ProgressBitmaps[0], &skin.ProgressBitmaps[1], nullptr, app_.DialogScale);
     CenterWindow();
     FillItems();
     ScaleSkinItems();
@@ -236,7 +236,7 @@ void CQerlDialogProgress::DrawItemPicture(CDC& memory, KeyItem& item)
         CSkinnedDialog::DrawItemPicture(memory, item);
         return;
     }
-    const CFont* previous = memory.SelectObject(TheApp().Fonts.Get(item.FontSize));
+    const CFont* previous = memory.SelectObject(TheSkinArt().Fonts.Get(item.FontSize));
     memory.SetTextColor(item.Selected ? RGB(0, 0, 190) : RGB(200, 200, 200));
     memory.SetBkMode(TRANSPARENT);
     RECT rect = item.Rect;
@@ -246,7 +246,7 @@ void CQerlDialogProgress::DrawItemPicture(CDC& memory, KeyItem& item)
 
 void CQerlDialogProgress::AfterItems(CDC& memory)
 {
-    CBitmap& bar = TheApp().ProgressBitmaps[2];
+    CBitmap& bar = TheSkinArt().ProgressBitmaps[2];
     if (Transferring <= 0 || ProgressWidth <= 0 || bar.IsNull())
         return;
     const int width =

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/data/DeviceOperations.h"
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 
 #include <array>
 #include <functional>

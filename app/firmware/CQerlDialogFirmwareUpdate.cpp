@@ -5,8 +5,8 @@
 #include "app/firmware/rules/FirmwarePrefix.h"
 #include "app/firmware/rules/FirmwareTexts.h"
 #include "app/firmware/rules/FirmwareTransfer.h"
-#include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/rules/MainCommands.h"
+#include "app/skin/SkinArt.h"
+#include "app/skin/rules/SkinHitTest.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CFileDialog.h"
 
@@ -58,8 +58,8 @@ INT_PTR CQerlDialogFirmwareUpdate::DoModal()
 BOOL CQerlDialogFirmwareUpdate::OnInitDialog()
 {
     CSkinnedDialog::OnInitDialog();
-    CQerlApp& theApp = TheApp();
-    SetUpSkin(&theApp.FirmwareBitmaps[0], &theApp.FirmwareBitmaps[1], &theApp.FirmwareBitmaps[2], app_.DialogScale);
+    SkinArt& skin = TheSkinArt();
+    SetUpSkin(&skin.FirmwareBitmaps[0], &skin.FirmwareBitmaps[1], &skin.FirmwareBitmaps[2], app_.DialogScale);
     CenterWindow();
     FillLayout(kFirmwareLayout, app_.DeviceType, Items);
     ScaleSkinItems();
@@ -74,7 +74,7 @@ BOOL CQerlDialogFirmwareUpdate::OnInitDialog()
         return RECT{Trunc(r.left, scale_), Trunc(r.top, scale_) + 1, Trunc(r.right, scale_),
                     Trunc(r.bottom, scale_) + 1};
     };
-    const CFont* font = theApp.Fonts.Get(FontTable::ClampIndex(Trunc(kFieldFontSize, scale_)));
+    const CFont* font = skin.Fonts.Get(FontTable::ClampIndex(Trunc(kFieldFontSize, scale_)));
     for (auto [edit, id, rect] : {std::tuple{&VersionEdit, firmwareids::kVersionEdit, kVersionFieldRect},
                                   std::tuple{&PathEdit, firmwareids::kPathEdit, kPathFieldRect}}) {
         edit->Create(this, id, CEdit::Style{.readOnly = true}, place(rect));
@@ -122,7 +122,7 @@ void CQerlDialogFirmwareUpdate::OnLButtonUp(UINT flags, POINT point)
     // A running transfer owns the window until its end message.
     if (Transferring())
         return;
-    switch (mainrules::ClickedItemId(Items, point)) {
+    switch (skinrules::ClickedItemId(Items, point)) {
     case firmwareids::kCloseBox:
     case firmwareids::kCancelButton:
         EndDialog(IDCANCEL);
@@ -294,5 +294,5 @@ HBRUSH CQerlDialogFirmwareUpdate::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
         return CDialog::OnCtlColor(dc, control, kind);
     dc->SetTextColor(0x006FFF);
     dc->SetBkColor(0x141414);
-    return &TheApp().DarkBrush;
+    return &TheSkinArt().DarkBrush;
 }

@@ -11,7 +11,7 @@
 
 #include "app/firmware/layouts/FirmwareLayout.h"
 #include "app/firmware/rules/FirmwareVersion.h"
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 #include "platform/gui/CEdit.h"
 
 #include <array>

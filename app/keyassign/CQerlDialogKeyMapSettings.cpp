@@ -8,8 +8,8 @@
 #include "app/keyassign/rules/NumberField.h"
 #include "app/keyassign/rules/PageSwitching.h"
 #include "app/keyassign/rules/PresetListEditing.h"
-#include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/layouts/ItemScaling.h"
+#include "app/skin/SkinArt.h"
+#include "app/skin/layouts/ItemScaling.h"
 
 #include <string>
 
@@ -122,13 +122,13 @@ void CQerlDialogKeyMapSettings::PlaceEdits(float s)
         NumberEdit.MoveWindow(RECT{numberX, ScaledLength(112, s) + 1, numberX + width, ScaledLength(112, s) + 1 + height});
         DelayEdit.MoveWindow(RECT{delayX, ScaledLength(176, s) + 1, delayX + width, ScaledLength(176, s) + 1 + height});
     }
-    const CFont* font = TheApp().Fonts.Get(ScaledLength(13, s));
+    const CFont* font = TheSkinArt().Fonts.Get(ScaledLength(13, s));
     NumberEdit.SetFont(font);
     DelayEdit.SetFont(font);
     InlineEditor.SetFont(font);
     const int comboX = ScaledLength(380, s), comboY = ScaledLength(138, s) + 1;
     ComboKeysEdit.MoveWindow(RECT{comboX, comboY, comboX + ScaledLength(141, s), comboY + ScaledLength(52, s) + 1});
-    ComboKeysEdit.SetFont(TheApp().Fonts.Get(ScaledLength(11, s)));
+    ComboKeysEdit.SetFont(TheSkinArt().Fonts.Get(ScaledLength(11, s)));
 }
 
 BOOL CQerlDialogKeyMapSettings::OnInitDialog()
@@ -146,7 +146,7 @@ BOOL CQerlDialogKeyMapSettings::OnInitDialog()
 
     CAppData& app = app_;
     const float s = app.DialogScale > 0.0f ? app.DialogScale : 1.0f;
-    CQerlApp& art = TheApp();
+    SkinArt& art = TheSkinArt();
     SetUpSkin(&art.KeyMapBitmaps[0][0], &art.KeyMapBitmaps[0][1], &art.KeyMapBitmaps[0][2], s);
 
     Items = KeyMapItems{};
@@ -202,7 +202,7 @@ void CQerlDialogKeyMapSettings::SwitchPage(int index)
     if (index < 0 || index > 6)
         index = 0;
     CurrentPage = index + 1;
-    CQerlApp& art = TheApp();
+    SkinArt& art = TheSkinArt();
     background_ = &art.KeyMapBitmaps[index][0];
     hover_ = &art.KeyMapBitmaps[index][1];
     selected_ = &art.KeyMapBitmaps[index][2];

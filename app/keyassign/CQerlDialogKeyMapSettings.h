@@ -8,7 +8,7 @@
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/keyassign/rules/KeyMapWorkingState.h"
 #include "app/keyassign/rules/StepListEditing.h"
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CToolTipCtrl.h"
 

@@ -5,8 +5,8 @@
 #include "app/data/CAppData.h"
 #include "app/keyassign/KeyMapIds.h"
 #include "app/keyassign/rules/FunctionCatalogPages.h"
-#include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/rules/SkinPaint.h"
+#include "app/skin/SkinArt.h"
+#include "app/skin/rules/SkinPaint.h"
 #include "platform/gui/CDC.h"
 
 using namespace keymap;
@@ -151,7 +151,7 @@ HBRUSH CQerlDialogKeyMapSettings::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
     case kComboKeysId:
         dc->SetTextColor(kEditText);
         dc->SetBkColor(kEditBack);
-        return &TheApp().DarkBrush;
+        return &TheSkinArt().DarkBrush;
     default:
         return CDialog::OnCtlColor(dc, control, kind);
     }

@@ -2,9 +2,9 @@
 
 #include "app/data/CAppData.h"
 #include "app/keyassign/VirtualKeyboardIds.h"
-#include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/layouts/ItemScaling.h"
-#include "app/mainwindow/rules/SkinPaint.h"
+#include "app/skin/SkinArt.h"
+#include "app/skin/layouts/ItemScaling.h"
+#include "app/skin/rules/SkinPaint.h"
 #include "platform/gui/CDC.h"
 
 using namespace virtualids;
@@ -22,7 +22,7 @@ BOOL QerlDialogVirtual::OnInitDialog()
     }
     CAppData& app = app_;
     const float s = app.DialogScale > 0.0f ? app.DialogScale : 1.0f;
-    CQerlApp& art = TheApp();
+    SkinArt& art = TheSkinArt();
     SetUpSkin(&art.VirtualBitmaps[0], &art.VirtualBitmaps[1], &art.VirtualBitmaps[2], s);
 
     Items = VirtualItems{};

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/keyassign/rules/VirtualKeyboardPick.h"
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 #include "platform/gui/CEdit.h"
 
 class CAppData;

@@ -1,12 +1,10 @@
 // The application object: detects the keyboard, loads the art of every
 // window from the KeshKBRES bundle, makes the shared brush and fonts, builds
-// the catalogue and runs the main window. Every skinned window draws with
-// what it holds.
+// the catalogue and runs the main window. It is the SkinArt every skinned
+// window draws with.
 #pragma once
 
-#include "platform/gui/CBitmap.h"
-#include "platform/gui/CBrush.h"
-#include "platform/gui/FontTable.h"
+#include "app/skin/SkinArt.h"
 #include "platform/gui/ResourceBundle.h"
 
 #include <QString>
@@ -19,7 +17,7 @@
 class CAppData;
 class Clock;
 
-class CQerlApp {
+class CQerlApp : public SkinArt {
 public:
     // The one instance; it lives inside main, after the Qt application and
     // before it ends, so no picture or font outlives the GUI.
@@ -29,19 +27,6 @@ public:
     CQerlApp& operator=(const CQerlApp&) = delete;
 
     ResourceBundle ResourceLibrary;
-    CBitmap MainBitmaps[3];       // background, hover, selected
-    CBitmap KeyMapBitmaps[7][3];  // pages 1..7: background, hover, selected
-    CBitmap FirmwareBitmaps[3];
-    CBitmap BkLightBitmaps[2];    // background, hover
-    CBitmap ScrollBarBitmap;
-    CBitmap ProgressBitmaps[3];   // background, hover, bar
-    CBitmap MultiSelectBitmaps[2];
-    CBitmap VirtualBitmaps[3];
-    CBitmap TriggerBitmaps[2];
-    CBitmap TriggerSetBitmaps[3];
-    CBitmap TrackBitmaps[3];
-    CBrush DarkBrush;
-    FontTable Fonts;
 
     // Where the bundle is looked for: while empty, "KeshKBRES" beside the
     // program, then in its installed data folder.

@@ -4,9 +4,9 @@
 // message when it cannot.
 #pragma once
 
-#include "app/mainwindow/CSkinnedDialog.h"
 #include "app/mainwindow/layouts/MainLayoutTable.h"
 #include "app/mainwindow/rules/MainMessages.h"
+#include "app/skin/CSkinnedDialog.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/GuiServices.h"
 

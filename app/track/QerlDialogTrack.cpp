@@ -1,7 +1,7 @@
 #include "app/track/QerlDialogTrack.h"
 
-#include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/layouts/ItemScaling.h"
+#include "app/skin/SkinArt.h"
+#include "app/skin/layouts/ItemScaling.h"
 #include "app/track/TrackIds.h"
 #include "app/track/rules/TrackClicks.h"
 #include "app/track/rules/TrackGauge.h"
@@ -23,8 +23,8 @@ QerlDialogTrack::~QerlDialogTrack() = default;
 BOOL QerlDialogTrack::OnInitDialog()
 {
     CSkinnedDialog::OnInitDialog();
-    CQerlApp& theApp = TheApp();
-    SetUpSkin(&theApp.TrackBitmaps[0], &theApp.TrackBitmaps[1], &theApp.TrackBitmaps[2], app_.Scale,
+    SkinArt& skin = TheSkinArt();
+    SetUpSkin(&skin.TrackBitmaps[0], &skin.TrackBitmaps[1], &skin.TrackBitmaps[2], app_.Scale,
               kPageColourKey);
     CenterWindow();
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/data/CAppData.h"
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 #include "app/track/layouts/TrackLayout.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "app/data/CQerlDialogProgress.h"
 #include "app/data/DeviceOperations.h"
-#include "app/mainwindow/CQerlApp.h"
+#include "app/skin/SkinArt.h"
 #include "app/track/QerlDialogTrack.h"
 #include "app/track/layouts/TrackLayout.h"
 #include "app/trigger/QerlDialogTriggerSet.h"
@@ -29,8 +29,8 @@ QerlDialogTrigger::~QerlDialogTrigger() = default;
 BOOL QerlDialogTrigger::OnInitDialog()
 {
     CSkinnedDialog::OnInitDialog();
-    CQerlApp& theApp = TheApp();
-    SetUpSkin(&theApp.TriggerBitmaps[0], &theApp.TriggerBitmaps[1], &theApp.TriggerBitmaps[1], app_.Scale,
+    SkinArt& skin = TheSkinArt();
+    SetUpSkin(&skin.TriggerBitmaps[0], &skin.TriggerBitmaps[1], &skin.TriggerBitmaps[1], app_.Scale,
               kPageColourKey);
     CenterWindow();
 
@@ -46,7 +46,7 @@ BOOL QerlDialogTrigger::OnInitDialog()
         keyCount_ = FillLayout(layout->spec, app_.DeviceType, Items);
         InfoPanel.MoveWindow(InfoPanelRect(layout->infoPanel, scale_));
         panelFontSize_ = FontTable::ClampIndex(InfoPanelFontSize(layout->infoPanel, scale_));
-        InfoPanel.SetFont(theApp.Fonts.Get(panelFontSize_));
+        InfoPanel.SetFont(skin.Fonts.Get(panelFontSize_));
     }
     const PageScale pageScale = PageScaleFor(app_.DeviceType);
     Range = pageScale.range;
@@ -244,5 +244,5 @@ void QerlDialogTrigger::ShowInInfoPanel(const std::wstring& text)
     // A value line wider than the panel would break and push the threshold
     // out of sight: the font gets smaller until all three lines show.
     if (panelFontSize_ > 0)
-        InfoPanel.SetFont(TheApp().Fonts.Get(InfoPanel.LargestFontShowingText(panelFontSize_, 1)));
+        InfoPanel.SetFont(TheSkinArt().Fonts.Get(InfoPanel.LargestFontShowingText(panelFontSize_, 1)));
 }

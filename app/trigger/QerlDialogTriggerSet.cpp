@@ -1,6 +1,6 @@
 #include "app/trigger/QerlDialogTriggerSet.h"
 
-#include "app/mainwindow/CQerlApp.h"
+#include "app/skin/SkinArt.h"
 #include "app/trigger/TriggerSetIds.h"
 #include "app/trigger/rules/TriggerClamp.h"
 #include "app/trigger/rules/TriggerClicks.h"
@@ -22,8 +22,8 @@ QerlDialogTriggerSet::~QerlDialogTriggerSet() = default;
 BOOL QerlDialogTriggerSet::OnInitDialog()
 {
     CSkinnedDialog::OnInitDialog();
-    CQerlApp& theApp = TheApp();
-    SetUpSkin(&theApp.TriggerSetBitmaps[0], &theApp.TriggerSetBitmaps[1], nullptr, app_.DialogScale);
+    SkinArt& skin = TheSkinArt();
+    SetUpSkin(&skin.TriggerSetBitmaps[0], &skin.TriggerSetBitmaps[1], nullptr, app_.DialogScale);
     CenterWindow();
 
     FillLayout(kTriggerEditorLayout, app_.DeviceType, Items);
@@ -39,7 +39,7 @@ BOOL QerlDialogTriggerSet::OnInitDialog()
     for (std::size_t i = 0; i < fields.size(); ++i) {
         CEdit& field = *fields[i];
         field.Create(this, ids[i], CEdit::Style{false, true, true}, EditorFieldRect(static_cast<int>(i), scale_));
-        field.SetFont(theApp.Fonts.Get(EditorFieldFontSize(scale_)));
+        field.SetFont(skin.Fonts.Get(EditorFieldFontSize(scale_)));
         field.SetFocusHandler([&field] { field.HideCaret(); });
         field.HideCaret();
     }
@@ -54,8 +54,8 @@ HBRUSH QerlDialogTriggerSet::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
     if (id < triggersetids::kUpperEdit || id > triggersetids::kThresholdEdit)
         return CDialog::OnCtlColor(dc, control, kind);
     dc->SetTextColor(kInfoPanelTextColour);
-    dc->SetBkColor(TheApp().DarkBrush.Colour());
-    return &TheApp().DarkBrush;
+    dc->SetBkColor(TheSkinArt().DarkBrush.Colour());
+    return &TheSkinArt().DarkBrush;
 }
 
 void QerlDialogTriggerSet::OnLButtonUp(UINT, POINT point) { DeferClick(point, kClickWaitMs); }
@@ -117,7 +117,7 @@ void QerlDialogTriggerSet::DrawTexts(CDC& window)
     std::array<RECT, 3> fields{};
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i] = EditorFieldRect(static_cast<int>(i), scale_);
-    const FontTable& fonts = TheApp().Fonts;
+    const FontTable& fonts = TheSkinArt().Fonts;
     for (KeyItem& item : Items) {
         if (item.Id <= 0 || !item.TextOnly)
             continue;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/data/CAppData.h"
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 #include "app/trigger/layouts/TriggerEditorLayout.h"
 #include "app/trigger/layouts/TriggerLayout.h"
 #include "platform/gui/CEdit.h"

@@ -1,11 +1,11 @@
 // The skinned-window pattern on a small window of its own: hover and strips
 // in the hit test, the pictures a render shows per item, texts, dropped keys
 // and the dark panel colours.
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 
 #include "app/data/CAppData.h"
 #include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/SkinPaintBuffers.h"
+#include "app/skin/SkinPaintBuffers.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CEdit.h"
 #include "tests/app/AppTestEnvironment.h"

@@ -3,6 +3,7 @@
 #include "app/mainwindow/rules/MainCommands.h"
 #include "app/mainwindow/rules/MainMessages.h"
 #include "app/mainwindow/rules/StartupChecks.h"
+#include "app/skin/rules/SkinHitTest.h"
 #include "platform/base/WinTypes.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(MainCommands, ClickDispatch)
     for (const auto& c : cases) {
         const ClickDecision d = DecideClick(items, c.point, false);
         EXPECT_EQ(d.itemId, c.itemId) << c.point.x << "," << c.point.y;
-        EXPECT_EQ(ClickedItemId(items, c.point), c.itemId);
+        EXPECT_EQ(skinrules::ClickedItemId(items, c.point), c.itemId);
         EXPECT_EQ(d.command, c.command);
         EXPECT_EQ(d.keyNumber, c.keyNumber);
         EXPECT_TRUE(d.passToDefault);

@@ -2,7 +2,7 @@
 // release at the centre of the item.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // of such a window passes.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/KeyItem.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <gtest/gtest.h>
 

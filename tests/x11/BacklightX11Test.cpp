@@ -3,8 +3,8 @@
 // written to the simulated keyboard and read back from it; Enter leaves the
 // dialog open and Esc closes it.
 #include "app/backlight/BacklightIds.h"
-#include "app/mainwindow/KeyItem.h"
 #include "app/mainwindow/MainWindowIds.h"
+#include "app/skin/KeyItem.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>

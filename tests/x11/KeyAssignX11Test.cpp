@@ -4,8 +4,8 @@
 // recorded macro, and keys beyond the main block captured, each written to
 // the simulated keyboard and checked there.
 #include "app/keyassign/KeyMapIds.h"
-#include "app/mainwindow/KeyItem.h"
 #include "app/mainwindow/MainWindowIds.h"
+#include "app/skin/KeyItem.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/XF86keysym.h>

@@ -4,8 +4,8 @@
 // take it in the backlight dialog and on the keyboard, the others keep theirs.
 #include "app/backlight/BacklightIds.h"
 #include "app/backlight/MultiSelectIds.h"
-#include "app/mainwindow/KeyItem.h"
 #include "app/mainwindow/MainWindowIds.h"
+#include "app/skin/KeyItem.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>

@@ -2,8 +2,8 @@
 // opened from the rapid trigger page, its gauge following a key that the
 // simulated keyboard presses and releases, typed keys (Esc and Enter among
 // them) leaving it open, another key chosen by a click, and the close box.
-#include "app/mainwindow/KeyItem.h"
 #include "app/mainwindow/MainWindowIds.h"
+#include "app/skin/KeyItem.h"
 #include "app/track/TrackIds.h"
 #include "app/track/rules/TrackGauge.h"
 #include "app/trigger/TriggerIds.h"

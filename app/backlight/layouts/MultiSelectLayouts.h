@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/backlight/layouts/BacklightCanvases.h"
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 #include <span>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/mainwindow/layouts/KeyLabels108.h"
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

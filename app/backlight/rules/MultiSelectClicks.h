@@ -4,7 +4,7 @@
 // title never closes the dialog.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <span>
 

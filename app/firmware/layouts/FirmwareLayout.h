@@ -3,7 +3,7 @@
 // art is drawn from the same data.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 inline constexpr int kFirmwareSlots = 11;
 

@@ -3,7 +3,7 @@
 #include "app/keyassign/KeyMapIds.h"
 #include "app/keyassign/rules/FunctionCatalogPages.h"
 #include "app/keyassign/rules/KeyMapWorkingState.h"
-#include "app/mainwindow/layouts/ItemScaling.h"
+#include "app/skin/layouts/ItemScaling.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // position 126, the function catalogue of pages 4 to 7.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <array>
 

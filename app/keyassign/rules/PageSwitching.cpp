@@ -1,7 +1,7 @@
 #include "app/keyassign/rules/PageSwitching.h"
 
 #include "app/data/DeviceModels.h"
-#include "app/mainwindow/layouts/ItemScaling.h"
+#include "app/skin/layouts/ItemScaling.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // key-number field holds the key's DeviceKeyCode.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <array>
 

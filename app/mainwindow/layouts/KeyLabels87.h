@@ -3,6 +3,6 @@
 #pragma once
 
 #include "app/mainwindow/layouts/KeyLabels108.h"
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 inline constexpr auto kKeyLabels87 = FirstRows<87>(kKeyLabels108);

@@ -1,7 +1,7 @@
 // The 68 keys Glent and Fyro share, equal key for key.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

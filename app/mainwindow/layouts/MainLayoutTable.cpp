@@ -1,6 +1,6 @@
 #include "app/mainwindow/layouts/MainLayoutTable.h"
 
-#include "app/mainwindow/layouts/ItemScaling.h"
+#include "app/skin/layouts/ItemScaling.h"
 
 int FillMainLayout(const MainLayoutSpec& spec, int deviceType, MainItems& items)
 {

@@ -3,7 +3,8 @@
 // fills the 149 item slots from it.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/ItemScaling.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 #include <cstddef>
@@ -65,9 +66,6 @@ constexpr MainLayoutSpec MainLayout(const MainFrame& frame, std::span<const Layo
              .sVariantMoves = frame.sVariantMoves},
             infoPanel};
 }
-
-// The last of the application's 50 fonts.
-inline constexpr int kLargestFontIndex = 49;
 
 // The InfoPanel's client rectangle for a layout's constants (L, T, R, B) at
 // scale: each product in double precision, truncated toward zero; top and

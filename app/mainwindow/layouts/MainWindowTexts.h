@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/mainwindow/MainWindowIds.h"
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 #include <cstddef>

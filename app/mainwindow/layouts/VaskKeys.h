@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/mainwindow/layouts/KeyLabels87.h"
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // as formats.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <span>
 #include <initializer_list>

@@ -4,7 +4,7 @@
 // level shown and edited.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <span>
 

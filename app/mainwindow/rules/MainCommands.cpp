@@ -2,6 +2,7 @@
 
 #include "app/data/CAppData.h"
 #include "app/mainwindow/MainWindowIds.h"
+#include "app/skin/rules/SkinHitTest.h"
 #include "platform/base/WinTypes.h"
 
 namespace mainrules {
@@ -49,23 +50,7 @@ constexpr bool InIdOrder()
 static_assert(InIdOrder());
 static_assert(kLayerButton == kLayer2Icon);
 
-// Texts never take clicks: they belong to the draggable surface.
-const KeyItem* ClickedItem(std::span<const KeyItem> items, POINT point)
-{
-    for (const KeyItem& item : items) {
-        if (item.Id > 0 && !item.TextOnly && item.Rect.Contains(point))
-            return &item;
-    }
-    return nullptr;
-}
-
 } // namespace
-
-int ClickedItemId(std::span<const KeyItem> items, POINT point)
-{
-    const KeyItem* item = ClickedItem(items, point);
-    return item ? item->Id : -1;
-}
 
 MainCommand CommandOf(int itemId)
 {
@@ -83,7 +68,7 @@ ClickDecision DecideClick(std::span<const KeyItem> items, POINT point, bool busy
         d.passToDefault = false;
         return d;
     }
-    const KeyItem* item = ClickedItem(items, point);
+    const KeyItem* item = skinrules::ClickedItem(items, point);
     if (!item)
         return d;
     d.itemId = item->Id;

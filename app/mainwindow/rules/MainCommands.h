@@ -2,7 +2,7 @@
 // command that item runs. The window carries the commands out.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <span>
 #include <string>
@@ -35,11 +35,6 @@ enum class MainCommand {
     ShowLayer1,     // kLayer1Icon, compact canvas
     Key,            // any other clickable item
 };
-
-// The id of the item a click at point (client pixels) hits: the lowest live
-// slot that is not a text and contains the point, right and bottom edges
-// excluded; -1 when none does.
-int ClickedItemId(std::span<const KeyItem> items, POINT point);
 
 // The command of an item id; -1 and ids 0 and below run nothing.
 MainCommand CommandOf(int itemId);

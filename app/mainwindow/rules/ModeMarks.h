@@ -3,7 +3,7 @@
 // assignment is more than a single key.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <optional>
 #include <span>

@@ -3,7 +3,7 @@
 // and text sizes.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 #include "app/track/TrackIds.h"
 
 #include <array>

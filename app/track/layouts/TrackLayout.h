@@ -3,7 +3,7 @@
 // generator draws the page from the same data.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 // The page's item slots: three frame items, then at most 111 key slots.
 inline constexpr int kTrackPageSlots = 114;

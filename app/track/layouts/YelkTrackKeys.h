@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/mainwindow/layouts/CompactKeys.h"
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // title or hint does nothing.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <span>
 

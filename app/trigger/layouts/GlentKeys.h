@@ -2,7 +2,7 @@
 // without function keys, a column of navigation keys at the right.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

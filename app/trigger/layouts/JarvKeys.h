@@ -1,7 +1,7 @@
 // Jarv's 82 keys on the small canvas of the rapid trigger page.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // space bar, the arrows set lower between the main block and the keypad.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

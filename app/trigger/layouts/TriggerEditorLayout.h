@@ -2,7 +2,7 @@
 // of its background picture. No Qt, so its art is drawn from the same data.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // tip "tip"; the later pages name their texts only.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 #include "app/trigger/TriggerIds.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // marks. No Qt, so the resource generator draws the page from the same data.
 #pragma once
 
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/mainwindow/layouts/CompactKeys.h"
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/data/CAppData.h"
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 #include "app/trigger/layouts/TriggerLayout.h"
 
 #include <span>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/data/CAppData.h"
-#include "app/mainwindow/KeyItem.h"
-#include "app/mainwindow/layouts/ItemScaling.h"
+#include "app/skin/KeyItem.h"
+#include "app/skin/layouts/ItemScaling.h"
 #include "app/trigger/layouts/TriggerLayout.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // the number of marked keys.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <span>
 #include <vector>

@@ -11,7 +11,7 @@
 // family is written.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "app/mainwindow/rules/SkinHitTest.h"
+#include "app/skin/rules/SkinHitTest.h"
 
-namespace mainrules {
+namespace skinrules {
 
 HitTestOutcome SkinHitTest(std::span<KeyItem> items, POINT point, int clientWidth, int clientHeight)
 {
@@ -32,4 +32,20 @@ HitTestOutcome SkinHitTest(std::span<KeyItem> items, POINT point, int clientWidt
     return out;
 }
 
-} // namespace mainrules
+// Texts never take clicks: they belong to the draggable surface.
+const KeyItem* ClickedItem(std::span<const KeyItem> items, POINT point)
+{
+    for (const KeyItem& item : items) {
+        if (item.Id > 0 && !item.TextOnly && item.Rect.Contains(point))
+            return &item;
+    }
+    return nullptr;
+}
+
+int ClickedItemId(std::span<const KeyItem> items, POINT point)
+{
+    const KeyItem* item = ClickedItem(items, point);
+    return item ? item->Id : -1;
+}
+
+} // namespace skinrules

@@ -1,4 +1,4 @@
-#include "app/mainwindow/layouts/ItemScaling.h"
+#include "app/skin/layouts/ItemScaling.h"
 
 #include <cmath>
 

@@ -2,13 +2,13 @@
 // strips along the right and bottom edges, a draggable caption elsewhere.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 #include "platform/base/WinTypes.h"
 
 #include <span>
 #include <vector>
 
-namespace mainrules {
+namespace skinrules {
 
 // Width of the sizing strips along the right and bottom edges.
 inline constexpr int kSizingStrip = 6;
@@ -23,4 +23,11 @@ struct HitTestOutcome {
 // never hover: the window is dragged by its texts.
 HitTestOutcome SkinHitTest(std::span<KeyItem> items, POINT point, int clientWidth, int clientHeight);
 
-} // namespace mainrules
+// The item a click at point (client pixels) hits: the lowest live slot that
+// is not a text and contains the point, right and bottom edges excluded;
+// null when none does.
+const KeyItem* ClickedItem(std::span<const KeyItem> items, POINT point);
+// Its id; -1 when none.
+int ClickedItemId(std::span<const KeyItem> items, POINT point);
+
+} // namespace skinrules

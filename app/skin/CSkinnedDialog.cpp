@@ -1,10 +1,10 @@
-#include "app/mainwindow/CSkinnedDialog.h"
+#include "app/skin/CSkinnedDialog.h"
 
 #include "app/data/CAppData.h"
-#include "app/mainwindow/CQerlApp.h"
-#include "app/mainwindow/rules/MainWindowScale.h"
-#include "app/mainwindow/rules/SkinHitTest.h"
-#include "app/mainwindow/rules/SkinPaint.h"
+#include "app/skin/SkinArt.h"
+#include "app/skin/rules/SkinHitTest.h"
+#include "app/skin/rules/SkinPaint.h"
+#include "app/skin/rules/SkinScale.h"
 #include "platform/gui/CBrush.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CEdit.h"
@@ -12,8 +12,8 @@
 #include "platform/gui/CPen.h"
 #include "platform/gui/DrawTextFormat.h"
 #include "platform/gui/FontTable.h"
-#include "platform/gui/TextFit.h"
 #include "platform/gui/GuiPlatform.h"
+#include "platform/gui/TextFit.h"
 
 #include <utility>
 
@@ -32,7 +32,7 @@ void CSkinnedDialog::SetUpSkin(CBitmap* background, CBitmap* hover, CBitmap* sel
     SetLayeredWindowAttributes(colourKey, 0, LWA_COLORKEY);
     if (!background_ || background_->IsNull())
         return;
-    const auto place = mainrules::CentredPlacement(background_->Width(), background_->Height(),
+    const auto place = skinrules::CentredPlacement(background_->Width(), background_->Height(),
                                                    GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                                    scale_);
     // Placed first, so the shape is built once, at the size the window shows.
@@ -40,7 +40,7 @@ void CSkinnedDialog::SetUpSkin(CBitmap* background, CBitmap* hover, CBitmap* sel
     SetWindowShape(*background_, QSize(place.width, place.height));
 }
 
-void CSkinnedDialog::ScaleSkinItems() { mainrules::ScaleItems(skinItems_, scale_); }
+void CSkinnedDialog::ScaleSkinItems() { skinrules::ScaleItems(skinItems_, scale_); }
 
 LRESULT CSkinnedDialog::OnNcHitTest(POINT screenPoint)
 {
@@ -49,7 +49,7 @@ LRESULT CSkinnedDialog::OnNcHitTest(POINT screenPoint)
     MousePoint = point;
     RECT client{};
     GetClientRect(&client);
-    const auto outcome = mainrules::SkinHitTest(skinItems_, point, client.right, client.bottom);
+    const auto outcome = skinrules::SkinHitTest(skinItems_, point, client.right, client.bottom);
     for (const RECT& rect : outcome.invalidate)
         InvalidateRect(&rect, TRUE);
     return outcome.code;
@@ -57,9 +57,9 @@ LRESULT CSkinnedDialog::OnNcHitTest(POINT screenPoint)
 
 void CSkinnedDialog::DrawItemPicture(CDC& memory, KeyItem& item)
 {
-    const auto picture = mainrules::PictureFor(item, MousePoint);
-    CBitmap* source = picture == mainrules::ItemPicture::Hover      ? hover_
-                      : picture == mainrules::ItemPicture::Selected ? selected_
+    const auto picture = skinrules::PictureFor(item, MousePoint);
+    CBitmap* source = picture == skinrules::ItemPicture::Hover      ? hover_
+                      : picture == skinrules::ItemPicture::Selected ? selected_
                                                                     : nullptr;
     CopyArt(memory, source, item.Rect);
 }
@@ -68,7 +68,7 @@ void CSkinnedDialog::CopyArt(CDC& memory, CBitmap* source, const RECT& windowRec
 {
     if (!source || source->IsNull())
         return;
-    const RECT r = mainrules::BitmapRect(windowRect, scale_);
+    const RECT r = skinrules::BitmapRect(windowRect, scale_);
     CDC art;
     art.CreateCompatibleDC(&memory);
     art.SelectObject(source);
@@ -79,7 +79,7 @@ void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item) { DrawItemText(win
 
 void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item, int fontIndex)
 {
-    const FontTable& fonts = TheApp().Fonts;
+    const FontTable& fonts = TheSkinArt().Fonts;
     const std::wstring& label = item.LabelFor(TheAppData().Language);
     const int size = FontTable::ClampIndex(fontIndex);
     const int floor = static_cast<int>(textfit::kFloorPixels * scale_ + 0.5f);
@@ -229,5 +229,5 @@ HBRUSH CSkinnedDialog::OnCtlColor(CDC* dc, CEdit* control, UINT kind)
         return CDialog::OnCtlColor(dc, control, kind);
     dc->SetTextColor(0x006FFF);
     dc->SetBkColor(0x141414);
-    return &TheApp().DarkBrush;
+    return &TheSkinArt().DarkBrush;
 }

@@ -1,6 +1,6 @@
-#include "app/mainwindow/rules/SkinPaint.h"
+#include "app/skin/rules/SkinPaint.h"
 
-namespace mainrules {
+namespace skinrules {
 
 ItemPicture PictureFor(const KeyItem& item, POINT mouse)
 {
@@ -23,4 +23,4 @@ RECT BitmapRect(const RECT& windowRect, float scale)
     return {x, y, x + d(windowRect.right - windowRect.left), y + d(windowRect.bottom - windowRect.top)};
 }
 
-} // namespace mainrules
+} // namespace skinrules

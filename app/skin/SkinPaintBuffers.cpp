@@ -1,4 +1,4 @@
-#include "app/mainwindow/SkinPaintBuffers.h"
+#include "app/skin/SkinPaintBuffers.h"
 
 #include "platform/gui/CDC.h"
 

@@ -1,4 +1,4 @@
-#include "app/mainwindow/layouts/LayoutRows.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // the memory picture that is stretched onto the window once.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
+#include "app/skin/KeyItem.h"
 
-namespace mainrules {
+namespace skinrules {
 
 enum class ItemPicture {
     Background, // nothing copied over the background
@@ -21,4 +21,4 @@ ItemPicture PictureFor(const KeyItem& item, POINT mouse);
 // trunc((bottom-top)/s). Returned as left, top, left + width, top + height.
 RECT BitmapRect(const RECT& windowRect, float scale);
 
-} // namespace mainrules
+} // namespace skinrules

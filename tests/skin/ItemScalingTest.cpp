@@ -1,6 +1,6 @@
 // The dialogs' scaling: double-precision products truncated toward zero,
 // defined for any scale.
-#include "app/mainwindow/layouts/ItemScaling.h"
+#include "app/skin/layouts/ItemScaling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "app/mainwindow/rules/SkinHitTest.h"
-#include "app/mainwindow/rules/SkinPaint.h"
+#include "app/skin/rules/SkinHitTest.h"
+#include "app/skin/rules/SkinPaint.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-using namespace mainrules;
+using namespace skinrules;
 
 namespace {
 

@@ -6,8 +6,8 @@
 // dark edit controls.
 #pragma once
 
-#include "app/mainwindow/KeyItem.h"
-#include "app/mainwindow/SkinPaintBuffers.h"
+#include "app/skin/KeyItem.h"
+#include "app/skin/SkinPaintBuffers.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CDialog.h"
 
