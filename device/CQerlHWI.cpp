@@ -202,6 +202,11 @@ bool CQerlHWI::getPressCounterFromDev(int* counters)
     return received;
 }
 
+bool CQerlHWI::IsFirmwareText(const char* hexText, int length)
+{
+    return ParseFirmwareText(hexText, length, nullptr);
+}
+
 bool CQerlHWI::WriteFirmwareToKeyboard(char* hexText, int length, HWND progress)
 {
     ExchangeLock lock(exchange);

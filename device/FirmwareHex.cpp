@@ -93,7 +93,9 @@ bool ParseFirmwareText(const char* text, int length, std::vector<FirmwarePayload
         // A record after a blank line would have ended the transfer half-way.
         if (blankSeen || !ValidRecord(line))
             return false;
-        found.push_back(DecodeHexRecord(line.substr(1)));
+        // A check alone keeps nothing: a large text costs no copy.
+        if (records)
+            found.push_back(DecodeHexRecord(line.substr(1)));
     }
     if (records)
         *records = std::move(found);

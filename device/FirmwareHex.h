@@ -22,7 +22,8 @@ FirmwarePayload DecodeHexRecord(std::string_view digits);
 // payload of every record. False, with nothing to send, when any record
 // line is malformed (no ':', a non-hex digit, an odd digit count, a count
 // byte not matching, a wrong checksum, more than 62 bytes) or a blank line
-// stands before a record. CR, LF and CR LF all end a line.
+// stands before a record. CR, LF and CR LF all end a line. records may be
+// null for the check alone.
 bool ParseFirmwareText(const char* text, int length, std::vector<FirmwarePayload>* records);
 
 // The progress value after sent of total records: 0..150.

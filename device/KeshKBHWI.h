@@ -49,6 +49,10 @@ public:
     bool getPressCounterFromDev(int* counters);
 
     bool WriteFirmwareToKeyboard(char* hexText, int length, HWND progress);
+    // The whole-text check WriteFirmwareToKeyboard runs before its first
+    // report: false for a text it would refuse with nothing sent, so a
+    // caller can tell a file that is no firmware from a failed transfer.
+    static bool IsFirmwareText(const char* hexText, int length);
 
 private:
     CQerlUtil* device = nullptr;

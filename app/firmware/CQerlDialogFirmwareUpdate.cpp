@@ -2,6 +2,7 @@
 
 #include "app/data/CAppData.h"
 #include "app/firmware/FirmwareIds.h"
+#include "app/firmware/rules/FirmwareFile.h"
 #include "app/firmware/rules/FirmwarePrefix.h"
 #include "app/firmware/rules/FirmwareTexts.h"
 #include "app/firmware/rules/FirmwareTransfer.h"
@@ -179,6 +180,9 @@ void CQerlDialogFirmwareUpdate::OpenFile()
         MessageBox(OlderVersionText(app_.Language), L"", MB_OK | MB_ICONHAND);
         return;
     }
+    // Told now rather than as a failed download that ends the program.
+    if (!LoadCheckedFile(*path))
+        return;
     AcceptedPath = *path;
     PathEdit.SetWindowText(AcceptedPath);
     ReadyForUpdate = 1;
@@ -197,22 +201,37 @@ void CQerlDialogFirmwareUpdate::Update()
     }
     if (ReadyForUpdate == 0)
         return;
+    // Checked again, as the file may have changed since Open; the text
+    // checked is the text sent.
+    std::optional<std::string> text = LoadCheckedFile(AcceptedPath);
+    if (!text)
+        return;
     ReadyForUpdate = 0;
     app_.FirmwarePath = AcceptedPath;
     ProgressPercent = 1;
-    StartWorker();
+    StartWorker(std::move(*text));
     Invalidate(FALSE);
 }
 
-void CQerlDialogFirmwareUpdate::StartWorker()
+std::optional<std::string> CQerlDialogFirmwareUpdate::LoadCheckedFile(const std::wstring& path)
 {
-    // The worker takes its own copies: the path and the window it reports
-    // to stay what they were when it started.
-    const std::wstring path = app_.FirmwarePath;
+    FirmwareText loaded = LoadFirmwareFile(path);
+    if (loaded.result == kFirmwareWritten)
+        return std::move(loaded.text);
+    // Nothing has been sent: the user may choose another file.
+    MessageBox(ResultText(loaded.result, app_.Language), L"", MB_OK | MB_ICONEXCLAMATION);
+    return std::nullopt;
+}
+
+void CQerlDialogFirmwareUpdate::StartWorker(std::string text)
+{
+    // The worker owns the text and a copy of the window it reports to,
+    // which stays what it was when it started.
     const HWND window = app_.ProgressWindow;
     try {
-        worker_ = std::thread([&device = app_.Device, path, window, &result = workerResult_] {
-            result = TransferFirmware(device, path, window);
+        worker_ = std::thread([&device = app_.Device, text = std::move(text), window,
+                               &result = workerResult_]() mutable {
+            result = TransferFirmware(device, text, window);
             if (window)
                 ::PostMessage(window, WM_TRANSFER_DONE, static_cast<WPARAM>(result.load()), 0);
         });

@@ -2,6 +2,9 @@
 // the user choose a "*.bin" file made for this model and variant and not
 // older than the keyboard's firmware, sends it on a worker with a growing
 // bar, reports the result and then ends the program, whatever the result.
+// A file that cannot be sent at all (the device library refuses its text, or
+// it cannot be read whole) is refused at Open and at Update with nothing
+// sent, and the dialog stays.
 //
 // While a transfer runs nothing else happens: every button, Esc, Enter and
 // the window manager's close are ignored, and the dialog ends only when the
@@ -73,7 +76,10 @@ private:
     void ShowVersion(bool parse);
     void OpenFile();
     void Update();
-    void StartWorker();
+    // The file's text when the library would send it; otherwise says why it
+    // cannot be sent and gives nothing.
+    std::optional<std::string> LoadCheckedFile(const std::wstring& path);
+    void StartWorker(std::string text);
     void Finish(int result);
     void JoinWorker();
     RECT ScaledBarRect() const;

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -66,7 +67,7 @@ std::string HexText(int records, const std::string& lineEnd)
 {
     std::string text;
     for (int r = 0; r < records; ++r)
-        text += Record(r * 16) + lineEnd;
+        text += Record((r * 16) & 0xFFFF) + lineEnd;
     return text + ":00000001FF" + lineEnd;
 }
 
@@ -116,7 +117,7 @@ protected:
 
 class FirmwareDialog : public ::testing::Test {
 protected:
-    void Start(int deviceType, const std::string& version)
+    void Start(int deviceType, const std::string& version, const std::string& language = "en-US")
     {
         const sim::ModelFamily* family = nullptr;
         for (const sim::ModelFamily& f : sim::kModelFamilies)
@@ -128,7 +129,7 @@ protected:
         ASSERT_TRUE(keyboard->Start(folder.path));
         keyboard->SetVersion(version);
         app.DeviceType = deviceType;
-        app.Language = "en-US";
+        app.Language = language;
         app.DialogScale = 1.0f;
         TheAppData().Language = app.Language;
         ASSERT_TRUE(app.Device.__createDev());
@@ -284,17 +285,122 @@ INSTANTIATE_TEST_SUITE_P(
     Files, FirmwareDialogTransfer,
     ::testing::Values(TransferCase{"CrLf", HexText(3, "\r\n"), 0, kFirmwareWritten, 4},
                       TransferCase{"LfOnly", HexText(3, "\n"), 0, kFirmwareWritten, 4},
-                      TransferCase{"BadChecksum", Record(0) + "\r\n" + Record(16, true) + "\r\n", 0,
-                                   kFirmwareSendFailed, 0},
-                      TransferCase{"EmbeddedNul", HexText(1, "\r\n") + "\0"s + HexText(1, "\r\n"), 0,
-                                   kFirmwareHasNul, 0},
-                      TransferCase{"Empty", "", 0, kFirmwareSendFailed, 0},
                       // Longer than the socket can queue, so the refused write is seen.
                       TransferCase{"WriteFailsAtRecord40", HexText(2000, "\r\n"), 40, kFirmwareSendFailed, 39},
                       // Short enough to queue whole: every write succeeds, the
                       // keyboard leaves after 20 of the 41 records.
                       TransferCase{"KeyboardLeavesAfter20Of41", HexText(40, "\r\n"), 21, kFirmwareSendFailed, 20}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Texts the library refuses whole, and a file that is no text at all: none
+// of them is firmware, and nothing of them may reach the keyboard.
+struct RefusedCase {
+    const char* name;
+    std::string text;
+    bool holdsNul = false;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+std::string WithDigit(std::string line, std::size_t at, char digit)
+{
+    line[at] = digit;
+    return line;
+}
+
+const RefusedCase kRefusedFiles[] = {
+    {"BlankLineBetweenRecords", Record(0) + "\r\n\r\n" + Record(16) + "\r\n:00000001FF\r\n"},
+    {"BadChecksum", Record(0) + "\r\n" + Record(16, true) + "\r\n:00000001FF\r\n"},
+    {"NonHexDigit", Record(0) + "\r\n" + WithDigit(Record(16), 12, 'G') + "\r\n:00000001FF\r\n"},
+    // 58 data bytes: the record does not fit one report.
+    {"OverLongRecord", ":3A000000" + std::string(116, '0') + "C6\r\n:00000001FF\r\n"},
+    {"NoRecordMark", "Tullo firmware V1.0.1\r\n"},
+    {"Empty", ""},
+    {"EmbeddedNul", HexText(1, "\r\n") + "\0"s + HexText(1, "\r\n"), true},
+};
+
+// The refusal the user reads: the file is no firmware and nothing was sent.
+std::wstring RefusalText(const RefusedCase& c, const std::string& language)
+{
+    if (c.holdsNul)
+        return ResultText(kFirmwareHasNul, language);
+    return language == "zh-CN" ? L"该文件不是有效的固件文件，未发送任何数据。"
+                               : L"The file is not a valid firmware file. Nothing was sent.";
+}
+
+class FirmwareDialogRefusal : public FirmwareDialog,
+                              public ::testing::WithParamInterface<std::tuple<RefusedCase, std::string>> {
+protected:
+    std::size_t recordsAtRefusal = 99;
+    bool openAtRefusal = false;
+    // What the dialog shows right after the refusal's message.
+    void NoteRefusal()
+    {
+        recordsAtRefusal = RecordsReceived();
+        openAtRefusal = dialog->IsModalRunning() && !dialog->Transferring() && dialog->quits.empty();
+    }
+};
+
+TEST_P(FirmwareDialogRefusal, OpenRefusesTheFileSendsNothingAndTheDialogGoesOn)
+{
+    const RefusedCase& c = std::get<0>(GetParam());
+    const std::string& language = std::get<1>(GetParam());
+    Start(1, "Tullo;V1.0.0", language);
+    const std::wstring good = File("Tullo(RGB)BT_V1.0.1.bin", HexText(3, "\r\n"));
+    const std::wstring bad = File("Tullo(RGB)BT_V1.0.2.bin", c.text);
+    dialog->files = {good, bad};
+    std::wstring accepted;
+    const INT_PTR result = Run([&] {
+        dialog->Click(kOpenCaption);
+        dialog->Click(kOpenCaption);
+        NoteRefusal();
+        accepted = dialog->AcceptedPath;
+        // The file accepted before is still the one Update sends.
+        dialog->Click(kUpdateCaption);
+    });
+    EXPECT_EQ(accepted, good);
+    EXPECT_TRUE(openAtRefusal);
+    EXPECT_EQ(recordsAtRefusal, 0u);
+    EXPECT_EQ(Texts(), (std::vector<std::wstring>{RefusalText(c, language), ResultText(kFirmwareWritten, language)}));
+    EXPECT_EQ(services.messageBoxes[0].type, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog->quits, std::vector<std::size_t>{2}) << "only the transfer ends the program";
+    EXPECT_EQ(RecordsReceived(), 4u);
+}
+
+TEST_P(FirmwareDialogRefusal, UpdateChecksTheFileAgainSendsNothingAndTheDialogGoesOn)
+{
+    // No structured binding: the script below captures them (clang).
+    const RefusedCase& c = std::get<0>(GetParam());
+    const std::string& language = std::get<1>(GetParam());
+    Start(1, "Tullo;V1.0.0", language);
+    const std::string good = HexText(3, "\r\n");
+    const std::wstring path = File("Tullo(RGB)BT_V1.0.1.bin", good);
+    dialog->files = {path};
+    const INT_PTR result = Run([&] {
+        dialog->Click(kOpenCaption);
+        // Changed on disk after it was accepted.
+        File("Tullo(RGB)BT_V1.0.1.bin", c.text);
+        dialog->Click(kUpdateCaption);
+        NoteRefusal();
+        File("Tullo(RGB)BT_V1.0.1.bin", good);
+        dialog->Click(kUpdateCaption);
+    });
+    EXPECT_TRUE(openAtRefusal);
+    EXPECT_EQ(recordsAtRefusal, 0u);
+    EXPECT_EQ(Texts(), (std::vector<std::wstring>{RefusalText(c, language), ResultText(kFirmwareWritten, language)}));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog->quits, std::vector<std::size_t>{2});
+    EXPECT_EQ(RecordsReceived(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FirmwareDialogRefusal,
+                         ::testing::Combine(::testing::ValuesIn(kRefusedFiles), ::testing::Values("en-US", "zh-CN")),
+                         [](const auto& info) {
+                             const std::string language = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    (language == "zh-CN" ? "Chinese" : "English");
+                         });
 
 TEST_F(FirmwareDialog, ARunningTransferIgnoresEveryOtherControlUntilItsEnd)
 {

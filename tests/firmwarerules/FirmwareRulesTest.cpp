@@ -178,7 +178,7 @@ TEST(FirmwarePrefix, RefusalsNameTheModel)
 TEST(FirmwareTexts, EveryResultHasAMessageInBothLanguages)
 {
     for (int result : {kFirmwareNoMemory, kFirmwareWritten, kFirmwareSendFailed, kFirmwareCannotOpen,
-                       kFirmwareShortRead, kFirmwareHasNul}) {
+                       kFirmwareShortRead, kFirmwareHasNul, kFirmwareNotFirmware}) {
         EXPECT_FALSE(ResultText(result, "en-US").empty()) << result;
         EXPECT_NE(ResultText(result, "zh-CN"), ResultText(result, "en-US")) << result;
     }
@@ -229,6 +229,13 @@ TEST_F(FirmwareFileLoad, FilesAreLoadedAsTheyAreOrRefusedWithAReason)
     using namespace std::string_literals;
     EXPECT_EQ(LoadFirmwareFile(Write("nul.bin", ":00000001FF\r\n\0:0400000001020304F2\r\n"s)).result,
               kFirmwareHasNul);
+    // What the device library would refuse is refused here, by its own check.
+    for (const std::string& refused : {":0400000001020304F2\r\n\r\n:00000001FF\r\n"s, ":0400000001020304F3\r\n"s,
+                                       ":04000000010203G4F2\r\n"s, "firmware\r\n"s, ""s}) {
+        const FirmwareText loaded = LoadFirmwareFile(Write("refused.bin", refused));
+        EXPECT_EQ(loaded.result, kFirmwareNotFirmware) << refused;
+        EXPECT_TRUE(loaded.text.empty()) << refused;
+    }
     EXPECT_EQ(LoadFirmwareFile(L"").result, kFirmwareCannotOpen);
     EXPECT_EQ(LoadFirmwareFile((folder / "missing.bin").wstring()).result, kFirmwareCannotOpen);
     EXPECT_EQ(LoadFirmwareFile(folder.wstring()).result, kFirmwareCannotOpen);

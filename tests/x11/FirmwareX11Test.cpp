@@ -1,13 +1,15 @@
 // The firmware update dialog in the real program, driven with X11 input:
 // opened from the main window, the version read again, a file chosen by
 // typing its path into the file dialog, sent by the first click after it
-// with the bar growing, the result confirmed, and the program ends.
+// with the bar growing, the result confirmed, and the program ends. A file
+// that is no firmware is told at once, and the dialog and program go on.
 #include "app/firmware/FirmwareIds.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -62,6 +64,35 @@ public:
     std::string path;
 };
 
+// Opens the file dialog from the firmware dialog's Open and chooses file by
+// typing its path.
+void ChooseByTyping(X11Session& session, const Window& dialog, const std::string& file)
+{
+    auto before = session.Windows();
+    session.ClickItem(dialog, session.FirmwareItemRect(firmwareids::kOpenCaption));
+    const Window files = session.WaitForNewWindow("file dialog", before);
+    session.WaitForFocus("file dialog", files);
+    before = session.Windows();
+    session.Type(file);
+    // Return accepts the name while its completion list is open; one that
+    // only closes the list is followed by another.
+    session.WaitForNewWindow("the name's completion list", before);
+    for (int attempt = 0;; ++attempt) {
+        try {
+            session.DoAndWaitForWindowGone("file dialog", files, [&] { session.Tap(XK_Return); }, 3s);
+            break;
+        } catch (const std::runtime_error&) {
+            if (attempt == 2)
+                throw;
+        }
+    }
+}
+
+std::size_t RecordsOnKeyboard(X11Session& session)
+{
+    return session.Keyboard().WithState([](sim::SimDeviceState& s) { return s.firmware.size(); });
+}
+
 TEST(FirmwareX11, AFileTypedIntoTheFileDialogIsSentWithTheBarAndTheProgramEnds)
 {
     FirmwareFolder folder;
@@ -80,24 +111,7 @@ TEST(FirmwareX11, AFileTypedIntoTheFileDialogIsSentWithTheBarAndTheProgramEnds)
     press(firmwareids::kGetVersionCaption);
     session.WaitUntil("the version text", [&] { return session.AnyPixel(dialog, {44, 79, 206, 97}, Orange); });
 
-    before = session.Windows();
-    press(firmwareids::kOpenCaption);
-    const Window files = session.WaitForNewWindow("file dialog", before);
-    session.WaitForFocus("file dialog", files);
-    before = session.Windows();
-    session.Type(file);
-    // Return accepts the name while its completion list is open; one that
-    // only closes the list is followed by another.
-    session.WaitForNewWindow("the name's completion list", before);
-    for (int attempt = 0;; ++attempt) {
-        try {
-            session.DoAndWaitForWindowGone("file dialog", files, [&] { session.Tap(XK_Return); }, 3s);
-            break;
-        } catch (const std::runtime_error&) {
-            if (attempt == 2)
-                throw;
-        }
-    }
+    ChooseByTyping(session, dialog, file);
 
     // Update at once: the press right after the file dialog has gone acts,
     // even when Return accepted the name with its completion list open.
@@ -114,6 +128,47 @@ TEST(FirmwareX11, AFileTypedIntoTheFileDialogIsSentWithTheBarAndTheProgramEnds)
     });
     session.WaitUntil("the full bar beside the message", [&] { return Orange(session.Pixel(dialog, 300, 161)); });
 
+    session.WaitForFocus("the result message", result);
+    session.Tap(XK_Return);
+    session.WaitUntil("the program to end", [&] { return !session.ProgramRunning(); });
+}
+
+TEST(FirmwareX11, AFileThatIsNoFirmwareIsToldAndTheDialogAndProgramGoOn)
+{
+    FirmwareFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    // A blank line between records: the library would send none of it.
+    const std::string text = HexText(4);
+    const std::string refused = folder.path + "/MipoRGB.BT_V1.0.2.bin";
+    const std::size_t secondLine = text.find("\r\n") + 2;
+    std::ofstream(refused, std::ios::binary) << text.substr(0, secondLine) << "\r\n" << text.substr(secondLine);
+    const std::string good = folder.path + "/MipoRGB.BT_V1.0.1.bin";
+    std::ofstream(good, std::ios::binary) << text;
+
+    X11Session session({.model = "Mipo", .variant = 1});
+    session.Keyboard().SetVersion("Mipo;V1.0.0");
+    const Window main = session.StartAndDeclineRead();
+    auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kFirmwareButton));
+    const Window dialog = session.WaitForNewWindow("firmware dialog", before);
+
+    before = session.Windows();
+    ChooseByTyping(session, dialog, refused);
+    const Window message = session.WaitForNewWindow("the refusal", before);
+    session.WaitForFocus("the refusal", message);
+    session.DoAndWaitForWindowGone("the refusal", message, [&] { session.Tap(XK_Return); });
+    EXPECT_TRUE(session.ProgramRunning());
+    EXPECT_EQ(RecordsOnKeyboard(session), 0u);
+    const auto shown = session.Windows();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const Window& w) { return w.id == dialog.id; }))
+        << "the dialog stays";
+
+    // The dialog takes a good file and sends it.
+    ChooseByTyping(session, dialog, good);
+    before = session.Windows();
+    session.ClickItem(dialog, session.FirmwareItemRect(firmwareids::kUpdateCaption));
+    const Window result = session.WaitForNewWindow("the result message", before);
+    EXPECT_EQ(RecordsOnKeyboard(session), 5u);
     session.WaitForFocus("the result message", result);
     session.Tap(XK_Return);
     session.WaitUntil("the program to end", [&] { return !session.ProgramRunning(); });

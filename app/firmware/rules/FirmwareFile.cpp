@@ -1,10 +1,12 @@
 #include "app/firmware/rules/FirmwareFile.h"
 
 #include "app/firmware/rules/FirmwareTexts.h"
+#include "device/KeshKBHWI.h"
 #include "platform/xml/XmlText.h"
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -55,6 +57,10 @@ FirmwareText LoadFirmwareFile(const std::wstring& path)
     }
     loaded.text.resize(std::fread(loaded.text.data(), 1, size, in.get()));
     loaded.result = CheckLoadedBytes(size, loaded.text);
+    static_assert(kMaxFirmwareBytes <= INT_MAX);
+    if (loaded.result == kFirmwareWritten &&
+        !CQerlHWI::IsFirmwareText(loaded.text.data(), static_cast<int>(loaded.text.size())))
+        loaded.result = kFirmwareNotFirmware;
     if (loaded.result != kFirmwareWritten)
         loaded.text.clear();
     return loaded;

@@ -1,5 +1,6 @@
 // Loading a firmware file whole, as the transfer sends it: the bytes as they
-// are with one NUL behind them. No Qt.
+// are with one NUL behind them, checked by the device library's own check of
+// the text. No Qt.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +14,8 @@ namespace firmwarerules {
 inline constexpr std::size_t kMaxFirmwareBytes = std::size_t{256} << 20;
 
 struct FirmwareText {
-    // A FirmwareResult: kFirmwareWritten here means loaded and ready to send.
+    // A FirmwareResult: kFirmwareWritten here means loaded, accepted by the
+    // library and ready to send; any other result leaves text empty.
     int result;
     // The file's bytes; its c_str() has the NUL behind them.
     std::string text;
@@ -24,6 +26,8 @@ struct FirmwareText {
 // the records before it as the whole image).
 int CheckLoadedBytes(std::size_t expected, std::string_view read);
 
+// The file whole, refused with the reason nothing can be sent: no file, too
+// large, a short read, a NUL, or a text the library would refuse.
 FirmwareText LoadFirmwareFile(const std::wstring& path);
 
 } // namespace firmwarerules

@@ -31,6 +31,9 @@ std::wstring ResultText(int result, const std::string& language)
     case kFirmwareHasNul:
         return Pick(language, L"固件文件含有无效的空字符，未发送任何数据。",
                     L"The firmware file holds a NUL byte and is not a firmware text. Nothing was sent.");
+    case kFirmwareNotFirmware:
+        return Pick(language, L"该文件不是有效的固件文件，未发送任何数据。",
+                    L"The file is not a valid firmware file. Nothing was sent.");
     default:
         return Pick(language, L"固件下载失败!", L"Firmware download failed.");
     }

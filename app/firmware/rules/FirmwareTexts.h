@@ -10,10 +10,11 @@ namespace firmwarerules {
 enum FirmwareResult : int {
     kFirmwareNoMemory = 0,    // the file is too large to hold, nothing sent
     kFirmwareWritten = 1,     // every record sent
-    kFirmwareSendFailed = 2,  // the library refused the text or a write failed
+    kFirmwareSendFailed = 2,  // a write failed or the keyboard left: part may be sent
     kFirmwareCannotOpen = 3,  // no readable regular file at the path
     kFirmwareShortRead = 4,   // the file ended before its size, nothing sent
     kFirmwareHasNul = 5,      // a NUL byte inside the text, nothing sent
+    kFirmwareNotFirmware = 6, // a text the library refuses, nothing sent
 };
 
 // The message that reports a result.

@@ -8,15 +8,11 @@
 
 namespace firmwarerules {
 
-int TransferFirmware(CQerlHWI& device, const std::wstring& path, HWND progress)
+int TransferFirmware(CQerlHWI& device, std::string& text, HWND progress)
 {
-    FirmwareText loaded = LoadFirmwareFile(path);
-    if (loaded.result != kFirmwareWritten)
-        return loaded.result;
     static_assert(kMaxFirmwareBytes <= INT_MAX);
-    return device.WriteFirmwareToKeyboard(loaded.text.data(), static_cast<int>(loaded.text.size()), progress)
-               ? kFirmwareWritten
-               : kFirmwareSendFailed;
+    return device.WriteFirmwareToKeyboard(text.data(), static_cast<int>(text.size()), progress) ? kFirmwareWritten
+                                                                                               : kFirmwareSendFailed;
 }
 
 } // namespace firmwarerules
