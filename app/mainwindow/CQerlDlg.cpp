@@ -363,6 +363,12 @@ void CQerlDlg::RemoveTrayIcon()
         tray->Remove(TrayData);
 }
 
+void CQerlDlg::OnModalRunEnded()
+{
+    StopWatching();
+    app_.Device.__closeDev();
+}
+
 void CQerlDlg::StopWatching()
 {
     if (watcher_)

@@ -63,6 +63,10 @@ protected:
     virtual INT_PTR RunBacklight();
     virtual INT_PTR RunFirmwareUpdate();
     virtual void CloseMainWindow() { EndDialog(IDOK); }
+    // The keyboard is closed and the device watch stopped while the window
+    // is still up, so that a copy of the program started as it goes finds
+    // the keyboard free.
+    void OnModalRunEnded() override;
 
     void BeforeItems(CDC& memory) override;
     void DrawItemPicture(CDC& memory, KeyItem& item) override;

@@ -77,7 +77,8 @@ INT_PTR CDialog::DoModal()
     ModalStack().push_back(this);
 
     OnInitDialog();
-    if (!ended_ && !quitRequested) {
+    const bool shown = !ended_ && !quitRequested;
+    if (shown) {
         RefreshControlColours();
         CWnd::ShowPaintsInProgress();
         setWindowModality(Qt::ApplicationModal);
@@ -89,8 +90,10 @@ INT_PTR CDialog::DoModal()
         if (!ended_)
             loop.exec(QEventLoop::DialogExec);
         loop_ = nullptr;
-        hide();
     }
+    OnModalRunEnded();
+    if (shown)
+        hide();
     if (quitRequested)
         endedByQuit_ = true;
 

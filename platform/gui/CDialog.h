@@ -22,6 +22,10 @@ public:
     void EndDialog(int result);
 
     virtual BOOL OnInitDialog() { return TRUE; }
+    // The modal run is over and the window is still on screen (or was never
+    // shown): what a window holds that a program started next needs at once
+    // is given back here, so it is free by the time the window goes.
+    virtual void OnModalRunEnded() {}
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     // The close command of the window manager (Alt+F4, the taskbar).

@@ -18,6 +18,8 @@ public:
     std::function<void(ScriptDialog&)> init;
     std::function<void(ScriptDialog&)> paint;
     bool shown = false;
+    // Whether the window was on screen each time the end of its run was told.
+    std::vector<bool> visibleAtEnd;
 
     BOOL OnInitDialog() override
     {
@@ -30,6 +32,7 @@ public:
         if (paint)
             paint(*this);
     }
+    void OnModalRunEnded() override { visibleAtEnd.push_back(isVisible()); }
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -116,6 +119,37 @@ TEST(Modal, QuitEndsEveryLoopInnermostFirst)
     EXPECT_EQ(later.DoModal(), -1);
     EXPECT_FALSE(later.shown);
     CDialog::ClearQuitForTests();
+}
+
+// However a run ends, the window hears of it once, before it goes: a window
+// that holds something another program waits for can let go while it is
+// still on screen.
+TEST(Modal, TheEndOfARunIsToldOnceBeforeTheWindowGoes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ScriptDialog&)> init;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"ended by a message", [](ScriptDialog& d) { d.PostMessage(WM_USER + 2); }, true},
+        {"quit", [](ScriptDialog&) { PostQuitMessage(0); }, true},
+        {"ended in init", [](ScriptDialog& d) { d.EndDialog(IDOK); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptDialog dialog;
+        dialog.OnMessage(WM_USER + 2, [&](WPARAM, LPARAM) {
+            dialog.EndDialog(IDCANCEL);
+            return LRESULT{0};
+        });
+        dialog.init = c.init;
+        dialog.DoModal();
+        EXPECT_EQ(dialog.shown, c.shown);
+        EXPECT_EQ(dialog.visibleAtEnd, std::vector<bool>{c.shown});
+        EXPECT_FALSE(dialog.isVisible());
+        CDialog::ClearQuitForTests();
+    }
 }
 
 TEST(Modal, DialogFromPaintRunsWithThePaintedPictureOnScreen)

@@ -1,12 +1,29 @@
-// The main window as a desktop's window manager and task bar see it.
+// The main window as a desktop's window manager and task bar see it, and
+// the keyboard it lets go of as the program ends.
+#include "app/firmware/FirmwareIds.h"
+#include "app/mainwindow/MainWindowIds.h"
 #include "tests/x11/X11Session.h"
 
+#include <X11/keysym.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 using x11test::Window;
 using x11test::X11Session;
+using namespace std::chrono_literals;
 
 TEST(MainX11, TheWindowIsNamedAndCarriesTheProgramsIcon)
 {
@@ -14,6 +31,93 @@ TEST(MainX11, TheWindowIsNamedAndCarriesTheProgramsIcon)
     const Window main = session.StartAndDeclineRead();
     EXPECT_EQ(session.WmName(main), "Kesh Vuzuvuvudor Software");
     EXPECT_TRUE(session.HasIcon(main));
+}
+
+// Whether the keyboard takes another host now, as a copy of the program
+// started at once opens it: it serves one host at a time and refuses a
+// second while the first still holds it. It deals with a host that has let
+// go before it looks at one that comes after, so the answer tells whether
+// the program had let go before this call.
+bool KeyboardTakesAnotherHost(X11Session& session)
+{
+    sim::SimKeyboard& keyboard = session.Keyboard();
+    const int taken = keyboard.Connections();
+    const int refused = keyboard.RefusedConnections();
+    const std::string path = keyboard.SocketPath();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        throw std::runtime_error("socket path too long: " + path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int host = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (host < 0 || connect(host, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot reach the simulated keyboard at " + path);
+    session.WaitUntil("the keyboard to take or refuse the second host", [&] {
+        return keyboard.Connections() > taken || keyboard.RefusedConnections() > refused;
+    });
+    close(host);
+    return keyboard.Connections() > taken;
+}
+
+// The exit item's question answered, the window goes: by then the keyboard
+// is free, and the program ends.
+TEST(MainX11, TheKeyboardIsFreeOnceTheMainWindowHasGone)
+{
+    X11Session session;
+    const Window main = session.StartAndDeclineRead();
+    const auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kExitButton));
+    const Window question = session.WaitForNewWindow("the exit question", before);
+    session.WaitForFocus("the exit question", question);
+    session.DoAndWaitForWindowGone("main window", main, [&] { session.Tap(XK_Escape); });
+    EXPECT_TRUE(KeyboardTakesAnotherHost(session)) << session.Describe();
+    session.WaitUntil("the program to end", [&] { return !session.ProgramRunning(); });
+}
+
+// A firmware update ends the program: the keyboard is free by the time the
+// main window has gone.
+TEST(MainX11, TheKeyboardIsFreeOnceTheWindowsHaveGoneAfterAFirmwareUpdate)
+{
+    char pattern[] = "/tmp/kesh-mainx11-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::string file = (folder / "MipoRGB.BT_V1.0.1.bin").string();
+    std::ofstream(file, std::ios::binary) << ":10000000000102030405060708090A0B0C0D0E0F78\r\n:00000001FF\r\n";
+
+    X11Session session({.model = "Mipo", .variant = 1});
+    session.Keyboard().SetVersion("Mipo;V1.0.0");
+    const Window main = session.StartAndDeclineRead();
+    auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kFirmwareButton));
+    const Window dialog = session.WaitForNewWindow("firmware dialog", before);
+    before = session.Windows();
+    session.ClickItem(dialog, session.FirmwareItemRect(firmwareids::kOpenCaption));
+    const Window files = session.WaitForNewWindow("file dialog", before);
+    session.WaitForFocus("file dialog", files);
+    before = session.Windows();
+    session.Type(file);
+    // Return accepts the name while its completion list is open; one that
+    // only closes the list is followed by another.
+    session.WaitForNewWindow("the name's completion list", before);
+    for (int attempt = 0;; ++attempt) {
+        try {
+            session.DoAndWaitForWindowGone("file dialog", files, [&] { session.Tap(XK_Return); }, 3s);
+            break;
+        } catch (const std::runtime_error&) {
+            if (attempt == 2)
+                throw;
+        }
+    }
+    before = session.Windows();
+    session.ClickItem(dialog, session.FirmwareItemRect(firmwareids::kUpdateCaption));
+    const Window result = session.WaitForNewWindow("the result message", before);
+    session.WaitForFocus("the result message", result);
+    session.DoAndWaitForWindowGone("main window", main, [&] { session.Tap(XK_Return); });
+    EXPECT_TRUE(KeyboardTakesAnotherHost(session)) << session.Describe();
+    session.WaitUntil("the program to end", [&] { return !session.ProgramRunning(); });
+    EXPECT_EQ(session.Keyboard().WithState([](sim::SimDeviceState& s) { return s.firmware.size(); }), 2u);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 } // namespace
