@@ -6,14 +6,14 @@
 
 namespace backlight {
 
-inline constexpr auto kMipoNumberRowEnd = std::to_array<LayoutKey>({
-    {"8", {539, 193, 580, 237}}, // 22
-    {"9", {584, 193, 626, 237}}, // 23
-    {"0", {630, 193, 672, 237}}, // 24
-    {"-", {676, 193, 718, 237}}, // 25
-    {"+", {722, 193, 764, 237}}, // 26
-    {"BackSpace", {768, 193, 858, 237}}, // 27
-});
+inline constexpr auto kMipoNumberRowEnd = MakeKeys(RowRange<22, 27>(kMipoKeyLabels), std::to_array<RECT>({
+    {539, 193, 580, 237}, // 22 8
+    {584, 193, 626, 237}, // 23 9
+    {630, 193, 672, 237}, // 24 0
+    {676, 193, 718, 237}, // 25 -
+    {722, 193, 764, 237}, // 26 +
+    {768, 193, 858, 237}, // 27 BackSpace
+}));
 
 inline constexpr auto kMipoMultiSelectKeys = WithRows(ShiftedKeys(kMipoBacklightKeys, 0, 43), 22, kMipoNumberRowEnd);
 

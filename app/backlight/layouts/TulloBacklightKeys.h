@@ -4,17 +4,12 @@
 // for key.
 #pragma once
 
-#include "app/mainwindow/layouts/KeyLabels108.h"
+#include "app/keyboards/KeyLabels108.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 
 namespace backlight {
-
-// The tips of the 108-key names that say which side a key is on.
-inline constexpr auto kTips108 = std::to_array<KeyTip>({
-    {68, "LWin"}, {69, "LAlt"}, {71, "RAlt"}, {72, "RWin"}, {73, "RightApp"}, {74, "RCtrl"}, {75, "PrintScreen"},
-});
 
 inline constexpr auto kTulloBacklightKeys = WithTips(MakeKeys(kKeyLabels108, RectsFromRuns<108>(std::to_array<KeyRun>({
     // top 105, bottom 150

@@ -4,113 +4,12 @@
 // for key.
 #pragma once
 
+#include "app/keyboards/WemiKeyLabels.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 
 namespace backlight {
-
-inline constexpr auto kWemiKeyLabels = std::to_array<const char*>({
-    "Esc", // 1
-    "F1", // 2
-    "F2", // 3
-    "F3", // 4
-    "F4", // 5
-    "F5", // 6
-    "F6", // 7
-    "F7", // 8
-    "F8", // 9
-    "F9", // 10
-    "F10", // 11
-    "F11", // 12
-    "F12", // 13
-    "Program", // 14
-    "PrtScreen", // 15
-    "ScrollLock", // 16
-    "Pause", // 17
-    "Delete", // 18
-    "~", // 19
-    "1", // 20
-    "2", // 21
-    "3", // 22
-    "4", // 23
-    "5", // 24
-    "6", // 25
-    "7", // 26
-    "8", // 27
-    "9", // 28
-    "0", // 29
-    "-", // 30
-    "+", // 31
-    "BackSpace", // 32
-    "NumLock", // 33
-    "KP/", // 34
-    "KP*", // 35
-    "KP-", // 36
-    "Tab", // 37
-    "Q", // 38
-    "W", // 39
-    "E", // 40
-    "R", // 41
-    "T", // 42
-    "Y", // 43
-    "U", // 44
-    "I", // 45
-    "O", // 46
-    "P", // 47
-    "[", // 48
-    "]", // 49
-    "\\", // 50
-    "KP7", // 51
-    "KP8", // 52
-    "KP9", // 53
-    "KP+", // 54
-    "Caps Lock", // 55
-    "A", // 56
-    "S", // 57
-    "D", // 58
-    "F", // 59
-    "G", // 60
-    "H", // 61
-    "J", // 62
-    "K", // 63
-    "L", // 64
-    ";", // 65
-    "'", // 66
-    "Enter", // 67
-    "KP4", // 68
-    "KP5", // 69
-    "KP6", // 70
-    "Shift", // 71
-    "Z", // 72
-    "X", // 73
-    "C", // 74
-    "V", // 75
-    "B", // 76
-    "N", // 77
-    "M", // 78
-    "<", // 79
-    ">", // 80
-    "?", // 81
-    "Shift", // 82
-    "Up", // 83
-    "KP1", // 84
-    "KP2", // 85
-    "KP3", // 86
-    "Ctrl", // 87
-    "Win", // 88
-    "Alt", // 89
-    "Space", // 90
-    "Alt", // 91
-    "Fn", // 92
-    "Ctrl", // 93
-    "Left", // 94
-    "Down", // 95
-    "Right", // 96
-    "KP0", // 97
-    "KP.", // 98
-    "KPEnter", // 99
-});
 
 inline constexpr auto kWemiBacklightKeys = WithTips(MakeKeys(kWemiKeyLabels, RectsFromRuns<99>(std::to_array<KeyRun>({
     // top 99, bottom 146
@@ -155,6 +54,6 @@ inline constexpr auto kWemiBacklightKeys = WithTips(MakeKeys(kWemiKeyLabels, Rec
     KeyRun{97, 98, 952, 42, 46, 352, 397},
     // top 360, bottom 405
     KeyRun{94, 96, 807, 42, 46, 360, 405},
-}))), std::to_array<KeyTip>({{88, "LWin"}, {89, "LAlt"}, {91, "RAlt"}, {92, "RWin"}, {93, "RCtrl"}}));
+}))), kWemiKeyTips);
 
 } // namespace backlight

@@ -4,15 +4,12 @@
 // shorter (bottoms 209, 253, 297, 342, 389); the function row is the same.
 #pragma once
 
-#include "app/mainwindow/layouts/CompactKeys.h"
+#include "app/keyboards/KeyLabels84.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 
 namespace backlight {
-
-// The tips of the 84-key names that say which side a key is on (Yelk, Xuno).
-inline constexpr auto kTips84 = std::to_array<KeyTip>({{76, "LWin"}, {77, "LAlt"}, {79, "RAlt"}, {81, "RCtrl"}});
 
 inline constexpr auto kYelkBacklightKeys = WithTips(MakeKeys(kKeyLabels84, RectsFromRuns<84>(std::to_array<KeyRun>({
     // top 123, bottom 168

@@ -1,5 +1,5 @@
 #include "app/mainwindow/layouts/FullCanvas.h"
-#include "app/mainwindow/layouts/KeyLabels108.h"
+#include "app/keyboards/KeyLabels108.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
 // Tullo's frame and keys on art about one and a half times as large, with no

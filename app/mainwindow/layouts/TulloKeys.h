@@ -2,7 +2,7 @@
 // but for its letter rows.
 #pragma once
 
-#include "app/mainwindow/layouts/KeyLabels108.h"
+#include "app/keyboards/KeyLabels108.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>

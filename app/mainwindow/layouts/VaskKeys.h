@@ -1,7 +1,7 @@
 // Vask's 87 keys, which the Ublo and Lusk windows repeat but for a few.
 #pragma once
 
-#include "app/mainwindow/layouts/KeyLabels87.h"
+#include "app/keyboards/KeyLabels87.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 #include "app/mainwindow/layouts/CompactFrame.h"
-#include "app/mainwindow/layouts/KeyLabels84.h"
+#include "app/keyboards/KeyLabels84.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 
 namespace {

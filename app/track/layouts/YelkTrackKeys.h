@@ -3,7 +3,7 @@
 // written out.
 #pragma once
 
-#include "app/mainwindow/layouts/CompactKeys.h"
+#include "app/keyboards/KeyLabels84.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>

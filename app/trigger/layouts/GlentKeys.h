@@ -2,20 +2,20 @@
 // without function keys, a column of navigation keys at the right.
 #pragma once
 
+#include "app/keyboards/GlentKeyLabels.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
 
-// The names the tracking page gives the keys and the picture shows; the
+// The family's names but for the right-hand column, which this page names
+// one row lower than the other windows do: "Delete", "PgUp" and "PgDown" for
+// keys 30, 44 and 58, where they have "PgUp", "PgDown" and "End". The
+// tracking page gives the keys these names and the picture shows them; the
 // trigger page's own key items carry none.
-inline constexpr auto kGlentKeyLabels = std::to_array<const char*>({
-    "Esc", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-",
-    "+", "BackSpace", "~", "Tab", "Q", "W", "E", "R", "T", "Y", "U", "I",
-    "O", "P", "[", "]", "\\", "Delete", "Caps Lock", "A", "S", "D", "F", "G",
-    "H", "J", "K", "L", ";", "'", "Enter", "PgUp", "Shift", "Z", "X", "C",
-    "V", "B", "N", "M", "<", ">", "?", "Shift", "Up", "PgDown", "Ctrl", "Win",
-    "Alt", "Space", "Alt", "Fn", "Ctrl", "Left", "Down", "Right",
-});
+inline constexpr auto kGlentTriggerKeyLabels =
+    WithRows(WithRows(WithRows(kGlentKeyLabels, 30, std::to_array<const char*>({"Delete"})), 44,
+                      std::to_array<const char*>({"PgUp"})),
+             58, std::to_array<const char*>({"PgDown"}));
 
 // Key number, left, right, top, bottom.
 inline constexpr auto kGlentTriggerKeyRuns = std::to_array<KeyRun>({
@@ -94,4 +94,4 @@ inline constexpr auto kGlentTriggerKeyRuns = std::to_array<KeyRun>({
     OneKey(68, 734, 777, 323, 368), // Right
 });
 
-inline constexpr auto kGlentTriggerKeys = MakeKeys(kGlentKeyLabels, RectsFromRuns<68>(kGlentTriggerKeyRuns));
+inline constexpr auto kGlentTriggerKeys = MakeKeys(kGlentTriggerKeyLabels, RectsFromRuns<68>(kGlentTriggerKeyRuns));

@@ -2,7 +2,7 @@
 // keys, drawn touching one another.
 #pragma once
 
-#include "app/mainwindow/layouts/KeyLabels108.h"
+#include "app/keyboards/KeyLabels108.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>

@@ -2,22 +2,10 @@
 // bar is two keys.
 #pragma once
 
+#include "app/keyboards/OskaKeyLabels.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
-
-// The names the tracking page gives the keys and the picture shows; the
-// trigger page's own key items carry none.
-inline constexpr auto kOskaKeyLabels = std::to_array<const char*>({
-    "Esc", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
-    "F12", "PrtSc", "Pause", "Del", "~", "1", "2", "3", "4", "5", "6", "7",
-    "8", "9", "0", "-", "+", "BackSpace", "Home", "Tab", "Q", "W", "E", "R",
-    "T", "Y", "U", "I", "O", "P", "[", "]", "\\", "PgUp", "Caps Lock", "A",
-    "S", "D", "F", "G", "H", "J", "K", "L", ";", "'", "Enter", "PgDown",
-    "Shift", "Z", "X", "C", "V", "B", "N", "M", "<", ">", "?", "Shift",
-    "Up", "End", "Ctrl", "Win", "Alt", "Space", "Space", "Alt", "RFn", "Ctrl", "Left", "Down",
-    "Right",
-});
 
 // Key number, left, right, top, bottom.
 inline constexpr auto kOskaTriggerKeyRuns = std::to_array<KeyRun>({
@@ -114,4 +102,6 @@ inline constexpr auto kOskaTriggerKeyRuns = std::to_array<KeyRun>({
     OneKey(85, 729, 770, 346, 386), // Right
 });
 
+// With the family's names, which the tracking page gives the keys and the
+// picture shows; the trigger page's own key items carry none.
 inline constexpr auto kOskaTriggerKeys = MakeKeys(kOskaKeyLabels, RectsFromRuns<85>(kOskaTriggerKeyRuns));

@@ -2,23 +2,10 @@
 // space bar, the arrows set lower between the main block and the keypad.
 #pragma once
 
+#include "app/keyboards/PrillKeyLabels.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
-
-// The names the tracking page gives the keys and the picture shows; the
-// trigger page's own key items carry none.
-inline constexpr auto kPrillKeyLabels = std::to_array<const char*>({
-    "Esc", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
-    "F12", "Program", "PrtScreen", "ScrollLock", "Pause", "Delete", "~", "1", "2", "3", "4", "5",
-    "6", "7", "8", "9", "0", "-", "+", "BackSpace", "NumLock", "KP/", "KP*", "KP-",
-    "Tab", "Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "[",
-    "]", "\\", "KP7", "KP8", "KP9", "KP+", "Caps Lock", "A", "S", "D", "F", "G",
-    "H", "J", "K", "L", ";", "'", "Enter", "KP4", "KP5", "KP6", "Shift", "Z",
-    "X", "C", "V", "B", "N", "M", "<", ">", "?", "Shift", "Up", "KP1",
-    "KP2", "KP3", "Ctrl", "Win", "Alt", "Space", "Space", "Alt", "Fn", "Ctrl", "Left", "Down",
-    "Right", "KP0", "KP.", "KPEnter",
-});
 
 // Key number, left, right, top, bottom.
 inline constexpr auto kPrillTriggerKeyRuns = std::to_array<KeyRun>({
@@ -130,4 +117,6 @@ inline constexpr auto kPrillTriggerKeyRuns = std::to_array<KeyRun>({
     OneKey(100, 1018, 1061, 306, 392), // KPEnter
 });
 
+// With the family's names, which the tracking page gives the keys and the
+// picture shows; the trigger page's own key items carry none.
 inline constexpr auto kPrillTriggerKeys = MakeKeys(kPrillKeyLabels, RectsFromRuns<100>(kPrillTriggerKeyRuns));

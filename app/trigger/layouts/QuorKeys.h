@@ -2,18 +2,10 @@
 // media keys, each at a place of its own.
 #pragma once
 
-#include "app/mainwindow/layouts/KeyLabels108.h"
-#include "app/trigger/layouts/TulloKeys.h"
+#include "app/keyboards/QuorKeyLabels.h"
+#include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
-
-// Tullo's names of keys 1-87, then its keypad (Tullo's 92-108) as 88-104.
-inline constexpr auto kQuorKeyLabels = [] {
-    std::array<const char*, 104> labels{};
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i] = kKeyLabels108[i < 87 ? i : i + 4];
-    return labels;
-}();
 
 // Key number, left, right, top, bottom.
 inline constexpr auto kQuorTriggerKeyRuns = std::to_array<KeyRun>({
@@ -138,4 +130,4 @@ inline constexpr auto kQuorTriggerKeyRuns = std::to_array<KeyRun>({
 });
 
 inline constexpr auto kQuorTriggerKeys =
-    WithTips(MakeKeys(kQuorKeyLabels, RectsFromRuns<104>(kQuorTriggerKeyRuns)), kTulloKeyTips);
+    WithTips(MakeKeys(kQuorKeyLabels, RectsFromRuns<104>(kQuorTriggerKeyRuns)), kTips108);

@@ -2,16 +2,10 @@
 // The tracking page draws the same keys lower on its canvas.
 #pragma once
 
-#include "app/mainwindow/layouts/KeyLabels108.h"
+#include "app/keyboards/KeyLabels108.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>
-
-// Tips where the name leaves the side or the key open; Quor's keys 1-87 and
-// Vask's keys have them too.
-inline constexpr auto kTulloKeyTips = std::to_array<KeyTip>({
-    {68, "LWin"}, {69, "LAlt"}, {71, "RAlt"}, {72, "RWin"}, {73, "RightApp"}, {74, "RCtrl"}, {75, "PrintScreen"},
-});
 
 // Key number, left, right, top, bottom.
 inline constexpr auto kTulloTriggerKeyRuns = std::to_array<KeyRun>({
@@ -140,4 +134,4 @@ inline constexpr auto kTulloTriggerKeyRuns = std::to_array<KeyRun>({
 });
 
 inline constexpr auto kTulloTriggerKeys =
-    WithTips(MakeKeys(kKeyLabels108, RectsFromRuns<108>(kTulloTriggerKeyRuns)), kTulloKeyTips);
+    WithTips(MakeKeys(kKeyLabels108, RectsFromRuns<108>(kTulloTriggerKeyRuns)), kTips108);

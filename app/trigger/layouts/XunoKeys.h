@@ -2,7 +2,7 @@
 // laid out anew one pixel apart.
 #pragma once
 
-#include "app/mainwindow/layouts/CompactKeys.h"
+#include "app/keyboards/KeyLabels84.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // keys 40 pixels wide, four apart.
 #pragma once
 
-#include "app/mainwindow/layouts/CompactKeys.h"
+#include "app/keyboards/KeyLabels84.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 #include <array>

@@ -2,6 +2,8 @@
 // art: the same keys in the same order.
 #pragma once
 
+#include "app/skin/layouts/LayoutRows.h"
+
 #include <array>
 
 inline constexpr std::array<const char*, 84> kKeyLabels84{
@@ -12,3 +14,6 @@ inline constexpr std::array<const char*, 84> kKeyLabels84{
     "Shift", "Z", "X", "C", "V", "B", "N", "M", "<", ">", "?", "Shift", "Up", "End",
     "Ctrl", "Win", "Alt", "Space", "Alt", "RFn", "Ctrl", "Left", "Down", "Right",
 };
+
+// The tips of the 84-key names that say which side a key is on.
+inline constexpr auto kTips84 = std::to_array<KeyTip>({{76, "LWin"}, {77, "LAlt"}, {79, "RAlt"}, {81, "RCtrl"}});

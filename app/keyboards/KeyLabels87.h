@@ -2,7 +2,7 @@
 // 108-key layout, with the same numbering and names.
 #pragma once
 
-#include "app/mainwindow/layouts/KeyLabels108.h"
+#include "app/keyboards/KeyLabels108.h"
 #include "app/skin/layouts/LayoutRows.h"
 
 inline constexpr auto kKeyLabels87 = FirstRows<87>(kKeyLabels108);

@@ -2,6 +2,8 @@
 // from 1: the same text in both languages.
 #pragma once
 
+#include "app/skin/layouts/LayoutRows.h"
+
 #include <array>
 
 inline constexpr auto kKeyLabels108 = std::to_array<const char*>({
@@ -113,4 +115,10 @@ inline constexpr auto kKeyLabels108 = std::to_array<const char*>({
     "KP0", // 106
     "KP.", // 107
     "KPEnter", // 108
+});
+
+// The tips of the 108-key names that say which side a key is on or what it
+// is; Quor's keys 1-87 and Vask's keys have them too.
+inline constexpr auto kTips108 = std::to_array<KeyTip>({
+    {68, "LWin"}, {69, "LAlt"}, {71, "RAlt"}, {72, "RWin"}, {73, "RightApp"}, {74, "RCtrl"}, {75, "PrintScreen"},
 });
