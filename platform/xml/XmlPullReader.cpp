@@ -408,8 +408,11 @@ bool XmlPullReader::ReadStartTag()
         return Fail();
     pos_ = static_cast<std::size_t>(p - begin) + (selfClosing ? 2 : 1);
     sawElement_ = true;
-    if (!selfClosing)
+    if (!selfClosing) {
+        if (open_.size() >= kMaxDepth)
+            return Fail();
         open_.push_back(name_);
+    }
     pendingChild_ = !selfClosing;
     return true;
 }

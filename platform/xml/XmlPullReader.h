@@ -7,8 +7,8 @@
 // skipping text, comments, processing instructions, CDATA and the whole
 // content of children that were not entered; it returns false once that
 // element's end tag is reached. Malformed text (an unclosed or mismatched
-// element, a broken tag) makes every further call return false and Failed()
-// true.
+// element, a broken tag), and elements nested deeper than kMaxDepth, make
+// every further call return false and Failed() true.
 //
 // Attribute values are read as pugixml reads them with its escapes on: the
 // predefined entities and character references decoded, everything else,
@@ -39,6 +39,11 @@ private:
 class XmlPullReader {
 public:
     explicit XmlPullReader(std::string_view utf8);
+
+    // Elements open at once: far deeper than any file the program reads
+    // nests, and shallow enough that a text of nothing but start tags is
+    // refused at once instead of costing many times its size.
+    static constexpr std::size_t kMaxDepth = 256;
 
     // Reads a regular file of at most maxBytes bytes and gives its text as
     // UTF-8, converted from UTF-16 or UTF-32 (by their byte-order mark or

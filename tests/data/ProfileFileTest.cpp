@@ -292,12 +292,19 @@ TEST_F(ProfileFileTest, FilesThatAreNoProfileChangeNothing)
     Write("other.pro", "<?xml version=\"1.0\"?>\r\n<Other><KeyCounter><KEY ID=\"1\" Counter=\"5\"/></KeyCounter></Other>");
     Write("empty.pro", "");
     Write("binary.pro", std::string("\x00\xff\xfe<", 4));
+    // Well-formed, but nested far deeper than any profile.
+    std::string deep = std::string(kHead) + "<CurrentSettings><KEY ID=\"1\" Level=\"0\" Mode=\"1\" HWCode=\"4\">";
+    for (int i = 0; i < 300; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</a>";
+    Write("deep.pro", deep + "</KEY></CurrentSettings>" + kTail);
 
     auto d = std::make_unique<CAppData>();
     FillRich(*d);
     d->UpdatePressedKeys();
     const std::string before = Snapshot(*d);
-    for (const char* name : {"broken.pro", "other.pro", "empty.pro", "binary.pro", "absent.pro"}) {
+    for (const char* name : {"broken.pro", "other.pro", "empty.pro", "binary.pro", "deep.pro", "absent.pro"}) {
         EXPECT_FALSE(d->LoadProfile(PathOf(name))) << name;
         EXPECT_EQ(Snapshot(*d), before) << name;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <string>
@@ -87,5 +88,45 @@ TEST(XmlPullReaderTest, TextsDecodeEntitiesAndEndAtANul)
     for (const Case& c : cases) {
         OneTag tag("<x t1=\"" + c.value + "\"/>");
         EXPECT_EQ(tag.reader.WideAttrib("t1"), c.text) << c.value;
+    }
+}
+
+// Elements nested past the bound end the reading at the first one too deep,
+// whether the reader walks into them or skips them; up to the bound a text
+// reads whole.
+TEST(XmlPullReaderTest, NestingPastTheBoundStopsAtTheFirstElementTooDeep)
+{
+    struct Case {
+        const char* what;
+        std::size_t depth;
+        bool closed;
+        bool whole;
+    };
+    constexpr std::size_t kBound = XmlPullReader::kMaxDepth;
+    const Case cases[] = {
+        {"at the bound", kBound, true, true},
+        {"one past the bound", kBound + 1, true, false},
+        {"a million start tags", 1000000, false, false},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (std::size_t i = 0; i < c.depth; ++i)
+            text += "<a>";
+        for (std::size_t i = 0; c.closed && i < c.depth; ++i)
+            text += "</a>";
+
+        XmlPullReader walk(text);
+        std::size_t entered = 0;
+        while (walk.NextChild()) {
+            walk.Enter();
+            ++entered;
+        }
+        EXPECT_EQ(entered, std::min(c.depth, kBound)) << c.what;
+        EXPECT_EQ(walk.Failed(), !c.whole) << c.what;
+        EXPECT_EQ(walk.Finish(), c.whole) << c.what;
+
+        // Skipped unread, the open elements count the same.
+        XmlPullReader skip(text);
+        EXPECT_EQ(skip.Finish(), c.whole) << c.what;
     }
 }
