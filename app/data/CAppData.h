@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data/CPagedList.h"
+#include "app/data/ProfileFileStatus.h"
 #include "device/KeshKBHWI.h"
 
 #include <cstddef>
@@ -103,15 +104,17 @@ public:
     // Factory state of the connected model.
     void ResetToDefaults();
 
-    // Profile file; both report whether they succeeded. A failed load changes
-    // nothing; a failed save leaves the previous file as it was.
-    bool LoadProfile(const std::wstring& path);
-    bool SaveProfile(const std::wstring& path) const;
+    // Profile file; both report whether they succeeded, and status how they
+    // ended. A failed load changes nothing; a failed save leaves the previous
+    // file as it was.
+    bool LoadProfile(const std::wstring& path, ProfileStatus* status = nullptr);
+    bool SaveProfile(const std::wstring& path, ProfileStatus* status = nullptr) const;
     // Bytes SaveProfile writes for the present state.
     std::size_t SavedProfileBytes() const;
     // The largest profile file read or written. A fully assigned keyboard
-    // with long macros and full preset lists saves to about 17 MB; whatever
-    // a file loads to saves within the same bound, so it opens again.
+    // with long macros and full preset lists saves to about 17 MB, one list
+    // of the most items a list holds to a third of the bound at the most;
+    // whatever a file loads to saves within the same bound, so it opens again.
     static constexpr std::size_t kMaxProfileBytes = 32u << 20;
 
     // MostPressedKey and LeastPressedKey from KeyCounter keys 1..108: ties keep
@@ -122,6 +125,9 @@ public:
     // name of KeyNames with the lowest key code of that name that has a device
     // code, and that device code.
     std::map<std::wstring, std::pair<int, int>, std::less<>> StepCodeIndex_;
+
+private:
+    ProfileStatus ReadProfile(const std::wstring& path);
 };
 
 // The program's one instance.

@@ -200,7 +200,13 @@ void CPagedList::SelectOrAddPreset(const CPagedList& steps)
     }
     // steps may be one of our own children; the append can move them.
     const CPagedList copy(steps);
-    SetRowText(200000, L"default");
+    if (Count() >= kMaxItems) {
+        // A list may grow no further: it must still fit a profile.
+        SelectIndex(Count() - 1);
+        Texts.back() = L"default";
+    } else {
+        SetRowText(200000, L"default");
+    }
     const int i = ItemIndex(CursorPos);
     if (i >= 0)
         Children[i].CopyFrom(copy);
@@ -291,8 +297,12 @@ void CPagedList::LoadXmlAt(CXmlDocument& doc, int depth, ItemBudget& budget)
     doc.IntoElem();
     while (doc.FindElem("x")) {
         const int id = doc.GetAttribInt("ID");
-        if (id < 0 || id > kMaxItemId)
+        if (id < 0)
             continue;
+        if (id > kMaxItemId) {
+            budget.listTooLong = true;
+            continue;
+        }
         if (id >= Count()) {
             const long long grow = static_cast<long long>(id) + 1 - Count();
             if (grow > budget.itemsLeft) {

@@ -45,6 +45,7 @@ public:
     int SelectIndex(int index);
     int IndexOfText(const std::wstring& text) const;
     bool IsSameContent(const CPagedList& other) const;
+    // On a full list (kMaxItems) the last preset makes room instead.
     void SelectOrAddPreset(const CPagedList& steps);
 
     void SaveXml(CXmlDocument& doc) const;
@@ -58,17 +59,23 @@ public:
     // reader shares among all the lists of a file: item IDs in a file make a
     // list grow, and a few bytes must not claim gigabytes.
     void LoadXml(CXmlDocument& doc, long long& itemBudget);
-    // Items left to create, and whether an item was skipped for want of them.
+    // Items left to create, whether an item was skipped for want of them,
+    // and whether one was skipped for an ID past kMaxItemId.
     struct ItemBudget {
         long long itemsLeft;
         bool exceeded = false;
+        bool listTooLong = false;
     };
     void LoadXml(CXmlDocument& doc, ItemBudget& budget);
 
-    // Highest item ID read from a file; larger ones are skipped. Ten times
-    // the longest list the program makes (a macro recorded to its limit), so
-    // a few bytes of IDs cannot claim a list no window ever shows.
-    static constexpr int kMaxItemId = 16383;
+    // The most items a list holds: a key definition the keyboard gives holds
+    // fewer than 65,536 codes, and the key dialog adds no preset to a full
+    // list. Every list the program holds saves to a profile and loads back
+    // whole.
+    static constexpr int kMaxItems = 65536;
+    // Highest item ID read from a file; an item with a larger one would make
+    // a list longer than the program holds, and is skipped.
+    static constexpr int kMaxItemId = kMaxItems - 1;
     // Bytes SaveXml writes at the least for one item (an empty text, a child
     // of single-digit values): a file may create no more items than its size
     // allows when saved.

@@ -3,15 +3,14 @@
 // hold and must not change.
 #include "app/data/CAppData.h"
 
+#include "app/data/ProfileFileLists.h"
+#include "app/data/ProfileFileText.h"
 #include "platform/xml/AtomicFile.h"
 #include "platform/xml/XmlPullReader.h"
 #include "platform/xml/XmlText.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -155,218 +154,6 @@ struct StagedProfile {
     }
 };
 
-// The profile's text, put into a buffer that is handed to the file each
-// time it fills: the text is never held whole. A text that grows past the
-// bound the reader sets is given up, and its file not written.
-class ProfileText {
-public:
-    ProfileText(AtomicFileWriter& file, std::size_t maxBytes)
-        : file_(file), buffer_(new char[kBufferBytes]), at_(buffer_.get()), maxBytes_(maxBytes)
-    {
-    }
-
-    void Put(const char* bytes, std::size_t count)
-    {
-        if (!Room(count))
-            return;
-        std::memcpy(at_, bytes, count);
-        at_ += count;
-    }
-    template <std::size_t N>
-    void Put(const char (&literal)[N])
-    {
-        Put(literal, N - 1);
-    }
-    void Put(std::string_view text) { Put(text.data(), text.size()); }
-    void Int(int value)
-    {
-        if (Room(kIntBytes))
-            at_ = std::to_chars(at_, at_ + kIntBytes, value).ptr;
-    }
-    // An attribute value; the writer ends a text at its first NUL.
-    void Text(std::wstring_view text)
-    {
-        text = UpToNul(text);
-        while (!text.empty()) {
-            const std::wstring_view run = text.substr(0, kTextRun);
-            if (!Room(run.size() * kMaxEscapedCharBytes))
-                return;
-            at_ = EscapeXmlAttributeInto(run, at_);
-            text.remove_prefix(run.size());
-        }
-    }
-
-    // Hands the rest to the file; false when the text was given up or any
-    // write failed.
-    bool Finish()
-    {
-        Flush();
-        return !failed_;
-    }
-
-private:
-    static constexpr std::size_t kBufferBytes = 256 * 1024;
-    static constexpr std::size_t kIntBytes = 11;
-    // Characters escaped at a time: their worst case fills the buffer.
-    static constexpr std::size_t kTextRun = kBufferBytes / kMaxEscapedCharBytes;
-
-    // Makes room for count bytes; false once the text has failed.
-    bool Room(std::size_t count)
-    {
-        if (count > static_cast<std::size_t>(buffer_.get() + kBufferBytes - at_)) {
-            Flush();
-            failed_ = failed_ || count > kBufferBytes;
-        }
-        return !failed_;
-    }
-    void Flush()
-    {
-        const auto pending = static_cast<std::size_t>(at_ - buffer_.get());
-        at_ = buffer_.get();
-        if (failed_)
-            return;
-        written_ += pending;
-        failed_ = written_ > maxBytes_ || !file_.Write({buffer_.get(), pending});
-    }
-
-    AtomicFileWriter& file_;
-    std::unique_ptr<char[]> buffer_;
-    char* at_;
-    std::size_t written_ = 0;
-    std::size_t maxBytes_;
-    bool failed_ = false;
-};
-
-// The paged-list form CPagedList::SaveXml writes.
-void WriteList(ProfileText& out, const CPagedList& list)
-{
-    out.Put("<List SizeOfView=\"");
-    out.Int(list.SizeOfView);
-    out.Put("\" ViewStartAt=\"");
-    out.Int(list.ViewStartAt);
-    out.Put("\" CursorPos=\"");
-    out.Int(list.CursorPos);
-    out.Put("\" Cycles=\"");
-    out.Int(list.Cycles);
-    out.Put("\" IsAutoInterval=\"");
-    out.Int(list.IsAutoInterval ? 1 : 0);
-    out.Put("\" Delay=\"");
-    out.Int(list.Delay);
-    out.Put("\" PlayMode=\"");
-    out.Int(list.PlayMode);
-    if (list.Texts.empty()) {
-        out.Put("\"/>\r\n");
-        return;
-    }
-    out.Put("\">\r\n");
-    for (int i = 0; i < list.Count(); ++i) {
-        out.Put("<x ID=\"");
-        out.Int(i);
-        out.Put("\" t1=\"");
-        out.Text(list.Texts[static_cast<std::size_t>(i)]);
-        out.Put("\">\r\n");
-        WriteList(out, list.Children[static_cast<std::size_t>(i)]);
-        out.Put("</x>\r\n");
-    }
-    out.Put("</List>\r\n");
-}
-
-constexpr std::string_view kListAttributes[] = {"SizeOfView", "ViewStartAt", "CursorPos", "Cycles",
-                                                "IsAutoInterval", "Delay", "PlayMode"};
-
-// Reads the paged-list form. The items of a list are gathered in room kept
-// for each nesting level and moved into the list once it is read, so a
-// list's sequences are allocated once, at their size, and reading a file
-// does not churn the heap.
-class ListReader {
-public:
-    ListReader(XmlPullReader& reader, CPagedList::ItemBudget& budget) : reader_(reader), budget_(budget) {}
-
-    // The list of the element the reader has entered (a section, a
-    // ComboKey, an item): its first List child replaces the list as
-    // CPagedList::LoadXml replaces it, and the rest of the element is
-    // skipped. Returns the bytes the list saves to.
-    std::size_t ReadIn(CPagedList& list, int depth = 0)
-    {
-        list.Clear();
-        while (reader_.NextChild()) {
-            if (reader_.Name() != "List")
-                continue;
-            int values[std::size(kListAttributes)];
-            reader_.AttribInts(kListAttributes, values, std::size(kListAttributes));
-            list.SizeOfView = values[0];
-            list.ViewStartAt = values[1];
-            list.CursorPos = values[2];
-            list.Cycles = values[3];
-            list.IsAutoInterval = values[4] != 0;
-            list.Delay = values[5];
-            list.PlayMode = values[6];
-            std::size_t bytes = 0;
-            if (depth < CPagedList::kMaxDepth) {
-                reader_.Enter();
-                bytes = ReadItems(list, depth);
-            } else {
-                bytes = list.SavedXmlBytes();
-            }
-            reader_.Leave();
-            return bytes;
-        }
-        return list.SavedXmlBytes();
-    }
-
-private:
-    struct Items {
-        std::vector<std::wstring> texts;
-        std::vector<CPagedList> children;
-        std::vector<std::size_t> childBytes;
-    };
-
-    std::size_t ReadItems(CPagedList& list, int depth)
-    {
-        Items& items = items_[depth];
-        while (reader_.NextChild()) {
-            if (reader_.Name() != "x")
-                continue;
-            const int id = reader_.AttribInt("ID");
-            if (id < 0 || id > CPagedList::kMaxItemId)
-                continue;
-            const auto at = static_cast<std::size_t>(id);
-            if (at >= items.texts.size()) {
-                const auto grow = static_cast<long long>(at + 1 - items.texts.size());
-                if (grow > budget_.itemsLeft) {
-                    budget_.exceeded = true;
-                    continue;
-                }
-                budget_.itemsLeft -= grow;
-                // An item the file skips holds an empty child.
-                static const std::size_t kEmptyChildBytes = CPagedList().SavedXmlBytes();
-                items.texts.resize(at + 1);
-                items.children.resize(at + 1);
-                items.childBytes.resize(at + 1, kEmptyChildBytes);
-            }
-            items.texts[at] = reader_.WideAttrib("t1");
-            reader_.Enter();
-            // An item given again is replaced whole, down to the view size a
-            // new child starts with.
-            CPagedList& child = items.children[at];
-            child.SizeOfView = 0;
-            items.childBytes[at] = ReadIn(child, depth + 1);
-        }
-        list.Texts.assign(std::make_move_iterator(items.texts.begin()), std::make_move_iterator(items.texts.end()));
-        list.Children.assign(std::make_move_iterator(items.children.begin()),
-                             std::make_move_iterator(items.children.end()));
-        const std::size_t bytes = list.SavedXmlBytes(items.childBytes);
-        items.texts.clear();
-        items.children.clear();
-        items.childBytes.clear();
-        return bytes;
-    }
-
-    XmlPullReader& reader_;
-    CPagedList::ItemBudget& budget_;
-    Items items_[CPagedList::kMaxDepth];
-};
-
 }  // namespace
 
 std::size_t CAppData::SavedProfileBytes() const
@@ -376,7 +163,7 @@ std::size_t CAppData::SavedProfileBytes() const
                         [this](int key, int level) { return ComboKey[key][level].SavedXmlBytes(); });
 }
 
-bool CAppData::SaveProfile(const std::wstring& path) const
+bool CAppData::SaveProfile(const std::wstring& path, ProfileStatus* status) const
 {
     // A file the reader would refuse is not written: it could not be opened.
     AtomicFileWriter file(path);
@@ -446,24 +233,36 @@ bool CAppData::SaveProfile(const std::wstring& path) const
     out.Put("</CurrentSettings>\r\n</");
     out.Put(kRoot);
     out.Put(">\r\n");
-    return out.Finish() && file.Commit();
+    const bool saved = out.Finish() && file.Commit();
+    if (status)
+        *status = saved ? ProfileStatus::Done : out.TooLarge() ? ProfileStatus::TooLarge : ProfileStatus::NotWritten;
+    return saved;
 }
 
-bool CAppData::LoadProfile(const std::wstring& path)
+bool CAppData::LoadProfile(const std::wstring& path, ProfileStatus* status)
+{
+    const ProfileStatus result = ReadProfile(path);
+    if (status)
+        *status = result;
+    return result == ProfileStatus::Done;
+}
+
+ProfileStatus CAppData::ReadProfile(const std::wstring& path)
 {
     // Everything is read apart first: a file that cannot be read, is not XML,
-    // is no profile or is too large to be saved again changes nothing. Read
-    // in one pass without a tree, so a file costs about its own size.
+    // is no profile, holds a list longer than the program holds or is too
+    // large to be saved again changes nothing. Read in one pass without a
+    // tree, so a file costs about its own size.
     XmlFileText text;
     if (!XmlPullReader::ReadFile(path, kMaxProfileBytes, text))
-        return false;
+        return text.TooLarge() ? ProfileStatus::TooLarge : ProfileStatus::Unreadable;
     XmlPullReader reader(text.View());
 
     // Sections or entries the file lacks keep their current values; of a
     // section given twice the first counts.
     StagedProfile staged(*this);
     CPagedList::ItemBudget itemBudget{kProfileItemBudget};
-    ListReader lists(reader, itemBudget);
+    ProfileListReader lists(reader, itemBudget);
     bool rootRead = false;
     bool lightRead = false, countersRead = false, triggersRead = false, keysRead = false;
     while (reader.NextChild()) {
@@ -548,14 +347,17 @@ bool CAppData::LoadProfile(const std::wstring& path)
         }
     }
     if (!reader.Finish() || !rootRead)
-        return false;
+        return ProfileStatus::Unreadable;
 
-    // A file that asks for more items than a profile of the largest size
-    // holds is refused, not read in part. What the file loads to must save
-    // within the reader's bound, or the saved file could not be opened again.
+    // A list longer than the program holds, or more items than a profile of
+    // the largest size holds, is refused, not read in part. What the file
+    // loads to must save within the reader's bound, or the saved file could
+    // not be opened again.
+    if (itemBudget.listTooLong)
+        return ProfileStatus::ListTooLong;
     if (itemBudget.exceeded || staged.SavedBytesOver(*this) > kMaxProfileBytes)
-        return false;
+        return ProfileStatus::TooLarge;
     staged.SwapWith(*this);
     UpdatePressedKeys();
-    return true;
+    return ProfileStatus::Done;
 }

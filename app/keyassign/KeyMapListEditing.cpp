@@ -64,7 +64,8 @@ void CQerlDialogKeyMapSettings::OpenInlineEditor(const InlineEdit& edit, int fir
 
 void CQerlDialogKeyMapSettings::NewPreset(const PresetPage& lists)
 {
-    ::NewPreset(*lists.presets, *lists.current);
+    if (!::NewPreset(*lists.presets, *lists.current))
+        return;
     SyncScrollRanges();
     Repaint();
     const std::wstring name =

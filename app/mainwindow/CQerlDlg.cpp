@@ -305,15 +305,17 @@ void CQerlDlg::Report(mainrules::MainMessage message)
 
 void CQerlDlg::SaveProfile()
 {
-    if (const auto path = ChooseProfilePath(true); path && !app_.SaveProfile(*path))
-        Report(mainrules::MainMessage::SaveFailed);
+    ProfileStatus status = ProfileStatus::Done;
+    if (const auto path = ChooseProfilePath(true); path && !app_.SaveProfile(*path, &status))
+        Report(mainrules::SaveFailure(status));
     Invalidate(FALSE);
 }
 
 void CQerlDlg::OpenProfile()
 {
-    if (const auto path = ChooseProfilePath(false); path && !app_.LoadProfile(*path))
-        Report(mainrules::MainMessage::LoadFailed);
+    ProfileStatus status = ProfileStatus::Done;
+    if (const auto path = ChooseProfilePath(false); path && !app_.LoadProfile(*path, &status))
+        Report(mainrules::LoadFailure(status));
     Invalidate(FALSE);
     // Also after a cancelled dialog: the clicks that closed it must not reach the keys.
     app_.Busy = 1;
@@ -334,7 +336,11 @@ void CQerlDlg::Exit()
         return MessageBox(text, mainrules::kExitCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
     };
     services.chooseSavePath = [] { return ChooseProfilePath(true); };
-    services.saveProfile = [this](const std::wstring& path) { return app_.SaveProfile(path); };
+    services.saveProfile = [this](const std::wstring& path) {
+        ProfileStatus status = ProfileStatus::Done;
+        app_.SaveProfile(path, &status);
+        return status;
+    };
     services.report = [this](const std::wstring& text) { MessageBox(text, mainrules::kExitCaption, MB_OK); };
     if (mainrules::RunExitQuestions(app_.Modified != 0, app_.Language, services) == mainrules::ExitOutcome::Close)
         CloseMainWindow();

@@ -25,12 +25,16 @@ bool FileBytes::Read(const std::wstring& path, std::size_t maxBytes)
 {
     data_.reset();
     size_ = 0;
+    tooLarge_ = false;
     // Opened without blocking, so a FIFO is refused rather than waited on.
     const OpenFile file(WideToUtf8(path));
     struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-        static_cast<std::size_t>(info.st_size) > maxBytes)
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
         return false;
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        tooLarge_ = true;
+        return false;
+    }
     const auto size = static_cast<std::size_t>(info.st_size);
     data_ = std::make_unique_for_overwrite<char[]>(size);
     // A file that shrank meanwhile gives what it still holds.

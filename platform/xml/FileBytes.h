@@ -15,8 +15,11 @@ public:
     // bytes, when it is no regular file (a FIFO or a device could block or
     // never end), cannot be read or is larger.
     bool Read(const std::wstring& path, std::size_t maxBytes);
+    // Whether the last Read refused the file for being larger.
+    bool TooLarge() const { return tooLarge_; }
 
 private:
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
+    bool tooLarge_ = false;
 };

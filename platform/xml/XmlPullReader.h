@@ -28,6 +28,8 @@
 class XmlFileText {
 public:
     std::string_view View() const { return view_; }
+    // Whether ReadFile refused the file for being larger than allowed.
+    bool TooLarge() const { return bytes_.TooLarge(); }
 
 private:
     friend class XmlPullReader;

@@ -295,6 +295,43 @@ TEST_F(MainCommands, FailedProfileFilesAreReportedAndChangeNothing)
     EXPECT_EQ(services.messageBoxes.size(), 2u);
 }
 
+// A profile past one of the bounds says which: a list longer than the program
+// holds on opening, a configuration too large for a file on saving; neither
+// changes anything.
+TEST_F(MainCommands, ProfilesPastABoundAreReportedWithTheBound)
+{
+    SetUpWindow(1);
+    app.HWCode[2][0] = 44;
+    QFile tooLong(folder.path() + "/long.pro");
+    ASSERT_TRUE(tooLong.open(QIODevice::WriteOnly));
+    tooLong.write("<KeshVuzuvuvudorSoftware><PredefinedMacro><List><x ID=\"");
+    tooLong.write(std::to_string(CPagedList::kMaxItems).c_str());
+    tooLong.write("\"/></List></PredefinedMacro></KeshVuzuvuvudorSoftware>");
+    tooLong.close();
+    services.fileAnswers = {tooLong.fileName().toStdWString()};
+    Click(kOpenButton);
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_EQ(services.messageBoxes[0].text, L"The configuration file holds a list of more than 65536 items, more "
+                                             L"than the program can hold; nothing was changed.");
+    EXPECT_EQ(app.HWCode[2][0], 44);
+    window.OnTimer(mainrules::kBusyTimerId);
+
+    const std::wstring kept = (folder.path() + "/kept.pro").toStdWString();
+    services.fileAnswers = {kept};
+    Click(kSaveButton);
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    const qint64 keptSize = QFileInfo(QString::fromStdWString(kept)).size();
+    ASSERT_GT(keptSize, 0);
+    // Quotes are written as six bytes each.
+    app.PredefinedEmu.SetRowText(20000, std::wstring(CAppData::kMaxProfileBytes / 6 + 1, L'"'));
+    services.fileAnswers = {kept};
+    Click(kSaveButton);
+    ASSERT_EQ(services.messageBoxes.size(), 2u);
+    EXPECT_EQ(services.messageBoxes[1].text, L"The configuration is larger than a configuration file may be (32 MB) "
+                                             L"and was not saved; the previous file was kept.");
+    EXPECT_EQ(QFileInfo(QString::fromStdWString(kept)).size(), keptSize);
+}
+
 TEST_F(MainCommands, HelpOpensTheFileBesideTheProgramAndMinimiseIconifies)
 {
     SetUpWindow(1);

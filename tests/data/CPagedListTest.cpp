@@ -164,6 +164,15 @@ TEST(CPagedListTest, SelectOrAddPresetAddsOnceThenSelects)
     presets.SelectOrAddPreset(presets.Children[3]);
     EXPECT_EQ(presets.Count(), 9);
     EXPECT_EQ(presets.ViewStartAt + presets.CursorPos, 3);
+
+    // A full list grows no further: its last preset makes room.
+    CPagedList full = MakeList(CPagedList::kMaxItems, 6);
+    full.SelectOrAddPreset(steps);
+    ASSERT_EQ(full.Count(), CPagedList::kMaxItems);
+    EXPECT_EQ(full.Texts.back(), L"default");
+    EXPECT_TRUE(full.Children.back().IsSameContent(steps));
+    EXPECT_EQ(full.ViewStartAt + full.CursorPos, CPagedList::kMaxItems - 1);
+    EXPECT_EQ(full.Texts[CPagedList::kMaxItems - 2], std::to_wstring(CPagedList::kMaxItems - 2));
 }
 
 TEST(CPagedListTest, ViewFieldsFromAFileNeverOverflow)
@@ -276,9 +285,9 @@ TEST(CPagedListXmlTest, ReadsWhateverIdsAndAttributesAFileHolds)
         {"later ID replaces", "<List><x ID='1' t1='a'/><x ID='1' t1='b'/></List>", L",b,", 0, 0, 0},
         {"descending IDs", "<List><x ID='2' t1='c'/><x ID='0' t1='a'/><x ID='1' t1='b'/></List>", L"a,b,c,", 0, 0, 0},
         {"absent t1 and ID", "<List Cycles='3'><x/></List>", L",", 0, 3, 0},
-        {"hostile IDs skipped", "<List><x ID='-1' t1='n'/><x ID='16384' t1='h'/><x ID='99999999999' t1='h'/></List>",
+        {"hostile IDs skipped", "<List><x ID='-1' t1='n'/><x ID='65536' t1='h'/><x ID='99999999999' t1='h'/></List>",
          L"", 0, 0, 0},
-        {"largest ID", "<List Delay=' 12ms'><x ID='16383' t1='z'/></List>", nullptr, 0, 0, 12},
+        {"largest ID", "<List Delay=' 12ms'><x ID='65535' t1='z'/></List>", nullptr, 0, 0, 12},
         {"blanks kept", "<List><x ID='+0' t1='  a b  '/></List>", L"  a b  ,", 0, 0, 0},
         {"other elements ignored", "<y/><List Cycles='-4'><y ID='0' t1='q'/><x ID='0' t1='p'/></List>", L"p,", 0, -4, 0},
     };
@@ -336,7 +345,8 @@ TEST(CPagedListXmlTest, HostileFilesStayBounded)
     // Many large sparse IDs draw from one budget instead of gigabytes.
     std::string sparse = "<List>";
     for (int i = 0; i < 100; ++i)
-        sparse += "<x ID='" + std::to_string(i) + "' t1='p'><List><x ID='16383'/></List></x>";
+        sparse += "<x ID='" + std::to_string(i) + "' t1='p'><List><x ID='" + std::to_string(CPagedList::kMaxItemId) +
+                  "'/></List></x>";
     sparse += "</List>";
     ASSERT_TRUE(doc.SetDoc(sparse));
     long long budget = 200000;
@@ -345,4 +355,12 @@ TEST(CPagedListXmlTest, HostileFilesStayBounded)
     EXPECT_GE(budget, 0);
     EXPECT_EQ(list.Children[0].Count(), CPagedList::kMaxItemId + 1);
     EXPECT_EQ(list.Children[99].Count(), 0);
+
+    // An ID past the longest list a list may be is skipped, and noted.
+    ASSERT_TRUE(doc.SetDoc("<List><x ID='" + std::to_string(CPagedList::kMaxItems) + "'/><x ID='2'/></List>"));
+    CPagedList::ItemBudget noted{100};
+    list.LoadXml(doc, noted);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_TRUE(noted.listTooLong);
+    EXPECT_FALSE(noted.exceeded);
 }

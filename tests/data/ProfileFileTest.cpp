@@ -1,4 +1,5 @@
 #include "app/data/CAppData.h"
+#include "app/data/DeviceModels.h"
 
 #include "platform/xml/XmlText.h"
 
@@ -134,6 +135,25 @@ protected:
 
     fs::path dir_;
 };
+
+// The longest step text a keyboard's read gives: a key's name with a
+// direction.
+std::wstring LongestStepText()
+{
+    std::wstring longest;
+    for (const ModelFamily& family : kModelFamilies) {
+        auto d = std::make_unique<CAppData>();
+        d->DeviceType = family.FirstType;
+        d->InitKeyTables();
+        for (int code = 0; code < kCodeTableSize; ++code) {
+            const std::wstring step = d->DeviceKeyName(code) + L" Down";
+            if (EscapedXmlAttributeBytes(step) > EscapedXmlAttributeBytes(longest))
+                longest = step;
+        }
+    }
+    return longest;
+}
+
 
 constexpr char kHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KeshVuzuvuvudorSoftware>\r\n";
 constexpr char kTail[] = "</KeshVuzuvuvudorSoftware>\r\n";
@@ -305,7 +325,9 @@ TEST_F(ProfileFileTest, FilesThatAreNoProfileChangeNothing)
     d->UpdatePressedKeys();
     const std::string before = Snapshot(*d);
     for (const char* name : {"broken.pro", "other.pro", "empty.pro", "binary.pro", "deep.pro", "absent.pro"}) {
-        EXPECT_FALSE(d->LoadProfile(PathOf(name))) << name;
+        ProfileStatus status = ProfileStatus::Done;
+        EXPECT_FALSE(d->LoadProfile(PathOf(name), &status)) << name;
+        EXPECT_EQ(status, ProfileStatus::Unreadable) << name;
         EXPECT_EQ(Snapshot(*d), before) << name;
     }
     EXPECT_FALSE(d->LoadProfile(Utf8ToWide(dir_.string())));
@@ -344,7 +366,9 @@ TEST_F(ProfileFileTest, CompactFilesThatGrowMostStillOpenAfterSaving)
     EXPECT_TRUE(Read("again.pro") == Read("saved.pro"));
     EXPECT_EQ(again->PredefinedCombo.Children[most - 1].Count(), CPagedList::kMaxItemId + 1);
 
-    EXPECT_FALSE(again->LoadProfile(expanding(most + 1)));
+    ProfileStatus status = ProfileStatus::Done;
+    EXPECT_FALSE(again->LoadProfile(expanding(most + 1), &status));
+    EXPECT_EQ(status, ProfileStatus::TooLarge);
     EXPECT_EQ(again->PredefinedCombo.Count(), most);
 }
 
@@ -369,7 +393,9 @@ TEST_F(ProfileFileTest, FilesBeyondTheBoundsChangeNothing)
     d->UpdatePressedKeys();
     const std::string before = Snapshot(*d);
     for (const char* name : {"many.pro", "large.pro"}) {
-        EXPECT_FALSE(d->LoadProfile(PathOf(name))) << name;
+        ProfileStatus status = ProfileStatus::Done;
+        EXPECT_FALSE(d->LoadProfile(PathOf(name), &status)) << name;
+        EXPECT_EQ(status, ProfileStatus::TooLarge) << name;
         EXPECT_EQ(Snapshot(*d), before) << name;
     }
     // One byte less and it is read.
@@ -385,9 +411,12 @@ TEST_F(ProfileFileTest, FailedSaveReportsAndKeepsThePreviousFile)
     ASSERT_TRUE(d->SaveProfile(PathOf("keep.pro")));
     const std::string before = Read("keep.pro");
     d->Mode[1][0] = 5;
-    EXPECT_FALSE(d->SaveProfile(PathOf("missing/keep.pro")));
+    ProfileStatus status = ProfileStatus::Done;
+    EXPECT_FALSE(d->SaveProfile(PathOf("missing/keep.pro"), &status));
+    EXPECT_EQ(status, ProfileStatus::NotWritten);
     fs::create_directories(dir_ / "dir.pro" / "x");
-    EXPECT_FALSE(d->SaveProfile(PathOf("dir.pro")));
+    EXPECT_FALSE(d->SaveProfile(PathOf("dir.pro"), &status));
+    EXPECT_EQ(status, ProfileStatus::NotWritten);
     EXPECT_EQ(Read("keep.pro"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
@@ -416,6 +445,78 @@ TEST_F(ProfileFileTest, ItemsGivenAgainReplaceTheEarlierWhole)
     EXPECT_EQ(d->SavedProfileBytes(), Read("saved.pro").size());
 }
 
+// Every list as long as the program holds one (a key read gives up to 65,536
+// steps) saves and loads back whole, well within the bound on the whole file.
+TEST_F(ProfileFileTest, ListsAsLongAsTheProgramHoldsLoadBackWhole)
+{
+    const std::wstring longest = LongestStepText();
+    auto saved = std::make_unique<CAppData>();
+    CPagedList& macro = saved->ComboKey[1][1];
+    macro.SizeOfView = 9;
+    for (int i = 0; i < CPagedList::kMaxItems; ++i)
+        macro.SetRowText(20000, i % 2 ? L"<65535 ms>" : longest);
+    macro.Cycles = INT_MIN;
+    saved->Mode[1][1] = KEYMODE_MACRO;
+    CPagedList& combo = saved->ComboKey[108][8];
+    combo.SizeOfView = 6;
+    for (int i = 0; i < CPagedList::kMaxItems; ++i)
+        combo.SetRowText(20000, L"A");
+    saved->Mode[108][8] = KEYMODE_COMBO;
+    const std::size_t bytes = saved->SavedProfileBytes();
+    auto alone = std::make_unique<CAppData>();
+    alone->ComboKey[1][1] = macro;
+    EXPECT_LT(alone->SavedProfileBytes(), CAppData::kMaxProfileBytes / 2) << "one list of the longest steps";
+
+    ProfileStatus status = ProfileStatus::NotWritten;
+    ASSERT_TRUE(saved->SaveProfile(PathOf("long.pro"), &status));
+    EXPECT_EQ(status, ProfileStatus::Done);
+    EXPECT_EQ(fs::file_size(dir_ / "long.pro"), bytes);
+    auto loaded = std::make_unique<CAppData>();
+    ASSERT_TRUE(loaded->LoadProfile(PathOf("long.pro"), &status));
+    EXPECT_EQ(status, ProfileStatus::Done);
+    EXPECT_EQ(loaded->ComboKey[1][1].Count(), CPagedList::kMaxItems);
+    EXPECT_EQ(loaded->ComboKey[108][8].Count(), CPagedList::kMaxItems);
+    ExpectSameProfile(*saved, *loaded);
+    ASSERT_TRUE(loaded->SaveProfile(PathOf("again.pro")));
+    EXPECT_TRUE(Read("again.pro") == Read("long.pro"));
+}
+
+// A file with a list longer than the program holds is refused whole, with
+// its own reason: nothing is cut and nothing changes.
+TEST_F(ProfileFileTest, ListsLongerThanTheProgramHoldsAreRefusedWhole)
+{
+    const auto items = [](int first, int last) {
+        std::string xml;
+        for (int i = first; i <= last; ++i)
+            xml += "<x ID=\"" + std::to_string(i) + "\" t1=\"A Down\"/>";
+        return xml;
+    };
+    const std::string past = std::to_string(CPagedList::kMaxItems);
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"steps70000.pro", "<CurrentSettings><KEY ID=\"1\" Level=\"0\" Mode=\"3\"><ComboKey><List SizeOfView=\"9\">" +
+                               items(0, 69999) + "</List></ComboKey></KEY></CurrentSettings>"},
+        {"onepast.pro", "<PredefinedMacro><List><x ID=\"" + past + "\" t1=\"m\"/></List></PredefinedMacro>"},
+        {"child.pro", "<PredefinedMacro><List><x ID=\"0\" t1=\"m\"><List>" + items(CPagedList::kMaxItemId, CPagedList::kMaxItems) +
+                          "</List></x></List></PredefinedMacro>"},
+        {"huge.pro", "<PredefinedEmu><List><x ID=\"99999999999\" t1=\"e\"/></List></PredefinedEmu>"},
+    };
+    auto d = std::make_unique<CAppData>();
+    FillRich(*d);
+    d->UpdatePressedKeys();
+    const std::string before = Snapshot(*d);
+    for (const Case& c : cases) {
+        Write(c.name, kHead + c.body + kTail);
+        ProfileStatus status = ProfileStatus::Done;
+        EXPECT_FALSE(d->LoadProfile(PathOf(c.name), &status)) << c.name;
+        EXPECT_EQ(status, ProfileStatus::ListTooLong) << c.name;
+        EXPECT_EQ(Snapshot(*d), before) << c.name;
+    }
+}
+
 // A state whose text would pass the reader's bound is not written, though
 // its text is made a piece at a time: the previous file stays, and nothing
 // of the attempt is left beside it.
@@ -427,7 +528,9 @@ TEST_F(ProfileFileTest, StatesTooLargeToOpenAgainAreNotSaved)
     // Quotes are written as six bytes each.
     d->PredefinedEmu = Steps(9, {std::wstring(CAppData::kMaxProfileBytes / 6 + 1, L'"')});
     ASSERT_GT(d->SavedProfileBytes(), CAppData::kMaxProfileBytes);
-    EXPECT_FALSE(d->SaveProfile(PathOf("keep.pro")));
+    ProfileStatus status = ProfileStatus::Done;
+    EXPECT_FALSE(d->SaveProfile(PathOf("keep.pro"), &status));
+    EXPECT_EQ(status, ProfileStatus::TooLarge);
     EXPECT_EQ(Read("keep.pro"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }

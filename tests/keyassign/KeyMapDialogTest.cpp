@@ -479,6 +479,25 @@ TEST_F(KeyMapDialog, TypingReplacesTheSuggestedNameOfANewPreset)
     EXPECT_EQ(dialog->State.MacroPresets.Texts.back(), L"Run");
 }
 
+// A preset list as long as a list may be takes no new preset: New neither
+// adds one nor opens the name editor over a preset that is there.
+TEST_F(KeyMapDialog, NewAddsNoPresetToAFullList)
+{
+    CPagedList full;
+    for (int i = 0; i < CPagedList::kMaxItems; ++i) {
+        full.Texts.push_back(L"c" + std::to_wstring(i));
+        full.Children.emplace_back();
+    }
+    app.PredefinedCombo = full;
+    auto dialog = Open();
+    Click(*dialog, kComboMark);
+    Click(*dialog, kComboNew);
+    EXPECT_FALSE(dialog->InlineEditActive());
+    ASSERT_EQ(dialog->State.ComboPresets.Count(), CPagedList::kMaxItems);
+    EXPECT_EQ(dialog->State.ComboPresets.Texts.front(), L"c0");
+    EXPECT_EQ(dialog->State.ComboPresets.Texts.back(), L"c" + std::to_wstring(CPagedList::kMaxItems - 1));
+}
+
 TEST_F(KeyMapDialog, PickerResultsBecomeTheSingleKeyAndTheCombination)
 {
     app.PredefinedCombo = PresetsOf({{L"c1", {}}});

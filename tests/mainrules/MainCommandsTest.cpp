@@ -1,3 +1,4 @@
+#include "app/data/CAppData.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/rules/ExitPath.h"
 #include "app/mainwindow/rules/MainCommands.h"
@@ -154,7 +155,7 @@ struct ExitScript {
         s.chooseSavePath = [this] { return path; };
         s.saveProfile = [this](const std::wstring& p) {
             saved.push_back(p);
-            return saveWorks;
+            return saveWorks ? ProfileStatus::Done : ProfileStatus::NotWritten;
         };
         s.report = [this](const std::wstring& text) { reported.push_back(text); };
         return s;
@@ -246,6 +247,34 @@ TEST(MainMessages, BothLanguages)
     EXPECT_EQ(ReadQuestionCaption("en-US"), L"Kesh Vuzuvuvudor Software");
     for (const char* language : {"zh-CN", "en-US"})
         EXPECT_NE(MessageText(MainMessage::NoPermission, language).find(L"70-kesh-keyboard.rules"), std::wstring::npos);
+}
+
+// A profile refused for a bound says which, with the bound, in both
+// languages; the exit's save tells it the same way.
+TEST(MainMessages, ProfileFailuresNameTheBoundTheyPass)
+{
+    struct Case {
+        MainMessage message;
+        std::wstring bound;
+    };
+    const std::wstring size = std::to_wstring(CAppData::kMaxProfileBytes >> 20) + L" MB";
+    const Case cases[] = {
+        {LoadFailure(ProfileStatus::ListTooLong), std::to_wstring(CPagedList::kMaxItems)},
+        {LoadFailure(ProfileStatus::TooLarge), size},
+        {SaveFailure(ProfileStatus::TooLarge), size},
+    };
+    for (const Case& c : cases)
+        for (const char* language : {"zh-CN", "en-US"})
+            EXPECT_NE(MessageText(c.message, language).find(c.bound), std::wstring::npos) << language;
+    EXPECT_EQ(LoadFailure(ProfileStatus::Unreadable), MainMessage::LoadFailed);
+    EXPECT_EQ(SaveFailure(ProfileStatus::NotWritten), MainMessage::SaveFailed);
+    EXPECT_NE(LoadFailure(ProfileStatus::ListTooLong), LoadFailure(ProfileStatus::TooLarge));
+
+    ExitScript tooLarge(false, true, L"/tmp/a.pro");
+    ExitServices services = tooLarge.Services();
+    services.saveProfile = [](const std::wstring&) { return ProfileStatus::TooLarge; };
+    EXPECT_EQ(RunExitQuestions(false, "en-US", services), ExitOutcome::Stay);
+    EXPECT_EQ(tooLarge.reported, std::vector<std::wstring>{MessageText(MainMessage::SaveTooLarge, "en-US")});
 }
 
 TEST(MainMessages, ThePermissionMessageNamesTheInstalledRuleAndAQuotedCopyToInstall)

@@ -3,10 +3,14 @@
 #include "app/data/CPagedList.h"
 #include "app/keyassign/rules/KeyCapture.h"
 
-void NewPreset(CPagedList& presets, CPagedList& current)
+bool NewPreset(CPagedList& presets, CPagedList& current)
 {
+    // A full list takes no more: every list must fit a profile.
+    if (presets.Count() >= CPagedList::kMaxItems)
+        return false;
     presets.SetRowText(200000, L"");
     current = presets.GetRowChild(presets.CursorPos);
+    return true;
 }
 
 bool RemovePreset(CPagedList& presets, CPagedList& current)

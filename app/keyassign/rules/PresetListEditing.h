@@ -6,8 +6,9 @@
 class CPagedList;
 
 // Appends an empty preset with the cursor on it; current becomes its (empty)
-// list. The previous current list is not stored.
-void NewPreset(CPagedList& presets, CPagedList& current);
+// list. The previous current list is not stored. False, with nothing
+// changed, on a list that holds the most items a list may.
+bool NewPreset(CPagedList& presets, CPagedList& current);
 
 // Deletes the cursor preset; current becomes the list of the preset now under
 // the cursor (empty when none is left). False when there is none.

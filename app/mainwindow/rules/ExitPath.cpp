@@ -13,9 +13,11 @@ ExitOutcome RunExitQuestions(bool modified, const std::string& language, const E
         return ExitOutcome::Stay;
     if (ask(MainMessage::SaveOnExit)) {
         const std::optional<std::wstring> path = services.chooseSavePath ? services.chooseSavePath() : std::nullopt;
-        if (path && !(services.saveProfile && services.saveProfile(*path))) {
+        const ProfileStatus saved =
+            path && services.saveProfile ? services.saveProfile(*path) : ProfileStatus::NotWritten;
+        if (path && saved != ProfileStatus::Done) {
             if (services.report)
-                services.report(MessageText(MainMessage::SaveFailed, language));
+                services.report(MessageText(SaveFailure(saved), language));
             return ExitOutcome::Stay;
         }
     }

@@ -2,6 +2,8 @@
 // supplies the message boxes, the file dialog and the profile writer.
 #pragma once
 
+#include "app/data/ProfileFileStatus.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,8 +15,8 @@ struct ExitServices {
     std::function<bool(const std::wstring& text)> askYesNo;
     // The save-file dialog; none when cancelled.
     std::function<std::optional<std::wstring>()> chooseSavePath;
-    // CAppData::SaveProfile; false when the file could not be written.
-    std::function<bool(const std::wstring& path)> saveProfile;
+    // CAppData::SaveProfile, telling how it ended.
+    std::function<ProfileStatus(const std::wstring& path)> saveProfile;
     // A notice with an OK button.
     std::function<void(const std::wstring& text)> report;
 };

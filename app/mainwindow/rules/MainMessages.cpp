@@ -24,7 +24,15 @@ constexpr MessageRow kMessages[] = {
     {MainMessage::LeaveUnwritten, L"配置未写入，是否继续退出??", L"Configuration don't be writted,continue to exit??"},
     {MainMessage::SaveOnExit, L"是否保存按键配置文件??", L"Save configuration file of key??"},
     {MainMessage::SaveFailed, L"配置文件保存失败", L"The configuration file could not be saved."},
+    {MainMessage::SaveTooLarge, L"配置超过配置文件的上限（32 MB），未保存，原文件保持不变",
+     L"The configuration is larger than a configuration file may be (32 MB) and was not saved; the previous file "
+     L"was kept."},
     {MainMessage::LoadFailed, L"配置文件无法读取，配置未改变", L"The configuration file could not be read; nothing was changed."},
+    {MainMessage::LoadListTooLong, L"配置文件中有超过65536项的列表，超出程序所能容纳，配置未改变",
+     L"The configuration file holds a list of more than 65536 items, more than the program can hold; nothing was "
+     L"changed."},
+    {MainMessage::LoadTooLarge, L"配置文件的内容超过配置文件的上限（32 MB），配置未改变",
+     L"The configuration file holds more than a configuration file may (32 MB); nothing was changed."},
     {MainMessage::WriteFailed, L"按键写入失败", L"The keys could not be written to the keyboard."},
     {MainMessage::Disconnected, L"键盘已断开", L"Keyboard is not connected!"},
     {MainMessage::TrayExit, L"关闭", L"Exit"},
@@ -45,6 +53,20 @@ std::wstring ShellQuoted(const std::wstring& path)
 }
 
 } // namespace
+
+MainMessage SaveFailure(ProfileStatus status)
+{
+    return status == ProfileStatus::TooLarge ? MainMessage::SaveTooLarge : MainMessage::SaveFailed;
+}
+
+MainMessage LoadFailure(ProfileStatus status)
+{
+    switch (status) {
+    case ProfileStatus::ListTooLong: return MainMessage::LoadListTooLong;
+    case ProfileStatus::TooLarge: return MainMessage::LoadTooLarge;
+    default: return MainMessage::LoadFailed;
+    }
+}
 
 std::wstring PermissionText(const std::string& language, const std::wstring& ruleCopy)
 {

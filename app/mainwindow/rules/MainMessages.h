@@ -2,6 +2,8 @@
 // Chinese for "zh-CN", English for anything else.
 #pragma once
 
+#include "app/data/ProfileFileStatus.h"
+
 #include <string>
 
 namespace mainrules {
@@ -15,11 +17,18 @@ enum class MainMessage {
     LeaveUnwritten,      // exit: question while changes are not written
     SaveOnExit,          // exit: question
     SaveFailed,          // a profile could not be written
+    SaveTooLarge,        // a profile would pass the bound on its size; not written
     LoadFailed,          // a profile could not be read; nothing changed
+    LoadListTooLong,     // a profile holds a list longer than the program holds; nothing changed
+    LoadTooLarge,        // a profile passes the bound on its size; nothing changed
     WriteFailed,         // the keys could not be written to the keyboard
     Disconnected,        // the keyboard was removed
     TrayExit,            // the tray menu's one item
 };
+
+// What to tell of a profile save or load that ended with status.
+MainMessage SaveFailure(ProfileStatus status);
+MainMessage LoadFailure(ProfileStatus status);
 
 // NoPermission names the rule by its file name alone; the window names the
 // copy the program finds (beside it or installed) with PermissionText.
