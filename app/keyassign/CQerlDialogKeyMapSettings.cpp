@@ -242,6 +242,11 @@ void CQerlDialogKeyMapSettings::OnVScroll(int code, int thumbPos, CWnd* bar)
         OnEnKillfocusEdit1003();
     auto* skinBar = static_cast<CSkinScrollBar*>(bar);
     const ScrollState& info = skinBar->GetScrollInfo();
+    // The message holds the low 16 bits of a dragged thumb's place; the bar
+    // holds all of it, which the end of a list of 65,536 items needs.
+    if ((code == kSbThumbTrack || code == kSbThumbPosition) && info.nTrackPos >= 0 &&
+        (info.nTrackPos & 0xFFFF) == thumbPos)
+        thumbPos = info.nTrackPos;
     const int p = ScrollRequestPosition(code, thumbPos, info.nPos, info.nMin, info.nMax, static_cast<int>(info.nPage));
     skinBar->SetScrollPos(p);
     const PresetPage lists = PresetPageOf(CurrentPage);

@@ -498,6 +498,27 @@ TEST_F(KeyMapDialog, NewAddsNoPresetToAFullList)
     EXPECT_EQ(dialog->State.ComboPresets.Texts.back(), L"c" + std::to_wstring(CPagedList::kMaxItems - 1));
 }
 
+// A list as long as a list may be scrolls to its last step by the thumb,
+// though the thumb's place there passes the 16 bits a scroll message holds.
+TEST_F(KeyMapDialog, TheThumbDraggedToTheEndReachesTheLastOfTheMostSteps)
+{
+    Steps steps(CPagedList::kMaxItems, L"A Down");
+    steps.back() = L"Z UP";
+    app.PredefinedMacro = PresetsOf({{L"m1", steps}});
+    auto dialog = Open();
+    Click(*dialog, kMacroTab);
+    CSkinScrollBar& bar = dialog->StepScrollBar;
+    const POINT thumb{bar.CellSize() / 2, bar.CellSize() + 2};
+    bar.OnLButtonDown(0, thumb);
+    ASSERT_TRUE(bar.Dragging());
+    const POINT end{thumb.x, bar.Length() * 2};
+    bar.OnMouseMove(0, end);
+    bar.OnLButtonUp(0, end);
+    const CPagedList& macro = dialog->State.CurrentMacro;
+    EXPECT_EQ(macro.ViewStartAt + macro.CursorPos, CPagedList::kMaxItems - 1);
+    EXPECT_EQ(macro.GetRowText(macro.CursorPos), L"Z UP");
+}
+
 TEST_F(KeyMapDialog, PickerResultsBecomeTheSingleKeyAndTheCombination)
 {
     app.PredefinedCombo = PresetsOf({{L"c1", {}}});
