@@ -119,7 +119,7 @@ bool CDeviceData::writeKeys(HWND progress, int keyCount, int layerCount)
     std::uint8_t end[kPayloadSize];
     std::memset(end, CMD_KEYS_END, sizeof end);
     end[0] = 0;
-    return device->sendPayload(end);
+    return device->sendFinalPayload(end);
 }
 
 bool CDeviceData::readChunks(std::uint8_t request, std::uint8_t chunkMark, std::uint8_t endMark,
@@ -159,7 +159,7 @@ bool CDeviceData::writeChunks(std::uint8_t request, std::uint8_t chunkMark, std:
     }
     std::uint8_t end[kPayloadSize];
     std::memset(end, endMark, sizeof end);
-    return device->sendPayload(end);
+    return device->sendFinalPayload(end);
 }
 
 bool CDeviceData::readLight()

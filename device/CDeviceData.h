@@ -18,6 +18,8 @@ public:
     explicit CDeviceData(CKeyboardUtil* device);
 
     bool readKeys(HWND progress);
+    // The writes get no reply: each is done once a keyboard still there has
+    // taken its end report.
     bool writeKeys(HWND progress, int keyCount, int layerCount);
     bool readLight();
     bool readTrigger();

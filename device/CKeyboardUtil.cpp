@@ -55,6 +55,11 @@ bool CKeyboardUtil::sendPayload(const std::uint8_t* payload)
     return write(report, kReportSize);
 }
 
+bool CKeyboardUtil::sendFinalPayload(const std::uint8_t* payload)
+{
+    return sendPayload(payload) && confirmDelivery();
+}
+
 bool CKeyboardUtil::readPayload(std::uint8_t* payload)
 {
     int length = kPayloadSize;

@@ -29,6 +29,10 @@ public:
     bool sendRequest(std::uint8_t command, std::uint8_t argument = 0);
     // A report whose 64-byte payload is given.
     bool sendPayload(const std::uint8_t* payload);
+    // The end report of an exchange the keyboard does not answer: the
+    // exchange is done only once a keyboard still there has taken it, as a
+    // write may only have queued it.
+    bool sendFinalPayload(const std::uint8_t* payload);
     // Reads one 64-byte payload with the callers' time-out.
     bool readPayload(std::uint8_t* payload);
 

@@ -26,6 +26,7 @@ public:
         return true;
     }
     void drainInput() override {}
+    bool confirmDelivery() override { return true; }
     void rewind() { position = 0; }
 
 private:

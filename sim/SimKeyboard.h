@@ -79,8 +79,8 @@ public:
     // k - 1, and that write and those after it fail. The host may already
     // have queued a few more reports in the socket by then, which are
     // dropped unread; an exchange longer than the socket's queue always
-    // sees its write fail, one that waits for its reports to be taken (the
-    // firmware transfer) sees the hang-up.
+    // sees its write fail, and every write exchange, waiting for its last
+    // report to be taken, sees the hang-up.
     void FailWriteAt(int k);
     // Instead of its k-th reply report the keyboard closes the connection,
     // so the host's read fails.

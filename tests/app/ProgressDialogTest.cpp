@@ -87,6 +87,16 @@ TEST_F(ProgressDialogTest, AFailedReadIsToldAndKeepsTheTables)
     EXPECT_NE(services.messageBoxes[0].text.find(L"Reading the keyboard failed"), std::wstring::npos);
 }
 
+// Every report of the light write fits the socket's queue, so each write
+// succeeds although the keyboard leaves after the request.
+TEST_F(ProgressDialogTest, AWriteTheKeyboardLeftPartWayIsToldAsFailed)
+{
+    keyboard.FailWriteAt(2);
+    EXPECT_EQ(Run(OP_WRITE_LIGHT), CQerlDialogProgress::kOperationFailed);
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_NE(services.messageBoxes[0].text.find(L"Writing the keyboard failed"), std::wstring::npos);
+}
+
 TEST_F(ProgressDialogTest, AnUnknownOperationCancelsAtOnce)
 {
     EXPECT_EQ(Run(0), IDCANCEL);

@@ -371,6 +371,30 @@ TEST_F(DeviceOperationsSim, AFailedReadKeepsTheTablesAndReportsIt)
     EXPECT_EQ(app->KeyLightTable[3][1], 77);
 }
 
+// Every write operation, run once whole to count its reports, then again on
+// a keyboard that leaves just before taking the last one: every write of
+// the second run may succeed, the operation must still fail.
+TEST_F(DeviceOperationsSim, AWriteTheKeyboardLeftBeforeItsEndFails)
+{
+    Open("5431", 51);
+    for (int operation : {OP_WRITE_KEYS, OP_WRITE_LIGHT, OP_WRITE_TRIGGERS}) {
+        SCOPED_TRACE(operation);
+        ASSERT_TRUE(RunDeviceOperation(*app, operation, nullptr, kNoWait));
+        keyboard->Settle();
+        const int reports = static_cast<int>(keyboard->Received().size());
+        keyboard->ClearLog();
+        keyboard->FailWriteAt(reports);
+        EXPECT_FALSE(RunDeviceOperation(*app, operation, nullptr, kNoWait));
+        keyboard->Settle();
+        EXPECT_EQ(keyboard->Received().size(), static_cast<std::size_t>(reports - 1));
+        keyboard->ClearLog();
+        // The library opens the keyboard again as the program does after a
+        // device-change notice.
+        app->Device.__closeDev();
+        ASSERT_TRUE(app->Device.__createDev());
+    }
+}
+
 TEST_F(DeviceOperationsSim, ShortOperationsPostAFullBar)
 {
     Open("5430", 1);
