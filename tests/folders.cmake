@@ -96,6 +96,7 @@ if(KESH_GUI)
             KeyboardHookTest.cpp
             ModalTest.cpp
             ProgramFilesTest.cpp
+            QtTranslationsTest.cpp
             ServicesTest.cpp
             TimerTest.cpp
             WindowMoveTest.cpp

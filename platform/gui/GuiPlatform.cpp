@@ -3,8 +3,10 @@
 #include "platform/gui/CDialog.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/KeyboardHookHost.h"
+#include "platform/gui/QtTranslations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 
 namespace {
@@ -46,6 +48,8 @@ GuiPlatform::GuiPlatform()
         }, Qt::QueuedConnection);
     });
     hookHost_ = std::make_unique<KeyboardHookHost>();
+    // Before any window exists, so none needs retranslating.
+    qtTranslations_ = std::make_unique<QtTranslations>(QLocale::system());
 }
 
 GuiPlatform::~GuiPlatform()
@@ -53,6 +57,7 @@ GuiPlatform::~GuiPlatform()
     platform::SetMessageSink(nullptr);
     platform::SetQuitSink(nullptr);
     hookHost_.reset();
+    qtTranslations_.reset();
 }
 
 void GuiPlatform::DeliverPosted()

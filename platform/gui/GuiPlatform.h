@@ -1,7 +1,8 @@
 // Wires the platform base to Qt once a QApplication exists: posted messages
 // and the quit message reach the GUI thread, the keyboard hook gets its
-// host, and the application stays alive while its windows are hidden (the
-// tray). Services are installed separately (InstallServices).
+// host, Qt's own dialogs speak the desktop's language, and the application
+// stays alive while its windows are hidden (the tray). Services are
+// installed separately (InstallServices).
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 class KeyboardHookHost;
+class QtTranslations;
 
 class GuiPlatform {
 public:
@@ -28,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<KeyboardHookHost> hookHost_;
+    std::unique_ptr<QtTranslations> qtTranslations_;
 };
 
 // The primary screen's size.

@@ -1,7 +1,9 @@
-// The main window as a desktop's window manager and task bar see it, and
-// the keyboard it lets go of as the program ends.
+// The main window as a desktop's window manager and task bar see it, Qt's
+// own dialogs in the desktop's language, and the keyboard the program lets
+// go of as it ends.
 #include "app/firmware/FirmwareIds.h"
 #include "app/mainwindow/MainWindowIds.h"
+#include "app/skin/KeyItem.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>
@@ -12,8 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -31,6 +35,58 @@ TEST(MainX11, TheWindowIsNamedAndCarriesTheProgramsIcon)
     const Window main = session.StartAndDeclineRead();
     EXPECT_EQ(session.WmName(main), "Kesh Vuzuvuvudor Software");
     EXPECT_TRUE(session.HasIcon(main));
+}
+
+// The desktop's language as the program inherits it, for one test.
+class DesktopLanguage {
+public:
+    explicit DesktopLanguage(const char* lang)
+    {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        setenv("LANG", lang, 1);
+    }
+    ~DesktopLanguage()
+    {
+        for (std::size_t i = 0; i < std::size(kNames); ++i) {
+            if (saved_[i])
+                setenv(kNames[i], saved_[i]->c_str(), 1);
+            else
+                unsetenv(kNames[i]);
+        }
+    }
+    DesktopLanguage(const DesktopLanguage&) = delete;
+    DesktopLanguage& operator=(const DesktopLanguage&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+// The colour dialog a key of the backlight settings opens is Qt's own: its
+// title follows the desktop's language, whatever the program's language.
+TEST(MainX11, QtsOwnDialogsSpeakTheDesktopsLanguage)
+{
+    struct Case {
+        const char* lang;
+        const char* title;
+    };
+    for (const Case& c : {Case{"zh_CN.UTF-8", "选择颜色"}, Case{"C.UTF-8", "Select Color"}}) {
+        SCOPED_TRACE(c.lang);
+        const DesktopLanguage desktop(c.lang);
+        X11Session session;
+        const Window main = session.StartAndDeclineRead();
+        auto before = session.Windows();
+        session.ClickItem(main, session.MainItemRect(mainids::kBacklightButton));
+        const Window dialog = session.WaitForNewWindow("backlight dialog", before);
+        before = session.Windows();
+        session.ClickItem(dialog, session.BacklightItemRect(KeyItemId(30)));
+        const Window chooser = session.WaitForNewWindow("the colour dialog", before);
+        EXPECT_EQ(session.WmName(chooser), c.title);
+    }
 }
 
 // Whether the keyboard takes another host now, as a copy of the program
