@@ -1,7 +1,7 @@
 // The progress dialog's art: background, hover copy and the bar picture.
 #pragma once
 
-#include "app/data/ProgressItems.h"
+#include "app/progress/ProgressItems.h"
 #include "resources/ArtKit.h"
 #include "resources/ResourceIds.h"
 

@@ -2,8 +2,9 @@
 
 #include "app/backlight/BacklightIds.h"
 #include "app/backlight/CQerlDialogBkLightMultiSelect.h"
-#include "app/data/CQerlDialogProgress.h"
+#include "app/backlight/rules/KeyFrames.h"
 #include "app/data/DeviceOperations.h"
+#include "app/progress/CQerlDialogProgress.h"
 #include "app/skin/SkinArt.h"
 #include "app/skin/layouts/ItemScaling.h"
 #include "app/skin/rules/SkinScale.h"
@@ -13,20 +14,6 @@
 #include <algorithm>
 
 using namespace backlight;
-
-namespace {
-
-// The ring two window pixels wide just outside a key, as four strips: left
-// and right over the full height, top and bottom between them.
-std::array<RECT, 4> RingStrips(const RECT& r)
-{
-    return {{{r.left - 2, r.top - 2, r.left, r.bottom + 2},
-             {r.right, r.top - 2, r.right + 2, r.bottom + 2},
-             {r.left, r.top - 2, r.right, r.top},
-             {r.left, r.bottom, r.right, r.bottom + 2}}};
-}
-
-} // namespace
 
 CQerlDialogBkLightSettings::CQerlDialogBkLightSettings(CAppData& app, CWnd* parent)
     : CSkinnedDialog(kTemplateId, Items, parent), app_(app)
@@ -64,8 +51,7 @@ void CQerlDialogBkLightSettings::ScaleSkinItems()
 
 COLORREF CQerlDialogBkLightSettings::ColourOf(int key) const
 {
-    const auto& entry = Colours[static_cast<std::size_t>(key)];
-    return RGB(entry[0] & 0xFF, entry[1] & 0xFF, entry[2] & 0xFF);
+    return backlightrules::LightColour(Colours[static_cast<std::size_t>(key)]);
 }
 
 void CQerlDialogBkLightSettings::SetEntry(std::size_t entry, COLORREF colour)
@@ -207,7 +193,7 @@ void CQerlDialogBkLightSettings::DrawTexts(CDC& window)
             continue;
         if (item.KeyNumber > 0 && item.KeyNumber < kKeySlots) {
             const COLORREF colour = ColourOf(item.KeyNumber);
-            for (const RECT& strip : RingStrips(item.Rect))
+            for (const RECT& strip : backlightrules::FrameStrips(item.Rect))
                 window.FillSolidRect(strip, colour);
         }
         if (item.TextOnly)

@@ -1,8 +1,7 @@
-#include "app/mainwindow/CQerlDlg.h"
 #include "app/backlight/CQerlDialogBkLightSettings.h"
+#include "app/mainwindow/CQerlDlg.h"
 
 #include "app/data/CAppData.h"
-#include "app/data/CQerlDialogProgress.h"
 #include "app/firmware/CQerlDialogFirmwareUpdate.h"
 #include "app/keyassign/CQerlDialogKeyMapSettings.h"
 #include "app/mainwindow/CQerlApp.h"
@@ -15,6 +14,7 @@
 #include "app/mainwindow/rules/MainWindowScale.h"
 #include "app/mainwindow/rules/ModeMarks.h"
 #include "app/mainwindow/rules/StartupChecks.h"
+#include "app/progress/CQerlDialogProgress.h"
 #include "app/trigger/QerlDialogTrigger.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CFileDialog.h"

@@ -1,7 +1,7 @@
 #include "app/trigger/QerlDialogTrigger.h"
 
-#include "app/data/CQerlDialogProgress.h"
 #include "app/data/DeviceOperations.h"
+#include "app/progress/CQerlDialogProgress.h"
 #include "app/skin/SkinArt.h"
 #include "app/track/QerlDialogTrack.h"
 #include "app/track/layouts/TrackLayout.h"

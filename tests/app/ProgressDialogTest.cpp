@@ -2,15 +2,15 @@
 // its worker, results arrive in the tables only when it succeeded, a failure
 // is told and reported to the caller, and nothing dismisses the dialog while
 // the worker runs.
-#include "app/data/CQerlDialogProgress.h"
+#include "app/progress/CQerlDialogProgress.h"
 
 #include "app/data/CAppData.h"
-#include "app/data/ProgressIds.h"
-#include "app/data/ProgressItems.h"
 #include "app/mainwindow/CQerlApp.h"
-#include "resources/ResourceIds.h"
+#include "app/progress/ProgressIds.h"
+#include "app/progress/ProgressItems.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/ScriptedServices.h"
+#include "resources/ResourceIds.h"
 #include "tests/app/AppTestEnvironment.h"
 #include "tests/sim/SimTestSupport.h"
 

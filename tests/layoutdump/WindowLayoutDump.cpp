@@ -7,11 +7,11 @@
 // backlight, multiselect, trigger, editor, track, firmware) prints only it.
 #include "app/backlight/layouts/BacklightLayouts.h"
 #include "app/backlight/layouts/MultiSelectLayouts.h"
-#include "app/data/ProgressItems.h"
 #include "app/firmware/layouts/FirmwareLayout.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/keyassign/rules/VirtualKeyboardLayout.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
+#include "app/progress/ProgressItems.h"
 #include "app/track/layouts/TrackLayout.h"
 #include "app/trigger/layouts/TriggerEditorLayout.h"
 #include "app/trigger/layouts/TriggerLayout.h"

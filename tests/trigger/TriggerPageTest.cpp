@@ -3,8 +3,8 @@
 // Write with the progress dialog answered by the test (their failures too),
 // OK's question, the ends of the page, and what its paint shows.
 #include "app/data/CAppData.h"
-#include "app/data/CQerlDialogProgress.h"
 #include "app/data/DeviceOperations.h"
+#include "app/progress/CQerlDialogProgress.h"
 #include "app/trigger/QerlDialogTrigger.h"
 #include "app/trigger/TriggerIds.h"
 #include "app/trigger/layouts/TriggerColours.h"

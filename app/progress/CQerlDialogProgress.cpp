@@ -1,6 +1,6 @@
-#include "app/data/CQerlDialogProgress.h"
+#include "app/progress/CQerlDialogProgress.h"
 
-#include "app/data/ProgressItems.h"
+#include "app/progress/ProgressItems.h"
 
 #include "app/data/CAppData.h"
 #include "app/data/DeviceModels.h"

@@ -3,7 +3,7 @@
 // items from this table and the art generator draws from it.
 #pragma once
 
-#include "app/data/ProgressIds.h"
+#include "app/progress/ProgressIds.h"
 #include "platform/base/Geometry.h"
 
 struct ProgressItemRow {
