@@ -179,6 +179,10 @@ bool HidDevice::awaitDelivery(int timeoutMs)
     using Clock = std::chrono::steady_clock;
     auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     int lastQueued = -1;
+    // A keyboard reading along takes what is left within a fraction of a
+    // millisecond: short naps first, so the exchange does not outlast it.
+    constexpr long kLongestNapNs = 1000000;
+    long napNs = 10000;
     for (;;) {
         // Bytes written that the keyboard has not read yet; a hidraw write
         // leaves none behind.
@@ -203,7 +207,9 @@ bool HidDevice::awaitDelivery(int timeoutMs)
             return false;
         }
         // No events asked: wakes early only on a hang-up.
-        ::poll(&entry, 1, 1);
+        const timespec nap{0, napNs};
+        ::ppoll(&entry, 1, &nap, nullptr);
+        napNs = std::min(2 * napNs, kLongestNapNs);
     }
 }
 
