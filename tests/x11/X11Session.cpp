@@ -4,6 +4,7 @@
 #include "tests/x11/X11Display.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
@@ -12,10 +13,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include <csignal>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -42,8 +46,9 @@ std::string ProgramPath()
 
 std::string WindowName(Display* x, ::Window w)
 {
-    static const Atom utf8 = XInternAtom(x, "UTF8_STRING", False);
-    static const Atom netName = XInternAtom(x, "_NET_WM_NAME", False);
+    // Atoms are numbered per server, and every session has a server of its own.
+    const Atom utf8 = XInternAtom(x, "UTF8_STRING", False);
+    const Atom netName = XInternAtom(x, "_NET_WM_NAME", False);
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;
@@ -62,6 +67,73 @@ std::string WindowName(Display* x, ::Window w)
         }
     }
     return name;
+}
+
+// The window a client made, inside w: w itself when it carries WM_STATE (the
+// window manager gives every client window one), else the first such window
+// below it, as a window manager's frame holds it; 0 for none.
+::Window ClientWindowIn(Display* x, ::Window w, int depth)
+{
+    const Atom wmState = XInternAtom(x, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, w, wmState, 0, 0, False, AnyPropertyType, &type, &format, &items, &after, &data) ==
+        Success) {
+        if (data)
+            XFree(data);
+        if (type != None)
+            return w;
+    }
+    if (depth == 0)
+        return 0;
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, w, &root, &parent, &children, &count))
+        return 0;
+    ::Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = ClientWindowIn(x, children[i], depth - 1);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// w with its place on the screen, if it is viewable.
+std::optional<Window> Placed(Display* x, ::Window w)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x, w, &a) || a.map_state != IsViewable)
+        return std::nullopt;
+    int rootX = 0, rootY = 0;
+    ::Window child = 0;
+    if (!XTranslateCoordinates(x, w, DefaultRootWindow(x), 0, 0, &rootX, &rootY, &child))
+        return std::nullopt;
+    return Window{w, WindowName(x, w), rootX, rootY, a.width, a.height};
+}
+
+// The window manager has taken the display once the root names its check
+// window and that window names itself.
+bool WindowManagerRunning(Display* x)
+{
+    const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+    auto checkWindow = [&](::Window w) -> ::Window {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        ::Window named = 0;
+        if (XGetWindowProperty(x, w, check, 0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data) ==
+                Success &&
+            data && items == 1)
+            named = *reinterpret_cast<::Window*>(data);
+        if (data)
+            XFree(data);
+        return named;
+    };
+    const ::Window named = checkWindow(DefaultRootWindow(x));
+    return named != 0 && checkWindow(named) == named;
 }
 
 } // namespace
@@ -90,6 +162,7 @@ X11Session::X11Session(SessionOptions options) : options_(std::move(options))
 X11Session::~X11Session()
 {
     EndChild(program_);
+    EndChild(windowManager_);
     if (x_)
         XCloseDisplay(AsDisplay(x_));
     EndChild(xvfb_);
@@ -136,6 +209,28 @@ void X11Session::StartDisplay()
     int event, error, major, minor;
     if (!XTestQueryExtension(AsDisplay(x_), &event, &error, &major, &minor))
         throw std::runtime_error("the display has no XTest");
+    if (options_.windowManager)
+        StartWindowManager();
+}
+
+void X11Session::StartWindowManager()
+{
+    // Its settings and caches stay in the session's folder.
+    windowManager_ = Spawn({"/usr/bin/openbox", "--sm-disable"},
+                           {"DISPLAY=" + display_, "HOME=" + folder_, "XDG_CONFIG_HOME=" + folder_ + "/config",
+                            "XDG_CACHE_HOME=" + folder_ + "/cache", "XDG_DATA_HOME=" + folder_ + "/data"},
+                           folder_ + "/openbox.log");
+    const auto deadline = Clock::now() + 10s;
+    while (!WindowManagerRunning(AsDisplay(x_))) {
+        int status = 0;
+        if (waitpid(windowManager_, &status, WNOHANG) == windowManager_) {
+            windowManager_ = -1;
+            throw std::runtime_error("openbox ended: " + ReadFile(folder_ + "/openbox.log"));
+        }
+        if (Clock::now() > deadline)
+            throw std::runtime_error("openbox did not take the display: " + ReadFile(folder_ + "/openbox.log"));
+        std::this_thread::sleep_for(kPollInterval);
+    }
 }
 
 void X11Session::StartProgram()
@@ -157,6 +252,42 @@ Window X11Session::StartAndDeclineRead()
     Tap(XK_Escape);
     WaitForWindowGone("read question", question);
     return main;
+}
+
+void X11Session::PauseWindowManager(bool paused)
+{
+    if (windowManager_ <= 0)
+        throw std::runtime_error("the session runs no window manager");
+    kill(windowManager_, paused ? SIGSTOP : SIGCONT);
+}
+
+void X11Session::SyncWithWindowManager()
+{
+    // It answers a request for the frame a window would get by setting
+    // _NET_FRAME_EXTENTS on that window, in turn with all it reads.
+    Display* x = AsDisplay(x_);
+    if (!syncWindow_)
+        syncWindow_ = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 1, 1, 0, 0, 0);
+    const Atom extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
+    XDeleteProperty(x, syncWindow_, extents);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = syncWindow_;
+    request.xclient.message_type = XInternAtom(x, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(x, False);
+    WaitUntil("the window manager to catch up", [&] {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(x, syncWindow_, extents, 0, 4, False, AnyPropertyType, &type, &format, &items, &after,
+                           &data);
+        if (data)
+            XFree(data);
+        return type != None;
+    });
 }
 
 bool X11Session::ProgramRunning()
@@ -189,11 +320,24 @@ std::vector<Window> X11Session::Windows()
         XWindowAttributes a;
         if (!XGetWindowAttributes(x, children[i], &a) || a.map_state != IsViewable || a.width < 8)
             continue;
-        result.push_back(Window{children[i], WindowName(x, children[i]), a.x, a.y, a.width, a.height});
+        // Under a window manager a frame shows only once it holds its
+        // client; windows it does not manage (menus, lists) stand alone.
+        ::Window client = ClientWindowIn(x, children[i], 3);
+        if (!client && (!options_.windowManager || a.override_redirect))
+            client = children[i];
+        if (!client)
+            continue;
+        if (auto w = Placed(x, client); w && w->width >= 8)
+            result.push_back(*w);
     }
     if (children)
         XFree(children);
     return result;
+}
+
+Window X11Session::Current(const Window& window)
+{
+    return Placed(AsDisplay(x_), window.id).value_or(Window{});
 }
 
 void X11Session::WaitUntil(const std::string& what, const std::function<bool()>& condition,

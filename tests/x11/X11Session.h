@@ -51,6 +51,9 @@ struct Window {
 struct SessionOptions {
     std::string model = "Tullo";
     int variant = 1; // 1 RGB wireless, 2 (S) wireless, 3 (S) wired, 4 RGB wired
+    // Runs a window manager (openbox) on the display, as a desktop has one;
+    // without it the program's windows are the display's own.
+    bool windowManager = false;
 };
 
 class X11Session {
@@ -71,9 +74,19 @@ public:
     int DeviceType() const { return deviceType_; }
 
     sim::SimKeyboard& Keyboard() { return *keyboard_; }
+    // Stops the window manager or lets it go on: a busy one, that reads the
+    // program's requests late.
+    void PauseWindowManager(bool paused);
+    // Returns once the window manager has handled everything sent to it so
+    // far (a press it sees first, say, and passes on).
+    void SyncWithWindowManager();
 
-    // Viewable top-level windows of the display, oldest first.
+    // Viewable top-level windows of the display, bottom to top: the
+    // program's own windows inside a window manager's frames, with their
+    // places on the screen.
     std::vector<Window> Windows();
+    // The window as it stands now; id 0 when it has gone.
+    Window Current(const Window& window);
     Window WaitForWindow(const std::string& what, const std::function<bool(const Window&)>& match,
                          std::chrono::milliseconds timeout = 15s);
     // A viewable window that was not on screen at the last Windows() call
@@ -101,8 +114,10 @@ public:
     // The rapid trigger page and its value editor, likewise at scale 1.
     RECT TriggerItemRect(int itemId) const;
     RECT TriggerEditorItemRect(int itemId) const;
-    // The backlight settings dialog, likewise at scale 1.
+    // The backlight settings dialog, likewise at scale 1; the text item of
+    // that id (the title shares the close box's).
     RECT BacklightItemRect(int itemId) const;
+    RECT BacklightTextRect(int itemId) const;
     // The multi-key colour selection, likewise at scale 1.
     RECT MultiSelectItemRect(int itemId) const;
     // The firmware update dialog, likewise at scale 1.
@@ -115,6 +130,15 @@ public:
     void Click(const Window& window, int x, int y);
     void ClickItem(const Window& window, const RECT& rect);
     void RightClickItem(const Window& window, const RECT& rect);
+    // The left button alone, wherever the pointer is.
+    void ButtonDown();
+    void ButtonUp();
+    // Waits until no client holds the pointer grabbed: a window manager
+    // has ended the move or resize it ran.
+    void WaitForPointerFree();
+    // Press, move by (dx, dy) and release at once, in one go as a
+    // high-rate mouse twitching in a click sends them.
+    void Twitch(const Window& window, int x, int y, int dx, int dy);
 
     // Keys by X11 key symbol (XK_Return, XK_F13, XF86XK_Mail ...): a symbol
     // the keymap lacks is given a spare key code first.
@@ -133,6 +157,8 @@ public:
 
     // The window's pixel as 0xRRGGBB.
     unsigned Pixel(const Window& window, int x, int y);
+    // The pixels of rect (window coordinates), row by row.
+    std::vector<unsigned> Pixels(const Window& window, const RECT& rect);
     // Whether any pixel of rect (window coordinates) satisfies test.
     bool AnyPixel(const Window& window, const RECT& rect, const std::function<bool(unsigned)>& test);
 
@@ -146,6 +172,7 @@ public:
 
 private:
     void StartDisplay();
+    void StartWindowManager();
     void Flush();
     unsigned KeyCodeOf(unsigned long keySym);
 
@@ -154,10 +181,12 @@ private:
     std::string folder_;
     std::string display_;
     pid_t xvfb_ = -1;
+    pid_t windowManager_ = -1;
     pid_t program_ = -1;
     void* x_ = nullptr; // Display*
     std::unique_ptr<sim::SimKeyboard> keyboard_;
     unsigned spareKeyCode_ = 0;
+    unsigned long syncWindow_ = 0;
 };
 
 } // namespace x11test

@@ -42,6 +42,41 @@ void X11Session::RightClickItem(const Window& window, const RECT& rect)
     Flush();
 }
 
+void X11Session::ButtonDown()
+{
+    XTestFakeButtonEvent(AsDisplay(x_), 1, True, CurrentTime);
+    Flush();
+}
+
+void X11Session::ButtonUp()
+{
+    XTestFakeButtonEvent(AsDisplay(x_), 1, False, CurrentTime);
+    Flush();
+}
+
+void X11Session::WaitForPointerFree()
+{
+    Display* d = AsDisplay(x_);
+    WaitUntil("the pointer to be let go", [&] {
+        const int status = XGrabPointer(d, DefaultRootWindow(d), False, 0, GrabModeAsync, GrabModeAsync, None,
+                                        None, CurrentTime);
+        if (status == GrabSuccess)
+            XUngrabPointer(d, CurrentTime);
+        Flush();
+        return status == GrabSuccess;
+    });
+}
+
+void X11Session::Twitch(const Window& window, int x, int y, int dx, int dy)
+{
+    MoveTo(window, x, y);
+    Display* d = AsDisplay(x_);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeMotionEvent(d, 0, window.x + x + dx, window.y + y + dy, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    Flush();
+}
+
 unsigned X11Session::KeyCodeOf(unsigned long keySym)
 {
     Display* x = AsDisplay(x_);

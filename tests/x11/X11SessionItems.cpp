@@ -20,12 +20,13 @@ namespace x11test {
 
 namespace {
 
-RECT ItemRect(std::span<const KeyItem> items, int id, const char* table)
+RECT ItemRect(std::span<const KeyItem> items, int id, const char* table, bool textOnly = false)
 {
     for (const KeyItem& item : items)
-        if (item.Id == id)
+        if (item.Id == id && (!textOnly || item.TextOnly))
             return item.Rect;
-    throw std::runtime_error(std::string(table) + " has no item " + std::to_string(id));
+    throw std::runtime_error(std::string(table) + " has no " + (textOnly ? "text " : "") + "item " +
+                             std::to_string(id));
 }
 
 } // namespace
@@ -66,6 +67,14 @@ RECT X11Session::BacklightItemRect(int itemId) const
     if (const backlight::BacklightLayout* layout = backlight::BacklightLayoutFor(deviceType_))
         backlight::FillBacklightLayout(*layout, items);
     return ItemRect(items, itemId, "the backlight dialog");
+}
+
+RECT X11Session::BacklightTextRect(int itemId) const
+{
+    std::array<KeyItem, backlight::kBacklightSlots> items{};
+    if (const backlight::BacklightLayout* layout = backlight::BacklightLayoutFor(deviceType_))
+        backlight::FillBacklightLayout(*layout, items);
+    return ItemRect(items, itemId, "the backlight dialog", true);
 }
 
 RECT X11Session::MultiSelectItemRect(int itemId) const

@@ -60,6 +60,16 @@ unsigned X11Session::Pixel(const Window& window, int x, int y)
     return pixel;
 }
 
+std::vector<unsigned> X11Session::Pixels(const Window& window, const RECT& rect)
+{
+    std::vector<unsigned> pixels;
+    AnyPixel(window, rect, [&](unsigned rgb) {
+        pixels.push_back(rgb);
+        return false;
+    });
+    return pixels;
+}
+
 bool X11Session::AnyPixel(const Window& window, const RECT& rect, const std::function<bool(unsigned)>& test)
 {
     Display* d = AsDisplay(x_);
