@@ -95,6 +95,7 @@ if(KESH_GUI)
             KeyTranslationTest.cpp
             KeyboardHookTest.cpp
             ModalTest.cpp
+            MouseDeliveryTest.cpp
             ProgramFilesTest.cpp
             QtTranslationsTest.cpp
             ServicesTest.cpp
@@ -106,6 +107,7 @@ if(KESH_GUI)
             AppTestEnvironment.cpp
             BacklightDialogTest.cpp
             BacklightEndToEndTest.cpp
+            CaptionReleaseTest.cpp
             MainWindowCommandsTest.cpp
             MainWindowEndToEndTest.cpp
             MainWindowTrayTest.cpp
@@ -160,6 +162,7 @@ if(KESH_GUI)
     kesh_add_test_folder(x11
         SOURCES
             BacklightX11Test.cpp
+            DragX11Test.cpp
             FirmwareX11Test.cpp
             KeyAssignX11Test.cpp
             MainX11Test.cpp

@@ -11,13 +11,9 @@
 
 #include <QBitmap>
 #include <QRegion>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <unordered_map>
@@ -361,26 +357,6 @@ void CWnd::KillAllTimers()
     timers_.clear();
 }
 
-void CWnd::SetCapture()
-{
-    grabMouse();
-}
-
-void CWnd::ReleaseCapture()
-{
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
-}
-
-BOOL CWnd::GetCursorPos(POINT* point)
-{
-    if (!point)
-        return FALSE;
-    const QPoint p = QCursor::pos();
-    *point = POINT{p.x(), p.y()};
-    return TRUE;
-}
-
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return WindowProc(message, wParam, lParam);
@@ -416,11 +392,6 @@ int CWnd::MessageBox(const std::wstring& text, const std::wstring& caption, UINT
     return AfxMessageBox(this, text, caption, type);
 }
 
-LRESULT CWnd::OnNcHitTest(POINT)
-{
-    return HTCLIENT;
-}
-
 void CWnd::AttachControl(CEdit* control)
 {
     if (std::find(controls_.begin(), controls_.end(), control) == controls_.end())
@@ -436,138 +407,4 @@ void CWnd::RefreshControlColours()
 {
     for (CEdit* control : controls_)
         control->RefreshColours();
-}
-
-UINT CWnd::MouseFlags(const QMouseEvent* event)
-{
-    UINT flags = 0;
-    if (event->buttons() & Qt::LeftButton)
-        flags |= MK_LBUTTON;
-    if (event->buttons() & Qt::RightButton)
-        flags |= MK_RBUTTON;
-    return flags;
-}
-
-POINT CWnd::ScreenPoint(const QMouseEvent* event)
-{
-    const QPoint p = event->globalPosition().toPoint();
-    return POINT{p.x(), p.y()};
-}
-
-POINT CWnd::ClientPoint(const QMouseEvent* event) const
-{
-    const QPoint p = event->position().toPoint();
-    return POINT{p.x(), p.y()};
-}
-
-void CWnd::ApplyHitCursor(LRESULT code)
-{
-    switch (code) {
-    case HTRIGHT:
-        setCursor(Qt::SizeHorCursor);
-        break;
-    case HTBOTTOM:
-        setCursor(Qt::SizeVerCursor);
-        break;
-    case HTBOTTOMRIGHT:
-        setCursor(Qt::SizeFDiagCursor);
-        break;
-    default:
-        unsetCursor();
-        break;
-    }
-}
-
-void CWnd::StartWindowMove()
-{
-    if (QWindow* handle = window()->windowHandle())
-        handle->startSystemMove();
-}
-
-void CWnd::StartWindowResize(Qt::Edges edges)
-{
-    if (QWindow* handle = window()->windowHandle())
-        handle->startSystemResize(edges);
-}
-
-void CWnd::mouseMoveEvent(QMouseEvent* event)
-{
-    if (framePress_) {
-        const bool held = (event->buttons() & Qt::LeftButton) != 0;
-        if (held && event->globalPosition().toPoint() == framePress_->at)
-            return;
-        const LRESULT hit = framePress_->hit;
-        framePress_.reset();
-        if (held) {
-            if (hit == HTCAPTION)
-                StartWindowMove();
-            else
-                StartWindowResize(hit == HTRIGHT    ? Qt::Edges(Qt::RightEdge)
-                                  : hit == HTBOTTOM ? Qt::Edges(Qt::BottomEdge)
-                                                    : Qt::Edges(Qt::BottomEdge | Qt::RightEdge));
-            return;
-        }
-    }
-    // A captured mouse (or a held client press) reports to this window
-    // without a hit test, as a captured window is told.
-    if (QWidget::mouseGrabber() == this || clientPress_) {
-        OnMouseMove(MouseFlags(event), ClientPoint(event));
-        return;
-    }
-    const LRESULT code = OnNcHitTest(ScreenPoint(event));
-    ApplyHitCursor(code);
-    if (code == HTCLIENT)
-        OnMouseMove(MouseFlags(event), ClientPoint(event));
-}
-
-void CWnd::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const LRESULT code = OnNcHitTest(ScreenPoint(event));
-    switch (code) {
-    case HTCLIENT:
-        clientPress_ = true;
-        OnLButtonDown(MouseFlags(event), ClientPoint(event));
-        break;
-    case HTCAPTION:
-    case HTRIGHT:
-    case HTBOTTOM:
-    case HTBOTTOMRIGHT:
-        if (isWindow())
-            framePress_ = FramePress{event->globalPosition().toPoint(), code};
-        break;
-    default:
-        break;
-    }
-}
-
-void CWnd::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        framePress_.reset();
-    const bool captured = QWidget::mouseGrabber() == this || clientPress_;
-    if (event->button() == Qt::LeftButton)
-        clientPress_ = false;
-    if (!captured && OnNcHitTest(ScreenPoint(event)) != HTCLIENT)
-        return;
-    if (event->button() == Qt::LeftButton)
-        OnLButtonUp(MouseFlags(event), ClientPoint(event));
-    else if (event->button() == Qt::RightButton)
-        OnRButtonUp(MouseFlags(event), ClientPoint(event));
-}
-
-void CWnd::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (OnNcHitTest(ScreenPoint(event)) != HTCLIENT)
-        return;
-    clientPress_ = true;
-    OnLButtonDblClk(MouseFlags(event), ClientPoint(event));
-}
-
-void CWnd::leaveEvent(QEvent*)
-{
-    OnMouseLeave();
 }

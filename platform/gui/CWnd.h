@@ -24,6 +24,7 @@ class CBitmap;
 class CDC;
 class CEdit;
 class CBrush;
+class QTimer;
 using HBRUSH = const CBrush*;
 
 class CWnd : public QWidget {
@@ -101,6 +102,10 @@ public:
     int MessageBox(const std::wstring& text, const std::wstring& caption = L"", UINT type = MB_OK);
 
     // Handlers. Points are client pixels except for OnNcHitTest (screen).
+    // Without a capture, moves and releases go to the window under the
+    // pointer and reach OnMouseMove and the button-up handlers only where its
+    // hit test says HTCLIENT; a left press on the caption or a sizing strip
+    // moves or sizes the window and its release is no click.
     virtual void OnPaint() {}
     virtual LRESULT OnNcHitTest(POINT screenPoint);
     virtual void OnLButtonDown(UINT flags, POINT point) {}
@@ -135,9 +140,14 @@ public:
 
 protected:
     // Hands the window to the window manager to be moved with the pointer,
-    // or resized at edges.
-    virtual void StartWindowMove();
-    virtual void StartWindowResize(Qt::Edges edges);
+    // or resized at edges, as from the press at grabbedAt (screen pixels);
+    // false where none takes it, and the window then follows the pointer
+    // itself until the release.
+    virtual bool StartWindowMove(QPoint grabbedAt);
+    virtual bool StartWindowResize(Qt::Edges edges, QPoint grabbedAt);
+    // Whether the left button is down at the display now, which may differ
+    // from the queued events; nullopt where the display cannot tell.
+    virtual std::optional<bool> LeftButtonDownNow() const;
 
     HWND AcquireHandle();
     void ReleaseHandle();
@@ -161,6 +171,21 @@ private:
     static UINT MouseFlags(const QMouseEvent* event);
     static POINT ScreenPoint(const QMouseEvent* event);
     POINT ClientPoint(const QMouseEvent* event) const;
+    POINT ClientPointAt(QPoint global) const;
+    // The window a move or release without a capture belongs to: the one
+    // under the pointer, if it is one of ours that takes input now.
+    CWnd* WindowUnderPointer(QPoint global);
+    // A move or release for target, as the hit test lets it through.
+    void HoverTo(CWnd* target, const QMouseEvent* event);
+    void ReleaseTo(CWnd* target, const QMouseEvent* event, bool captured);
+    // The caption or strip press: true while it uses the pointer's moves.
+    bool FollowFrameDrag(const QMouseEvent* event);
+    void BeginFrameDrag();
+    void FollowTo(QPoint global);
+    void WatchWindowManagerDrag();
+    void CheckWindowManagerDrag();
+    void EndWindowManagerDrag();
+    void EndFrameDrag();
 
     UINT controlId_ = 0;
     QImage frame_;
@@ -187,14 +212,22 @@ private:
     std::map<UINT_PTR, Timer> timers_;
     std::map<UINT, MessageHandler> handlers_;
     std::vector<CEdit*> controls_;
-    bool clientPress_ = false;
-    // Where the left button went down on the caption or a sizing strip, and
-    // which: the window is moved or resized only once the pointer moves from
-    // there with the button held, so a plain click leaves no move behind for
-    // the window manager to finish at the next click.
-    struct FramePress {
-        QPoint at;
-        LRESULT hit;
+    // What the left press began on, until its release: a press on the
+    // caption or a strip never ends as a click, wherever it is released.
+    enum class PressArea { None, Client, Frame };
+    PressArea pressArea_ = PressArea::None;
+    // A left press on the caption or a sizing strip (hit): the window is
+    // moved or sized only once the pointer moves from there with the button
+    // held, so a plain click leaves nothing for the window manager to finish
+    // at the next click. Then the window manager moves it, or the window
+    // follows the pointer itself from where it stood.
+    struct FrameDrag {
+        enum class Stage { Pressed, WithWindowManager, Following };
+        QPoint pressAt;
+        LRESULT hit = HTCAPTION;
+        Stage stage = Stage::Pressed;
+        QRect startGeometry;
     };
-    std::optional<FramePress> framePress_;
+    std::optional<FrameDrag> frameDrag_;
+    QTimer* dragWatch_ = nullptr;
 };

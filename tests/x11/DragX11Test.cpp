@@ -1,0 +1,324 @@
+// Presses, drags and releases as a user's mouse makes them, with a window
+// manager and without one: a drag from a window's background moves the
+// window and clicks nothing where it ends; a quick click with a slight move
+// leaves nothing following the pointer afterwards; a press on an item
+// released on a title is no click; while the button is held the item under
+// the pointer lights up, and a release there acts on it.
+#include "app/backlight/BacklightIds.h"
+#include "app/mainwindow/MainWindowIds.h"
+#include "app/skin/KeyItem.h"
+#include "tests/x11/X11Session.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using x11test::Window;
+using x11test::X11Session;
+
+constexpr int kEsc = 1;
+constexpr int kQ = 29;
+
+POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+bool Near(int a, int b) { return std::abs(a - b) <= 2; }
+
+class DragX11 : public ::testing::TestWithParam<bool> {
+protected:
+    X11Session session{{.model = "Tullo", .variant = 1, .windowManager = GetParam()}};
+    Window main;
+    Window dialog;
+
+    // A point of the main window's background: between Esc and F1.
+    POINT MainBackground() const
+    {
+        const RECT esc = session.MainItemRect(KeyItemId(kEsc));
+        return {esc.right + 20, (esc.top + esc.bottom) / 2};
+    }
+    RECT MainButton(int id) const { return session.MainItemRect(id); }
+    RECT BacklightItem(int id) const { return session.BacklightItemRect(id); }
+
+    // An item's pixels with the pointer on the window's background, to tell
+    // when it lights up: once they have stopped changing after the move.
+    std::vector<unsigned> Unlit(const Window& window, POINT background, const RECT& item)
+    {
+        session.MoveTo(window, background.x, background.y);
+        std::vector<unsigned> last;
+        int same = 0;
+        session.WaitUntil("the window to settle", [&] {
+            const auto now = session.Pixels(window, item);
+            const bool painted = std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
+            same = painted && now == last ? same + 1 : 0;
+            last = now;
+            return same >= 8;
+        });
+        return last;
+    }
+    POINT Title() const { return Centre(session.BacklightTextRect(backlight::kTitle)); }
+    void WaitLit(const std::string& what, const Window& window, const RECT& item,
+                 const std::vector<unsigned>& unlit)
+    {
+        session.WaitUntil(what + " lit under the pointer",
+                          [&] { return session.Pixels(session.Current(window), item) != unlit; });
+    }
+
+    // Presses at from, moves there in steps with the button held and waits
+    // until the window has gone along before releasing; then waits until
+    // the window manager, if one moved it, has let the pointer go.
+    void DragWindow(const Window& window, POINT from, POINT to)
+    {
+        session.MoveTo(window, from.x, from.y);
+        session.ButtonDown();
+        constexpr int kSteps = 6;
+        for (int i = 1; i <= kSteps; ++i)
+            session.MoveTo(window, from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps);
+        const int x = window.x + to.x - from.x, y = window.y + to.y - from.y;
+        session.WaitUntil("the window to follow the pointer", [&] {
+            // The pointer stirs by a pixel, so that a window manager that
+            // took over after the last step sees it where it is.
+            session.MoveTo(window, to.x + 1, to.y);
+            session.MoveTo(window, to.x, to.y);
+            const Window now = session.Current(window);
+            return now.x == x && now.y == y;
+        });
+        session.ButtonUp();
+        session.WaitForPointerFree();
+    }
+
+    // The main window where it stands once the program has placed it (a
+    // window manager may show it elsewhere first).
+    void Start() { main = Placed(session.StartAndDeclineRead()); }
+    Window Placed(const Window& window)
+    {
+        Window now = window;
+        session.WaitUntil("the window in its place", [&] {
+            const Window before = now;
+            now = session.Current(window);
+            return now.x == before.x && now.y == before.y && session.Pixel(now, now.width / 2, now.height / 2) != 0;
+        });
+        return now;
+    }
+
+    void OpenBacklight()
+    {
+        const auto before = session.Windows();
+        session.ClickItem(main, MainButton(mainids::kBacklightButton));
+        dialog = Placed(session.WaitForNewWindow("backlight dialog", before));
+    }
+    RECT Key(int key) const { return BacklightItem(KeyItemId(key)); }
+    // The ring's pixel just left of key's top-left corner.
+    unsigned Ring(int key) { return session.Pixel(session.Current(dialog), Key(key).left - 1, Key(key).top); }
+
+    // The colour dialog of a key, answered by typing the colour's HTML form.
+    void TypeColour(int key, const std::string& hex)
+    {
+        const auto before = session.Windows();
+        session.ClickItem(dialog, BacklightItem(KeyItemId(key)));
+        const Window chooser = session.WaitForNewWindow("the colour dialog", before);
+        session.WaitForFocus("the colour dialog", chooser);
+        session.Chord({XK_Alt_L, XK_h});
+        session.Chord({XK_Control_L, XK_a});
+        session.Chord({XK_Shift_L, XK_3});
+        session.Type(hex);
+        session.Tap(XK_Return);
+        session.WaitForWindowGone("the colour dialog", chooser);
+    }
+
+};
+
+TEST_P(DragX11, TheMainWindowDraggedFromItsBackgroundOntoAKeyMovesAndOpensNothing)
+{
+    Start();
+    const RECT backlightButton = MainButton(mainids::kBacklightButton);
+    const auto unlit = Unlit(main, MainBackground(), backlightButton);
+
+    // The pointer ends where key Q was; the window has moved under it.
+    const POINT from = MainBackground();
+    const POINT to = Centre(session.MainItemRect(KeyItemId(kQ)));
+    DragWindow(main, from, to);
+    const Window moved = session.Current(main);
+
+    // The window takes the pointer again, not the Key Settings dialog.
+    const POINT button = Centre(backlightButton);
+    session.MoveTo(moved, button.x, button.y);
+    WaitLit("the backlight button", moved, backlightButton, unlit);
+    EXPECT_EQ(session.Windows().size(), 1u) << session.Describe();
+    const Window now = session.Current(main);
+    EXPECT_TRUE(Near(now.x, main.x + to.x - from.x) && Near(now.y, main.y + to.y - from.y))
+        << "from " << main.x << "," << main.y << " to " << now.x << "," << now.y;
+    EXPECT_EQ(now.x, moved.x) << "moved with no button held";
+    EXPECT_EQ(now.y, moved.y);
+}
+
+TEST_P(DragX11, AQuickClickWithASlightMoveLeavesNothingFollowingThePointer)
+{
+    // The release is made before the press's first move is read: a click,
+    // which leaves the window where it was.
+    Start();
+    const RECT backlightButton = MainButton(mainids::kBacklightButton);
+    const auto unlitMain = Unlit(main, MainBackground(), backlightButton);
+    const POINT background = MainBackground();
+    session.Twitch(main, background.x, background.y, 3, 3);
+    const POINT button = Centre(backlightButton);
+    session.MoveTo(main, button.x, button.y);
+    WaitLit("the backlight button", main, backlightButton, unlitMain);
+    const Window mainAfter = session.Current(main);
+    EXPECT_EQ(mainAfter.x, main.x);
+    EXPECT_EQ(mainAfter.y, main.y);
+
+    OpenBacklight();
+    const RECT defaultButton = BacklightItem(backlight::kDefaultButton);
+    const auto unlitDialog = Unlit(dialog, Title(), defaultButton);
+    const POINT title = Title();
+    session.Twitch(dialog, title.x, title.y, 3, 3);
+    const POINT target = Centre(defaultButton);
+    session.MoveTo(dialog, target.x, target.y);
+    WaitLit("the Default button", dialog, defaultButton, unlitDialog);
+    const Window dialogAfter = session.Current(dialog);
+    EXPECT_EQ(dialogAfter.x, dialog.x);
+    EXPECT_EQ(dialogAfter.y, dialog.y);
+}
+
+TEST_P(DragX11, AReleaseBeforeTheWindowManagerTakesTheDragLeavesNothingFollowingThePointer)
+{
+    if (!GetParam())
+        GTEST_SKIP() << "a window manager's drag";
+    Start();
+    const RECT backlightButton = MainButton(mainids::kBacklightButton);
+    const auto unlit = Unlit(main, MainBackground(), backlightButton);
+
+    // The window manager reads the program's request only after the release.
+    const POINT from = MainBackground();
+    session.MoveTo(main, from.x, from.y);
+    session.ButtonDown();
+    session.SyncWithWindowManager(); // it has passed the press on
+    session.PauseWindowManager(true);
+    session.MoveTo(main, from.x + 20, from.y + 10);
+    session.WaitForPointerFree(); // let go for the window manager to take
+    session.ButtonUp();
+    // The program has read the release once the button under the pointer
+    // lights up.
+    const POINT button = Centre(backlightButton);
+    session.MoveTo(main, button.x, button.y);
+    WaitLit("the backlight button", main, backlightButton, unlit);
+    session.PauseWindowManager(false);
+    session.SyncWithWindowManager();
+
+    // No drag runs: the pointer is free, and moving it moves no window.
+    session.WaitForPointerFree();
+    session.MoveTo(main, from.x, from.y);
+    session.SyncWithWindowManager();
+    const Window after = session.Current(main);
+    EXPECT_EQ(after.x, main.x);
+    EXPECT_EQ(after.y, main.y);
+}
+
+TEST_P(DragX11, APressOnAKeyReleasedOnTheTitleKeepsTheDialogAndItsEdits)
+{
+    Start();
+    OpenBacklight();
+    TypeColour(2, "c86400");
+    session.WaitUntil("key 2's new ring", [&] { return Ring(2) == 0xC86400; });
+    const RECT write = BacklightItem(backlight::kWriteButton);
+    const auto unlit = Unlit(dialog, Title(), write);
+
+    const POINT key = Centre(BacklightItem(KeyItemId(5)));
+    const POINT title = Title();
+    session.MoveTo(dialog, key.x, key.y);
+    session.ButtonDown();
+    for (int i = 1; i <= 4; ++i)
+        session.MoveTo(dialog, key.x + (title.x - key.x) * i / 4, key.y + (title.y - key.y) * i / 4);
+    session.ButtonUp();
+
+    // Still open, and the colour not yet kept reaches the keyboard.
+    const POINT button = Centre(write);
+    session.MoveTo(dialog, button.x, button.y);
+    WaitLit("the Write button", dialog, write, unlit);
+    session.ClickItem(dialog, write);
+    session.WaitUntil("key 2's colour on the keyboard", [&] {
+        return session.Keyboard().WithState([](sim::SimDeviceState& s) {
+            return s.light[3] == 200 && s.light[4] == 100 && s.light[5] == 0;
+        });
+    });
+}
+
+TEST_P(DragX11, WhileTheButtonIsHeldTheItemUnderThePointerLightsAndTheReleaseActsThere)
+{
+    session.Keyboard().WithState([](sim::SimDeviceState& s) { s.light.fill(0x20); });
+    Start();
+    OpenBacklight();
+    const RECT cancel = BacklightItem(backlight::kCancelButton);
+    const RECT read = BacklightItem(backlight::kReadButton);
+    const auto unlitCancel = Unlit(dialog, Title(), cancel);
+    const auto unlitRead = Unlit(dialog, Title(), read);
+
+    const POINT from = Centre(cancel);
+    const POINT to = Centre(read);
+    session.MoveTo(dialog, from.x, from.y);
+    WaitLit("Cancel", dialog, cancel, unlitCancel);
+    session.ButtonDown();
+    for (int i = 1; i <= 4; ++i)
+        session.MoveTo(dialog, from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);
+    WaitLit("Read, with the button held,", dialog, read, unlitRead);
+    session.WaitUntil("Cancel dark again", [&] { return session.Pixels(dialog, cancel) == unlitCancel; });
+
+    // Read acts, and the dialog shows the keyboard's colours.
+    session.ButtonUp();
+    session.WaitUntil("the keyboard's colours as rings", [&] { return Ring(2) == 0x202020; });
+}
+
+TEST_P(DragX11, AQuickClickWithASlightMoveOnTheSizingStripLeavesTheSizeAsItWas)
+{
+    Start();
+    const RECT backlightButton = MainButton(mainids::kBacklightButton);
+    const auto unlit = Unlit(main, MainBackground(), backlightButton);
+    session.Twitch(main, main.width - 3, main.height / 2, 3, 3);
+    const POINT button = Centre(backlightButton);
+    session.MoveTo(main, button.x, button.y);
+    WaitLit("the backlight button", main, backlightButton, unlit);
+    const Window after = session.Current(main);
+    EXPECT_EQ(after.width, main.width);
+    EXPECT_EQ(after.height, main.height);
+}
+
+TEST_P(DragX11, TheSizingStripDraggedSizesTheWindowByThePointersMove)
+{
+    Start();
+    const POINT from{main.width - 3, main.height / 2};
+    session.MoveTo(main, from.x, from.y);
+    session.ButtonDown();
+    const int width = main.width + 40;
+    session.WaitUntil("the window to grow with the pointer", [&] {
+        session.MoveTo(main, from.x + 41, from.y);
+        session.MoveTo(main, from.x + 40, from.y);
+        return session.Current(main).width == width;
+    });
+    session.ButtonUp();
+    session.WaitForPointerFree();
+
+    const RECT backlightButton = MainButton(mainids::kBacklightButton);
+    const auto unlit = Unlit(main, MainBackground(), backlightButton);
+    const POINT button = Centre(backlightButton);
+    session.MoveTo(main, button.x, button.y);
+    WaitLit("the backlight button", main, backlightButton, unlit);
+    const Window after = session.Current(main);
+    EXPECT_EQ(after.width, width) << "sized with no button held";
+    EXPECT_EQ(after.height, main.height);
+    EXPECT_EQ(after.x, main.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DragX11, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "UnderAWindowManager" : "WithoutAWindowManager";
+                         });
+
+} // namespace
