@@ -1,6 +1,6 @@
-// The main window as a desktop's window manager and task bar see it, Qt's
-// own dialogs in the desktop's language, and the keyboard the program lets
-// go of as it ends.
+// The main window as a desktop's window manager and task bar see it, its
+// questions as they reach the screen, Qt's own dialogs in the desktop's
+// language, and the keyboard the program lets go of as it ends.
 #include "app/firmware/FirmwareIds.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -87,6 +88,39 @@ TEST(MainX11, QtsOwnDialogsSpeakTheDesktopsLanguage)
         const Window chooser = session.WaitForNewWindow("the colour dialog", before);
         EXPECT_EQ(session.WmName(chooser), c.title);
     }
+}
+
+// A message box is on screen drawn: mostly its light face, with dark
+// letters on it; neither a rectangle of one colour nor what lay beneath.
+bool ShowsTextOnAFace(X11Session& session, const Window& box)
+{
+    int face = 0, letters = 0;
+    session.AnyPixel(box, {0, 0, box.width, box.height}, [&](unsigned rgb) {
+        const unsigned r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+        face += std::min({r, g, b}) > 0xC0;
+        letters += std::max({r, g, b}) < 0x60;
+        return false; // every pixel counted
+    });
+    return face * 2 > box.width * box.height && letters > 0;
+}
+
+// The question the program opens as its window first shows, and one opened
+// later by a click, reach the screen drawn.
+TEST(MainX11, TheReadAndExitQuestionsShowTheirTextAndButtons)
+{
+    X11Session session;
+    session.StartProgram();
+    const Window main = session.WaitForWindow("main window", [](const Window& w) { return w.width > 600; });
+    const Window readQuestion = session.WaitForNewWindow("read question", {main});
+    session.WaitUntil("the read question drawn", [&] { return ShowsTextOnAFace(session, readQuestion); });
+    session.WaitForFocus("read question", readQuestion);
+    session.Tap(XK_Escape);
+    session.WaitForWindowGone("read question", readQuestion);
+
+    const auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kExitButton));
+    const Window exitQuestion = session.WaitForNewWindow("the exit question", before);
+    session.WaitUntil("the exit question drawn", [&] { return ShowsTextOnAFace(session, exitQuestion); });
 }
 
 // Whether the keyboard takes another host now, as a copy of the program
