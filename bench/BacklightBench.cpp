@@ -8,8 +8,6 @@
 #include "app/mainwindow/CQerlApp.h"
 #include "bench/GuiBenchSupport.h"
 
-#include <QImage>
-
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -21,10 +19,7 @@ constexpr float kScale = 2.0f;
 void BM_BacklightRepaint(benchmark::State& state)
 {
     CAppData data;
-    data.DeviceType = 1;
-    data.Scale = kScale;
-    data.DialogScale = kScale;
-    data.Language = TheAppData().Language;
+    benchsupport::AtScale(data, kScale);
     for (int key = 1; key < kKeySlots; ++key)
         data.KeyLightTable[key][key % 3] = key * 2;
     CQerlDialogBkLightSettings dialog(data);
@@ -36,12 +31,7 @@ void BM_BacklightRepaint(benchmark::State& state)
         const RECT r = FindItem(dialog.Items, id)->Rect;
         pointer.push_back({r.left + 2, r.top + 2});
     }
-    std::size_t next = 0;
-    for (auto _ : state) {
-        dialog.MousePoint = pointer[next++ % pointer.size()];
-        QImage frame = dialog.Render();
-        benchmark::DoNotOptimize(frame);
-    }
+    benchsupport::Repaints(state, dialog, pointer);
 }
 BENCHMARK(BM_BacklightRepaint)->Unit(benchmark::kMillisecond);
 

@@ -29,9 +29,7 @@ protected:
 void BM_FirmwareDialogRepaint(benchmark::State& state)
 {
     CAppData data;
-    data.DeviceType = 1;
-    data.DialogScale = kScale;
-    data.Language = TheAppData().Language;
+    benchsupport::AtScale(data, kScale);
     BenchDialog dialog(data);
     dialog.OnInitDialog();
     dialog.ProgressPercent = 33;
@@ -39,12 +37,7 @@ void BM_FirmwareDialogRepaint(benchmark::State& state)
     for (const KeyItem& item : dialog.Items)
         if (item.Id == firmwareids::kOpenButton || item.Id == firmwareids::kUpdateButton)
             pointer.push_back({item.Rect.left + 2, item.Rect.top + 2});
-    std::size_t next = 0;
-    for (auto _ : state) {
-        dialog.MousePoint = pointer[next++ % pointer.size()];
-        QImage frame = dialog.Render();
-        benchmark::DoNotOptimize(frame);
-    }
+    benchsupport::Repaints(state, dialog, pointer);
 }
 BENCHMARK(BM_FirmwareDialogRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
-// What the window repaint benchmarks share: the floor every repaint pays
-// (one stretch of a whole canvas to the window's size) and a main that
-// starts Qt with the bundle's art of one DeviceType.
+// What the window repaint benchmarks share: the data a window opens on, the
+// repaint loop, the floor every repaint pays (one stretch of a whole canvas
+// to the window's size) and a main that starts Qt with the bundle's art of
+// one DeviceType.
 #pragma once
 
 #include "app/data/CAppData.h"
@@ -14,10 +15,35 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace benchsupport {
+
+// The first DeviceType at scale, in the language the benchmarks run in.
+inline void AtScale(CAppData& data, float scale)
+{
+    data.DeviceType = 1;
+    data.Scale = scale;
+    data.DialogScale = scale;
+    data.Language = TheAppData().Language;
+}
+
+// One full repaint of window per iteration, with the pointer on each of
+// pointer's points in turn (where it is when there are none).
+template <class Window>
+void Repaints(benchmark::State& state, Window& window, const std::vector<POINT>& pointer = {})
+{
+    std::size_t next = 0;
+    for (auto _ : state) {
+        if (!pointer.empty())
+            window.MousePoint = pointer[next++ % pointer.size()];
+        QImage frame = window.Render();
+        benchmark::DoNotOptimize(frame);
+    }
+}
 
 inline void StretchFloor(benchmark::State& state, CBitmap& background, float scale)
 {

@@ -8,8 +8,6 @@
 #include "app/mainwindow/CQerlApp.h"
 #include "bench/GuiBenchSupport.h"
 
-#include <QImage>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,10 +17,7 @@ constexpr float kScale = 2.0f;
 void BM_MultiSelectRepaint(benchmark::State& state)
 {
     CAppData data;
-    data.DeviceType = 1;
-    data.Scale = kScale;
-    data.DialogScale = kScale;
-    data.Language = TheAppData().Language;
+    benchsupport::AtScale(data, kScale);
     for (int key = 1; key < kKeySlots; ++key)
         data.MultiKeyExchange.KeyColours[key][key % 3] = 40 + key;
     CQerlDialogBkLightMultiSelect dialog(data);
@@ -32,10 +27,7 @@ void BM_MultiSelectRepaint(benchmark::State& state)
             dialog.OnLButtonUp(0, {item.Rect.left + 1, item.Rect.top + 1});
     const RECT button = FindItem(dialog.Items, multiselect::kSetColorButton)->Rect;
     dialog.MousePoint = {button.left + 2, button.top + 2};
-    for (auto _ : state) {
-        QImage frame = dialog.Render();
-        benchmark::DoNotOptimize(frame);
-    }
+    benchsupport::Repaints(state, dialog);
 }
 BENCHMARK(BM_MultiSelectRepaint)->Unit(benchmark::kMillisecond);
 

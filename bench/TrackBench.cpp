@@ -8,8 +8,6 @@
 #include "app/track/TrackIds.h"
 #include "bench/GuiBenchSupport.h"
 
-#include <QImage>
-
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -21,10 +19,7 @@ constexpr float kScale = 2.0f;
 void BM_TrackPageRepaint(benchmark::State& state)
 {
     CAppData data;
-    data.DeviceType = 1;
-    data.Scale = kScale;
-    data.DialogScale = kScale;
-    data.Language = TheAppData().Language;
+    benchsupport::AtScale(data, kScale);
     data.TrackedKey = 30;
     QerlDialogTrack page(data);
     page.OnInitDialog();
@@ -36,12 +31,7 @@ void BM_TrackPageRepaint(benchmark::State& state)
         const RECT r = FindKey(page.Items, key)->Rect;
         pointer.push_back({r.left + 2, r.top + 2});
     }
-    std::size_t next = 0;
-    for (auto _ : state) {
-        page.MousePoint = pointer[next++ % pointer.size()];
-        QImage frame = page.Render();
-        benchmark::DoNotOptimize(frame);
-    }
+    benchsupport::Repaints(state, page, pointer);
 }
 BENCHMARK(BM_TrackPageRepaint)->Unit(benchmark::kMillisecond);
 

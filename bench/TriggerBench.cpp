@@ -10,8 +10,6 @@
 #include "app/trigger/TriggerSetIds.h"
 #include "bench/GuiBenchSupport.h"
 
-#include <QImage>
-
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -23,10 +21,7 @@ constexpr float kScale = 2.0f;
 
 void SetUpData(CAppData& data)
 {
-    data.DeviceType = 1;
-    data.Scale = kScale;
-    data.DialogScale = kScale;
-    data.Language = TheAppData().Language;
+    benchsupport::AtScale(data, kScale);
     for (int key = 1; key < kKeySlots; ++key)
         data.KeyTriggerTable[key] = {6 + key % 28, 36 - key % 20, key % 5};
     data.EditedTrigger = {8, 35, 2};
@@ -46,12 +41,7 @@ void BM_TriggerPageRepaint(benchmark::State& state)
         if (item.Id == triggerids::kReadButton || item.KeyNumber == 30)
             pointer.push_back({item.Rect.left + 2, item.Rect.top + 2});
     }
-    std::size_t next = 0;
-    for (auto _ : state) {
-        page.MousePoint = pointer[next++ % pointer.size()];
-        QImage frame = page.Render();
-        benchmark::DoNotOptimize(frame);
-    }
+    benchsupport::Repaints(state, page, pointer);
 }
 BENCHMARK(BM_TriggerPageRepaint)->Unit(benchmark::kMillisecond);
 
@@ -62,11 +52,7 @@ void BM_TriggerEditorRepaint(benchmark::State& state)
     QerlDialogTriggerSet editor(data);
     editor.OnInitDialog();
     const RECT plus = FindItem(editor.Items, triggersetids::kUpperPlus)->Rect;
-    for (auto _ : state) {
-        editor.MousePoint = {plus.left + 1, plus.top + 1};
-        QImage frame = editor.Render();
-        benchmark::DoNotOptimize(frame);
-    }
+    benchsupport::Repaints(state, editor, {{plus.left + 1, plus.top + 1}});
 }
 BENCHMARK(BM_TriggerEditorRepaint)->Unit(benchmark::kMillisecond);
 

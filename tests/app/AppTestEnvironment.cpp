@@ -1,15 +1,12 @@
 #include "tests/app/AppTestEnvironment.h"
 
-#include "platform/gui/GuiPlatform.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SkinnedWindowEnvironment.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace apptest {
 
@@ -55,30 +52,8 @@ void WriteBundle(const QString& folder, const std::vector<UINT>& ids)
 
 namespace {
 
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        qt_ = std::make_unique<testsupport::QtTestApp<QApplication>>();
-        platform_ = std::make_unique<GuiPlatform>();
-        app_ = std::make_unique<CQerlApp>();
-        app_->CreateDrawingResources();
-        InstallTestArt(*app_);
-    }
-    void TearDown() override
-    {
-        app_.reset();
-        platform_.reset();
-        qt_.reset();
-    }
-
-private:
-    std::unique_ptr<testsupport::QtTestApp<QApplication>> qt_;
-    std::unique_ptr<GuiPlatform> platform_;
-    std::unique_ptr<CQerlApp> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(
+    new testsupport::SkinnedWindowEnvironment([] { InstallTestArt(TheApp()); }));
 
 } // namespace
 

@@ -78,12 +78,7 @@ protected:
         dialog->OnInitDialog();
         return dialog;
     }
-    static void Click(TestDialog& dialog, int id)
-    {
-        const KeyItem* item = FindItem(dialog.Items, id);
-        ASSERT_NE(item, nullptr) << id;
-        dialog.OnLButtonUp(0, Centre(item->Rect));
-    }
+    static void Click(TestDialog& dialog, int id) { testsupport::ClickItem(dialog, id); }
     static void ClickCaption(TestDialog& dialog, int id)
     {
         for (const KeyItem& item : dialog.Items)

@@ -9,6 +9,7 @@
 #include "app/mainwindow/rules/MainCommands.h"
 #include "platform/gui/ScriptedServices.h"
 #include "tests/app/AppTestEnvironment.h"
+#include "tests/support/ItemClicks.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -95,13 +96,7 @@ protected:
         ASSERT_NE(layout, nullptr);
         FillMainLayout(*layout, deviceType, window.Items);
     }
-    void Click(int id)
-    {
-        const int slot = window.FindItemById(id);
-        ASSERT_GE(slot, 0) << id;
-        const RECT& r = window.Items[slot].Rect;
-        window.OnLButtonUp(0, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    }
+    void Click(int id) { testsupport::ClickItem(window, id); }
     int FirstKeyId() const
     {
         for (const KeyItem& item : window.Items)

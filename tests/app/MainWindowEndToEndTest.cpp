@@ -11,9 +11,10 @@
 #include "resources/BundleArt.h"
 #include "resources/MainArt.h"
 #include "resources/ResourceIds.h"
-#include "tests/support/Artefacts.h"
 #include "tests/app/AppTestEnvironment.h"
 #include "tests/sim/SimTestSupport.h"
+#include "tests/support/Artefacts.h"
+#include "tests/support/ItemClicks.h"
 
 #include <QDir>
 #include <QImage>
@@ -110,13 +111,7 @@ protected:
         apptest::InstallTestArt(TheApp());
     }
 
-    void Click(int id)
-    {
-        const int slot = window.FindItemById(id);
-        ASSERT_GE(slot, 0) << id;
-        const RECT& r = window.Items[static_cast<std::size_t>(slot)].Rect;
-        window.OnLButtonUp(0, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    }
+    void Click(int id) { testsupport::ClickItem(window, id); }
 
     const ModelFamily* family = nullptr;
     int deviceType = 0;

@@ -13,6 +13,7 @@
 #include "platform/gui/ScriptedServices.h"
 #include "tests/app/AppTestEnvironment.h"
 #include "tests/sim/SimTestSupport.h"
+#include "tests/support/ItemClicks.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -114,13 +115,7 @@ protected:
         return result;
     }
 
-    void Click(int id)
-    {
-        const int slot = window->FindItemById(id);
-        ASSERT_GE(slot, 0) << id;
-        const RECT& r = window->Items[slot].Rect;
-        window->OnLButtonUp(0, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    }
+    void Click(int id) { testsupport::ClickItem(*window, id); }
     LRESULT Tray(WPARAM id, UINT mouse) { return window->SendMessage(WM_TRAY_NOTIFY, id, mouse); }
 
     simtest::SimFolder folder;

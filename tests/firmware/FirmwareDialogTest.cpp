@@ -12,6 +12,7 @@
 #include "resources/BundleArt.h"
 #include "sim/SimKeyboard.h"
 #include "tests/sim/SimTestSupport.h"
+#include "tests/support/ItemClicks.h"
 #include "tests/support/SkinnedWindowEnvironment.h"
 
 #include <QCoreApplication>
@@ -84,15 +85,7 @@ public:
     int percentAtQuit = -1;
     ScriptedServices* services = nullptr;
 
-    void Click(int id)
-    {
-        for (const KeyItem& item : Items)
-            if (item.Id == id) {
-                OnLButtonUp(0, {(item.Rect.left + item.Rect.right) / 2, (item.Rect.top + item.Rect.bottom) / 2});
-                return;
-            }
-        ADD_FAILURE() << "no item " << id;
-    }
+    void Click(int id) { testsupport::ClickItem(*this, id); }
 
 protected:
     bool ReadVersion(wchar_t* text) override

@@ -2,15 +2,12 @@
 
 #include "app/data/CAppData.h"
 #include "app/mainwindow/CQerlApp.h"
-#include "platform/gui/GuiPlatform.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SkinnedWindowEnvironment.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace keyassigntest {
 
@@ -21,54 +18,34 @@ QImage Plain(int width, int height, QColor colour)
     return testsupport::PlainPicture(QSize(width, height), colour);
 }
 
-class KeyAssignEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        qt_ = std::make_unique<testsupport::QtTestApp<QApplication>>();
-        platform_ = std::make_unique<GuiPlatform>();
-        app_ = std::make_unique<CQerlApp>();
-        app_->CreateDrawingResources();
-        const QColor colours[3] = {QColor(40, 40, 40), QColor(0, 200, 0), QColor(200, 0, 0)};
-        for (int i = 0; i < 3; ++i) {
-            for (auto& page : app_->KeyMapBitmaps)
-                page[i] = CBitmap(Plain(580, 370, colours[i]));
-            app_->VirtualBitmaps[i] = CBitmap(Plain(920, 345, colours[i]));
-        }
-        app_->ScrollBarBitmap = CBitmap(Plain(162, 54, colours[0]));
-        // The main window and the progress dialog, for the tests that run a
-        // key write as the main window does.
-        for (int i = 0; i < 3; ++i) {
-            app_->MainBitmaps[i] = CBitmap(Plain(1400, 560, colours[i]));
-            app_->ProgressBitmaps[i] = CBitmap(Plain(400, 260, colours[i]));
-        }
+// Plain art for the dialog, the picker and the scroll bar, and for the main
+// window and the progress dialog, for the tests that run a key write as the
+// main window does.
+void InstallPlainArt()
+{
+    CQerlApp& app = TheApp();
+    const QColor colours[3] = {QColor(40, 40, 40), QColor(0, 200, 0), QColor(200, 0, 0)};
+    for (int i = 0; i < 3; ++i) {
+        for (auto& page : app.KeyMapBitmaps)
+            page[i] = CBitmap(Plain(580, 370, colours[i]));
+        app.VirtualBitmaps[i] = CBitmap(Plain(920, 345, colours[i]));
+        app.MainBitmaps[i] = CBitmap(Plain(1400, 560, colours[i]));
+        app.ProgressBitmaps[i] = CBitmap(Plain(400, 260, colours[i]));
     }
-    void TearDown() override
-    {
-        app_.reset();
-        platform_.reset();
-        qt_.reset();
-    }
-
-private:
-    std::unique_ptr<testsupport::QtTestApp<QApplication>> qt_;
-    std::unique_ptr<GuiPlatform> platform_;
-    std::unique_ptr<CQerlApp> app_;
-};
+    app.ScrollBarBitmap = CBitmap(Plain(162, 54, colours[0]));
+}
 
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new KeyAssignEnvironment);
+    ::testing::AddGlobalTestEnvironment(new testsupport::SkinnedWindowEnvironment(InstallPlainArt));
 
 } // namespace
 
 DialogFixtureBase::DialogFixtureBase()
 {
-    SetClock(&clock);
     CAppData& app = TheAppData();
-    app.DeviceType = 1;
     app.InitKeyTables();
+    // Filling the tables starts the program in Chinese.
     app.Language = "en-US";
-    app.DialogScale = 1.0f;
     app.CurrentKey = 30;
     app.CurrentLevel = 0;
     app.ProgramPage = 0;
@@ -84,11 +61,6 @@ DialogFixtureBase::DialogFixtureBase()
     app.PredefinedCombo.Clear();
     app.PredefinedMacro.Clear();
     app.PredefinedEmu.Clear();
-}
-
-DialogFixtureBase::~DialogFixtureBase()
-{
-    SetClock(nullptr);
 }
 
 } // namespace keyassigntest

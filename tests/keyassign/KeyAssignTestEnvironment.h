@@ -3,19 +3,16 @@
 // scroll bar, and a catalogue-ready CAppData.
 #pragma once
 
-#include "platform/gui/FakeClock.h"
-#include "platform/gui/ScriptedServices.h"
+#include "tests/support/WindowTestFixture.h"
 
 namespace keyassigntest {
 
-// Installs a fake clock and scripted services for one test and puts the
-// application data back to a known state: DeviceType 1, English, scale 1.
-class DialogFixtureBase {
+// The shared start of a window test (a fake clock, scripted services,
+// DeviceType 1, English, scale 1), with the key tables filled and nothing
+// assigned to any key: key 30 of level 0 and program page 0 current.
+class DialogFixtureBase : public testsupport::WindowTestFixture {
 public:
     DialogFixtureBase();
-    ~DialogFixtureBase();
-    FakeClock clock;
-    ScriptedServices services;
 };
 
 } // namespace keyassigntest

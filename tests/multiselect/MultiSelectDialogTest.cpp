@@ -40,12 +40,7 @@ protected:
         dialog->OnInitDialog();
         return dialog;
     }
-    static void Click(Dialog& dialog, int id)
-    {
-        const KeyItem* item = FindItem(dialog.Items, id);
-        ASSERT_NE(item, nullptr) << id;
-        dialog.OnLButtonUp(0, Centre(item->Rect));
-    }
+    static void Click(Dialog& dialog, int id) { testsupport::ClickItem(dialog, id); }
     static void ClickKey(Dialog& dialog, int key) { Click(dialog, KeyItemId(key)); }
     // The title and the caption share their ids with the close box and the
     // button listed before them: they are found by their fixed slots.
@@ -264,18 +259,18 @@ TEST_F(MultiSelect, PaintsFramesMarksAndTheButtonUnderThePointer)
             }
             EXPECT_EQ(frame.pixel(Centre(r).x, r.top - 1), f.colour) << f.key;
             EXPECT_EQ(frame.pixel(Centre(r).x, r.bottom), f.colour) << f.key;
-            EXPECT_EQ(frame.pixel(Centre(r).x, r.top), multiselecttest::kBackground.rgb()) << "the frame lies outside";
+            EXPECT_EQ(frame.pixel(Centre(r).x, r.top), testsupport::kPlainBackground.rgb()) << "the frame lies outside";
         }
 
         const POINT onKey = Centre(FindKey(dialog->Items, 5)->Rect);
         dialog->MousePoint = onKey;
-        EXPECT_EQ(dialog->Render().pixel(onKey.x, onKey.y), multiselecttest::kBackground.rgb()) << "hover lights no key";
+        EXPECT_EQ(dialog->Render().pixel(onKey.x, onKey.y), testsupport::kPlainBackground.rgb()) << "hover lights no key";
         ClickKey(*dialog, 5);
-        EXPECT_EQ(dialog->Render().pixel(onKey.x, onKey.y), multiselecttest::kLit.rgb());
+        EXPECT_EQ(dialog->Render().pixel(onKey.x, onKey.y), testsupport::kPlainLit.rgb());
         // Left of the caption, which starts inside the button.
         const RECT button = FindItem(dialog->Items, kSetColorButton)->Rect;
         dialog->MousePoint = {button.left + 2, button.bottom - 3};
-        EXPECT_EQ(dialog->Render().pixel(button.left + 2, button.bottom - 3), multiselecttest::kLit.rgb());
+        EXPECT_EQ(dialog->Render().pixel(button.left + 2, button.bottom - 3), testsupport::kPlainLit.rgb());
     }
 }
 

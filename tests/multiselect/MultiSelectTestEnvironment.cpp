@@ -21,8 +21,8 @@ namespace {
 void InstallPlainArt()
 {
     CQerlApp& app = TheApp();
-    app.MultiSelectBitmaps[0] = CBitmap(testsupport::PlainPicture(QSize(1900, 720), kBackground));
-    app.MultiSelectBitmaps[1] = CBitmap(testsupport::PlainPicture(QSize(1900, 720), kLit));
+    app.MultiSelectBitmaps[0] = CBitmap(testsupport::PlainPicture(QSize(1900, 720), testsupport::kPlainBackground));
+    app.MultiSelectBitmaps[1] = CBitmap(testsupport::PlainPicture(QSize(1900, 720), testsupport::kPlainLit));
 }
 
 void InstallGeneratedArt(int deviceType)
@@ -34,7 +34,5 @@ void InstallGeneratedArt(int deviceType)
 }
 
 Fixture::Fixture() { TheAppData().MultiKeyExchange = {}; }
-
-Fixture::~Fixture() { InstallPlainArt(); }
 
 } // namespace multiselecttest

@@ -35,4 +35,12 @@ public:
     ScriptedServices services;
 };
 
+// A window's fixture whose tests may install other art: its plain art,
+// installed by InstallPlainArt, is put back after each test.
+template <void (*InstallPlainArt)()>
+class PlainArtFixture : public WindowTestFixture {
+public:
+    ~PlainArtFixture() { InstallPlainArt(); }
+};
+
 } // namespace testsupport

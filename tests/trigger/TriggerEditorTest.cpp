@@ -140,7 +140,7 @@ TEST_F(TriggerEditor, StepsStopAtTheRangeAndTheGapAndTheFieldsFollow)
 // scale and in both languages each caption's letters stay clear of them.
 TEST_F(TriggerEditor, NoCaptionIsHiddenUnderAValueField)
 {
-    const QRgb background = triggertest::kBackground.rgb();
+    const QRgb background = testsupport::kPlainBackground.rgb();
     for (const char* language : {"en-US", "zh-CN"}) {
         for (float scale : {0.5f, 0.6667f, 0.7111f, 0.75f, 0.8333f, 1.0f, 1.5f, 2.0f}) {
             SCOPED_TRACE(std::string(language) + " at " + std::to_string(scale));

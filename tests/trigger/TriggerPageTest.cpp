@@ -72,12 +72,7 @@ protected:
         page->OnInitDialog();
         return page;
     }
-    static void Click(TestPage& page, int id)
-    {
-        const KeyItem* item = FindItem(page.Items, id);
-        ASSERT_NE(item, nullptr) << id;
-        page.OnLButtonUp(0, Centre(item->Rect));
-    }
+    static void Click(TestPage& page, int id) { testsupport::ClickItem(page, id); }
     static void ClickKey(TestPage& page, int key) { Click(page, KeyItemId(key)); }
     static int Marked(const TestPage& page)
     {

@@ -30,12 +30,12 @@ CBitmap Generated(int id) { return CBitmap(resart::RenderBitmap(id)); }
 void InstallPlainArt()
 {
     CQerlApp& app = TheApp();
-    app.TriggerBitmaps[0] = Plain(1300, 720, kBackground);
-    app.TriggerBitmaps[1] = Plain(1300, 720, kLit);
+    app.TriggerBitmaps[0] = Plain(1300, 720, testsupport::kPlainBackground);
+    app.TriggerBitmaps[1] = Plain(1300, 720, testsupport::kPlainLit);
     for (int i = 0; i < 3; ++i) {
-        app.TrackBitmaps[i] = Plain(1300, 720, i == 0 ? kBackground : kLit);
-        app.TriggerSetBitmaps[i] = Plain(364, 244, i == 0 ? kBackground : kLit);
-        app.ProgressBitmaps[i] = Plain(400, 260, i == 0 ? kBackground : kLit);
+        app.TrackBitmaps[i] = Plain(1300, 720, i == 0 ? testsupport::kPlainBackground : testsupport::kPlainLit);
+        app.TriggerSetBitmaps[i] = Plain(364, 244, i == 0 ? testsupport::kPlainBackground : testsupport::kPlainLit);
+        app.ProgressBitmaps[i] = Plain(400, 260, i == 0 ? testsupport::kPlainBackground : testsupport::kPlainLit);
     }
 }
 
@@ -58,7 +58,5 @@ Fixture::Fixture()
     for (KeyTrigger& t : app.KeyTriggerTable)
         t = {10, 25, 0};
 }
-
-Fixture::~Fixture() { InstallPlainArt(); }
 
 } // namespace triggertest

@@ -6,6 +6,7 @@
 #include "app/backlight/MultiSelectIds.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
+#include "tests/x11/KeyBytes.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>
@@ -20,13 +21,10 @@ namespace {
 using x11test::Window;
 using x11test::X11Session;
 
-using Triple = std::array<int, 3>;
+using x11test::Triple;
 
-Triple Wire(const sim::SimDeviceState& s, int key)
-{
-    const auto at = static_cast<std::size_t>(3 * (key - 1));
-    return {s.light[at], s.light[at + 1], s.light[at + 2]};
-}
+// The key's bytes as the keyboard holds them.
+Triple Wire(const sim::SimDeviceState& s, int key) { return x11test::KeyBytes(s.light, key); }
 
 // The amber edge of a marked key in the lit picture.
 bool Amber(unsigned rgb)

@@ -5,6 +5,7 @@
 #include "app/trigger/TriggerIds.h"
 #include "app/trigger/TriggerSetIds.h"
 #include "app/trigger/rules/TriggerGeometry.h"
+#include "tests/x11/KeyBytes.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>
@@ -22,13 +23,10 @@ using x11test::X11Session;
 
 constexpr int kRapidTrigger = 83; // the main window's DRT item
 
-using Triple = std::array<int, 3>;
+using x11test::Triple;
 
-Triple Wire(const sim::SimDeviceState& s, int key)
-{
-    const auto at = static_cast<std::size_t>(3 * (key - 1));
-    return {s.trigger[at], s.trigger[at + 1], s.trigger[at + 2]};
-}
+// The key's bytes as the keyboard holds them.
+Triple Wire(const sim::SimDeviceState& s, int key) { return x11test::KeyBytes(s.trigger, key); }
 
 void Store(sim::SimDeviceState& s, int key, const Triple& t)
 {
