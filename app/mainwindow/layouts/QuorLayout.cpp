@@ -1,13 +1,15 @@
 #include "app/keyboards/QuorKeyLabels.h"
 #include "app/mainwindow/layouts/FullCanvas.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
+#include "app/mainwindow/layouts/TulloKeys.h"
 
 namespace {
 
 using namespace mainframe;
 
-// The 108-key numbering without the four media keys: the keypad counts from 88.
-constexpr auto kKeys = MakeKeys(kQuorKeyLabels, std::to_array<RECT>({
+// The 108-key numbering without the four media keys: the keypad counts from 88
+// and stands where Tullo's (keys 92-108) does.
+constexpr auto kKeys = MakeKeys(kQuorKeyLabels, JoinRows(std::to_array<RECT>({
     {124, 169, 170, 217}, // 1 Esc
     {216, 169, 262, 217}, // 2 F1
     {262, 169, 308, 217}, // 3 F2
@@ -95,24 +97,7 @@ constexpr auto kKeys = MakeKeys(kQuorKeyLabels, std::to_array<RECT>({
     {822, 414, 868, 461}, // 85 Left
     {868, 414, 914, 461}, // 86 Down
     {914, 414, 960, 461}, // 87 Right
-    {968, 225, 1014, 272}, // 88 NumLock
-    {1014, 225, 1060, 272}, // 89 KP/
-    {1060, 225, 1106, 272}, // 90 KP*
-    {1106, 225, 1152, 272}, // 91 KP-
-    {968, 272, 1014, 319}, // 92 KP7
-    {1014, 272, 1060, 319}, // 93 KP8
-    {1060, 272, 1106, 319}, // 94 KP9
-    {1106, 272, 1152, 366}, // 95 KP+
-    {968, 319, 1014, 366}, // 96 KP4
-    {1014, 319, 1060, 366}, // 97 KP5
-    {1060, 319, 1106, 366}, // 98 KP6
-    {968, 366, 1014, 413}, // 99 KP1
-    {1014, 366, 1060, 413}, // 100 KP2
-    {1060, 366, 1106, 413}, // 101 KP3
-    {968, 413, 1060, 460}, // 102 KP0
-    {1060, 413, 1106, 460}, // 103 KP.
-    {1106, 366, 1152, 460}, // 104 KPEnter
-}));
+}), RowRange<92, 108>(kTulloKeyRects)));
 
 constexpr auto kLegend = Legend({{
     {312, 483, 382, 503},
