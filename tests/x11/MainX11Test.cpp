@@ -104,11 +104,13 @@ bool ShowsTextOnAFace(X11Session& session, const Window& box)
     return face * 2 > box.width * box.height && letters > 0;
 }
 
+class MainX11Questions : public ::testing::TestWithParam<bool> {};
+
 // The question the program opens as its window first shows, and one opened
-// later by a click, reach the screen drawn.
-TEST(MainX11, TheReadAndExitQuestionsShowTheirTextAndButtons)
+// later by a click, reach the screen drawn, with a window manager and without.
+TEST_P(MainX11Questions, TheReadAndExitQuestionsShowTheirTextAndButtons)
 {
-    X11Session session;
+    X11Session session({.windowManager = GetParam()});
     session.StartProgram();
     const Window main = session.WaitForWindow("main window", [](const Window& w) { return w.width > 600; });
     const Window readQuestion = session.WaitForNewWindow("read question", {main});
@@ -122,6 +124,11 @@ TEST(MainX11, TheReadAndExitQuestionsShowTheirTextAndButtons)
     const Window exitQuestion = session.WaitForNewWindow("the exit question", before);
     session.WaitUntil("the exit question drawn", [&] { return ShowsTextOnAFace(session, exitQuestion); });
 }
+
+INSTANTIATE_TEST_SUITE_P(, MainX11Questions, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "UnderAWindowManager" : "WithoutAWindowManager";
+                         });
 
 // Whether the keyboard takes another host now, as a copy of the program
 // started at once opens it: it serves one host at a time and refuses a
