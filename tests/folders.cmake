@@ -136,6 +136,7 @@ if(KESH_GUI)
             KeyAssignEndToEndTest.cpp
             KeyAssignTestEnvironment.cpp
             KeyMapDialogTest.cpp
+            KeysDuringTheClickWaitTest.cpp
             PickerAndScrollBarTest.cpp
         LIBS kesh_app kesh_sim)
     kesh_add_test_folder(firmware

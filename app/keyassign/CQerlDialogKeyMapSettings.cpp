@@ -41,16 +41,18 @@ INT_PTR CQerlDialogKeyMapSettings::DoModal()
     return result;
 }
 
+// The skinned window lets a waiting click act first, which ends a running
+// capture as that click would; any capture left goes with the dialog.
 void CQerlDialogKeyMapSettings::OnOK()
 {
-    EndAllCaptures();
     CSkinnedDialog::OnOK();
+    EndAllCaptures();
 }
 
 void CQerlDialogKeyMapSettings::OnCancel()
 {
-    EndAllCaptures();
     CSkinnedDialog::OnCancel();
+    EndAllCaptures();
 }
 
 KeyItem* CQerlDialogKeyMapSettings::Item(int id)

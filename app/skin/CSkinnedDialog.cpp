@@ -149,13 +149,9 @@ void CSkinnedDialog::DrawTexts(CDC& window)
 
 void CSkinnedDialog::DeferClick(POINT point, UINT waitMs)
 {
-    if (const auto waiting = std::exchange(deferredClick_, std::nullopt)) {
-        KillTimer(kDeferredClickTimer);
-        const bool wasRunning = IsModalRunning();
-        ClickAt(*waiting);
-        if (wasRunning && !IsModalRunning())
-            return; // the waiting click ended the window
-    }
+    const bool wasRunning = IsModalRunning();
+    if (ActOnWaitingClick() && wasRunning && !IsModalRunning())
+        return; // the waiting click ended the window
     deferredClick_ = point;
     SetTimer(kDeferredClickTimer, waitMs);
 }
@@ -166,18 +162,34 @@ void CSkinnedDialog::DropDeferredClick()
     KillTimer(kDeferredClickTimer);
 }
 
-std::optional<POINT> CSkinnedDialog::TakeDeferredClick(UINT_PTR timerId)
+bool CSkinnedDialog::ActOnWaitingClick()
 {
-    if (timerId != kDeferredClickTimer)
-        return std::nullopt;
+    const auto click = std::exchange(deferredClick_, std::nullopt);
+    if (!click)
+        return false;
     KillTimer(kDeferredClickTimer);
-    return std::exchange(deferredClick_, std::nullopt);
+    ClickAt(*click);
+    return true;
 }
 
 void CSkinnedDialog::OnTimer(UINT_PTR id)
 {
-    if (const auto click = TakeDeferredClick(id))
-        ClickAt(*click);
+    if (id != kDeferredClickTimer)
+        return;
+    KillTimer(kDeferredClickTimer);
+    ActOnWaitingClick();
+}
+
+void CSkinnedDialog::OnOK()
+{
+    ActOnWaitingClick();
+    CDialog::OnOK();
+}
+
+void CSkinnedDialog::OnCancel()
+{
+    ActOnWaitingClick();
+    CDialog::OnCancel();
 }
 
 void CSkinnedDialog::OnPaint()

@@ -35,6 +35,11 @@ public:
     HBRUSH OnCtlColor(CDC* dc, CEdit* control, UINT kind) override;
     // The deferred click's timer lets the waiting click act (see DeferClick).
     void OnTimer(UINT_PTR id) override;
+    // Enter, Esc and the window's close that come while a click still waits
+    // act after that click: a quick choice before them is kept, and a click
+    // on OK or Cancel keeps its own result.
+    void OnOK() override;
+    void OnCancel() override;
 
     float SkinScale() const { return scale_; }
 
@@ -79,8 +84,9 @@ protected:
     // What a click does once its wait is over.
     virtual void ClickAt(POINT /*point*/) {}
     void DropDeferredClick();
-    // On the wait's timer: the waiting click, which is then gone.
-    std::optional<POINT> TakeDeferredClick(UINT_PTR timerId);
+    // The waiting click acts now, so that what the user did after it acts
+    // after it; true when a click was waiting.
+    bool ActOnWaitingClick();
 
     std::span<KeyItem> skinItems_;
     CBitmap* background_ = nullptr;

@@ -81,24 +81,6 @@ void QerlDialogTriggerSet::ClickAt(POINT point)
     }
 }
 
-void QerlDialogTriggerSet::OnOK()
-{
-    ActOnWaitingClick();
-    CSkinnedDialog::OnOK();
-}
-
-void QerlDialogTriggerSet::OnCancel()
-{
-    ActOnWaitingClick();
-    CSkinnedDialog::OnCancel();
-}
-
-void QerlDialogTriggerSet::ActOnWaitingClick()
-{
-    if (const auto click = TakeDeferredClick(kDeferredClickTimer))
-        ClickAt(*click);
-}
-
 void QerlDialogTriggerSet::AfterItems(CDC& memory)
 {
     const std::optional<RECT> bar = GaugeBar(app_.EditedTrigger, app_.DeviceType);

@@ -42,11 +42,6 @@ public:
     void OnLButtonDblClk(UINT flags, POINT point) override;
     // The click after its wait.
     void ClickAt(POINT point) override;
-    // Enter, Esc and the window's close that come while a click still waits
-    // act after that click: a quick step before them is kept, and a click on
-    // OK or Cancel keeps its own result.
-    void OnOK() override;
-    void OnCancel() override;
 
 protected:
     void ScaleSkinItems() override;
@@ -60,7 +55,6 @@ protected:
 
 private:
     static void ShowIn(CEdit& edit, const std::wstring& text);
-    void ActOnWaitingClick();
 
     CAppData& app_;
 };

@@ -18,9 +18,10 @@ QImage Plain(int width, int height, QColor colour)
     return testsupport::PlainPicture(QSize(width, height), colour);
 }
 
-// Plain art for the dialog, the picker and the scroll bar, and for the main
+// Plain art for the dialog, the picker and the scroll bar, for the main
 // window and the progress dialog, for the tests that run a key write as the
-// main window does.
+// main window does, and for the trigger value editor, the other window whose
+// clicks wait.
 void InstallPlainArt()
 {
     CQerlApp& app = TheApp();
@@ -31,6 +32,7 @@ void InstallPlainArt()
         app.VirtualBitmaps[i] = CBitmap(Plain(920, 345, colours[i]));
         app.MainBitmaps[i] = CBitmap(Plain(1400, 560, colours[i]));
         app.ProgressBitmaps[i] = CBitmap(Plain(400, 260, colours[i]));
+        app.TriggerSetBitmaps[i] = CBitmap(Plain(364, 244, colours[i]));
     }
     app.ScrollBarBitmap = CBitmap(Plain(162, 54, colours[0]));
 }

@@ -1,8 +1,8 @@
 // The key assignment dialog in the real program, driven with X11 input: a
 // combination recorded right after a new preset is named with Enter, written
-// and read back, a
-// recorded macro, and keys beyond the main block captured, each written to
-// the simulated keyboard and checked there.
+// and read back, a recorded macro, keys beyond the main block captured, and
+// Esc typed at once after a click on OK, each written to the simulated
+// keyboard and checked there.
 #include "app/keyassign/KeyMapIds.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
@@ -98,6 +98,11 @@ protected:
     {
         ClickItem(kOk);
         session.WaitForWindowGone("key dialog", dialog);
+        WriteAndExpect(expected, layer);
+    }
+
+    void WriteAndExpect(const sim::Report& expected, int layer = 1)
+    {
         // The write runs before its dialog is on screen: a click meant for
         // the main window must wait until that dialog has come and gone.
         const auto before = session.Windows();
@@ -196,6 +201,23 @@ TEST_F(KeyAssignX11, KeysBeyondTheMainBlockAreCaptured)
     session.Tap(XK_b);
     session.WaitUntil("the captured keys", [&] { return session.AnyPixel(dialog, kComboText, Orange); });
     ConfirmAndWrite(Record({0x00, 0xF0, 1, kKeyNumber, 0, 2, 0, kCodeB}));
+}
+
+// Esc typed at once after a click on OK, while the click still waits out
+// its double-click time: OK acts first, so the key keeps its assignment.
+TEST_F(KeyAssignX11, EscRightAfterOkKeepsTheAssignment)
+{
+    OpenDialog();
+    ClickItem(kSingleRecord);
+    WaitForGreen("Stop Rec", kSingleRecordBusy);
+    session.Tap(XK_b);
+    ClickItem(kSingleRecord);
+    session.WaitUntil("Record again", [&] { return !Shows(kSingleRecordBusy, Green); });
+    session.DoAndWaitForWindowGone("key dialog", dialog, [&] {
+        ClickItem(kOk);
+        session.Tap(XK_Escape);
+    });
+    WriteAndExpect(Record({0x00, 0xF0, 1, kKeyNumber, 0, 1, kCodeB}));
 }
 
 } // namespace

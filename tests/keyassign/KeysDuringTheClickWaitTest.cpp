@@ -1,0 +1,218 @@
+// What the user does right after a click, while the click still waits out
+// its double-click time, acts after that click, in every window that makes
+// clicks wait: Enter, Esc and the window's close in the trigger value
+// editor, the key assignment dialog and the on-screen keyboard. Keys travel
+// as real key events, through the keyboard hook's filter.
+#include "app/data/CAppData.h"
+#include "app/keyassign/CQerlDialogKeyMapSettings.h"
+#include "app/keyassign/KeyMapIds.h"
+#include "app/keyassign/QerlDialogVirtual.h"
+#include "app/keyassign/VirtualKeyboardIds.h"
+#include "app/trigger/QerlDialogTriggerSet.h"
+#include "app/trigger/TriggerSetIds.h"
+#include "tests/keyassign/KeyAssignTestEnvironment.h"
+#include "tests/support/ItemClicks.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::Centre;
+
+// The result of a window that the keys left open; the test then ends it.
+constexpr INT_PTR kLeftOpen = 1000;
+
+void Pump()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// A key the hook takes arrives as a posted message, handled at once here.
+void Press(QWidget& window, int qtKey)
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    Pump();
+}
+
+void Release(QWidget& window, int qtKey)
+{
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &release);
+    Pump();
+}
+
+void Tap(QWidget& window, int qtKey)
+{
+    Press(window, qtKey);
+    Release(window, qtKey);
+}
+
+template <class Window>
+POINT At(Window& window, int id)
+{
+    const KeyItem* item = FindItem(window.Items, id);
+    EXPECT_NE(item, nullptr) << id;
+    return item ? Centre(item->Rect) : POINT{-100, -100};
+}
+
+class ClickWait : public ::testing::Test, public keyassigntest::DialogFixtureBase {
+protected:
+    CAppData& app = TheAppData();
+
+    // Runs window modally: script runs once it is up; a window the script
+    // leaves open sees the rest of every wait, then ends with kLeftOpen.
+    INT_PTR Run(CSkinnedDialog& window, const std::function<void()>& script)
+    {
+        QTimer::singleShot(0, &window, [&] {
+            script();
+            QTimer::singleShot(0, &window, [&] {
+                clock.Advance(1000);
+                window.EndDialog(kLeftOpen);
+            });
+        });
+        const INT_PTR result = window.DoModal();
+        Pump(); // the end above, for a window the script ended
+        return result;
+    }
+};
+
+// A window that makes clicks wait, with one item of each kind: a choice (a
+// step, a catalogue entry, a key), OK and Cancel.
+struct Subject {
+    const char* name;
+    std::function<std::unique_ptr<CSkinnedDialog>()> open;
+    // Inside the modal run, before the case's click: the choice OK will keep.
+    std::function<void(CSkinnedDialog&)> prepare;
+    std::function<POINT(CSkinnedDialog&, int target)> at;
+    UINT waitMs;
+    // What Enter and Esc do there when no click waits.
+    INT_PTR enter, esc;
+    // Whether the click on the choice acted, read after the run.
+    std::function<bool(CSkinnedDialog&)> choiceMade;
+    // Whether OK handed the prepared choice over, read after the run.
+    std::function<bool(CSkinnedDialog&)> handedOver;
+};
+
+enum Target { kChoice, kOkItem, kCancelItem };
+enum class After { Enter, Esc, Close };
+
+TEST_F(ClickWait, EnterEscOrTheCloseRightAfterAClickActAfterIt)
+{
+    using Dialog = CQerlDialogKeyMapSettings;
+    const auto media = [](CSkinnedDialog& w, int offset) {
+        return static_cast<Dialog&>(w).Item(keymap::kFirstMediaEntry + offset)->DeviceCode;
+    };
+    const std::vector<Subject> subjects = {
+        {"trigger value editor",
+         [this] {
+             app.DeviceType = 1;
+             app.EditedTrigger = {20, 30, 1};
+             return std::make_unique<QerlDialogTriggerSet>();
+         },
+         [](CSkinnedDialog&) {},
+         [](CSkinnedDialog& w, int target) {
+             using namespace triggersetids;
+             const int ids[] = {kLowerPlus, kOkButton, kCancelCaption};
+             return At(static_cast<QerlDialogTriggerSet&>(w), ids[target]);
+         },
+         QerlDialogTriggerSet::kClickWaitMs, IDOK, IDCANCEL,
+         [this](CSkinnedDialog&) { return app.EditedTrigger.TriggerDown == 31; },
+         [](CSkinnedDialog&) { return true; }},
+        {"key assignment dialog",
+         [this] {
+             app.Mode[30][0] = 0;
+             app.HWCode[30][0] = 0;
+             return std::make_unique<Dialog>();
+         },
+         [](CSkinnedDialog& w) {
+             auto& d = static_cast<Dialog&>(w);
+             d.ClickAt(At(d, keymap::kMediaTab));
+             d.ClickAt(At(d, keymap::kFirstMediaEntry));
+         },
+         [](CSkinnedDialog& w, int target) {
+             const int ids[] = {keymap::kFirstMediaEntry + 1, keymap::kOk, keymap::kCancel};
+             return At(static_cast<Dialog&>(w), ids[target]);
+         },
+         // Enter never confirms this dialog.
+         Dialog::kClickWaitMs, kLeftOpen, IDCANCEL,
+         [media](CSkinnedDialog& w) { return static_cast<Dialog&>(w).State.ChosenMedia == media(w, 1); },
+         [this, media](CSkinnedDialog& w) {
+             return app.Mode[30][0] == KEYMODE_MEDIA && app.HWCode[30][0] == media(w, 0);
+         }},
+        {"on-screen keyboard",
+         [this] {
+             app.PickedKey = -1;
+             auto picker = std::make_unique<QerlDialogVirtual>();
+             picker->PickMode = kPickSingle;
+             return picker;
+         },
+         [](CSkinnedDialog& w) {
+             auto& p = static_cast<QerlDialogVirtual&>(w);
+             p.ClickAt(Centre(p.Items[static_cast<std::size_t>(p.FindKeyItem(60))].Rect));
+         },
+         [](CSkinnedDialog& w, int target) {
+             auto& p = static_cast<QerlDialogVirtual&>(w);
+             if (target == kChoice)
+                 return Centre(p.Items[static_cast<std::size_t>(p.FindKeyItem(43))].Rect);
+             return At(p, target == kOkItem ? virtualids::kOkButton : virtualids::kCancelButton);
+         },
+         // Typed keys never reach it; only its close ends it.
+         QerlDialogVirtual::kClickWaitMs, kLeftOpen, kLeftOpen,
+         [this](CSkinnedDialog&) { return app.PickedKey == 43; },
+         [this](CSkinnedDialog&) { return app.PickedKey == 60; }},
+    };
+    struct Case {
+        const char* name;
+        Target clicked;
+        After then;
+    };
+    const Case cases[] = {
+        {"choice, Enter", kChoice, After::Enter}, {"choice, Esc", kChoice, After::Esc},
+        {"choice, close", kChoice, After::Close}, {"OK, Esc", kOkItem, After::Esc},
+        {"OK, close", kOkItem, After::Close},     {"Cancel, Enter", kCancelItem, After::Enter},
+    };
+    for (const Subject& s : subjects) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(s.name) + ": " + c.name);
+            std::unique_ptr<CSkinnedDialog> window = s.open();
+            const INT_PTR result = Run(*window, [&] {
+                s.prepare(*window);
+                window->OnLButtonUp(0, s.at(*window, c.clicked));
+                clock.Advance(s.waitMs / 4);
+                switch (c.then) {
+                case After::Enter: Tap(*window, Qt::Key_Return); break;
+                case After::Esc: Tap(*window, Qt::Key_Escape); break;
+                case After::Close: window->close(); break;
+                }
+            });
+            const INT_PTR byKey = c.then == After::Enter ? s.enter : c.then == After::Esc ? s.esc : IDCANCEL;
+            switch (c.clicked) {
+            case kChoice:
+                EXPECT_EQ(result, byKey);
+                EXPECT_TRUE(s.choiceMade(*window));
+                break;
+            case kOkItem:
+                EXPECT_EQ(result, IDOK);
+                EXPECT_TRUE(s.handedOver(*window));
+                break;
+            case kCancelItem:
+                EXPECT_EQ(result, IDCANCEL);
+                break;
+            }
+            EXPECT_EQ(clock.RunningTimers(), 0u);
+        }
+    }
+}
+
+} // namespace
