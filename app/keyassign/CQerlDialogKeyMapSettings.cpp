@@ -18,6 +18,10 @@ using namespace keymap;
 CQerlDialogKeyMapSettings::CQerlDialogKeyMapSettings(CAppData& app) : CSkinnedDialog(kTemplateId, Items), app_(app)
 {
     OnMessage(WM_HOOK_KEY, [this](WPARAM w, LPARAM l) { return OnHookKey(w, l); });
+    OnMessage(kClickMark, [this](WPARAM w, LPARAM) {
+        keysAfterWaitingClick_ = w == clickMarks_;
+        return LRESULT{0};
+    });
     OnMessage(WM_VSCROLL, [this](WPARAM w, LPARAM l) {
         OnVScroll(static_cast<int>(w & 0xFFFF), static_cast<int>((w >> 16) & 0xFFFF),
                   CWnd::FromHandle(reinterpret_cast<HWND>(l)));

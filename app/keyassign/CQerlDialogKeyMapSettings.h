@@ -140,6 +140,13 @@ private:
     CAppData& app_;
     KeyCapture capture_;
     bool hookInstalled_ = false;
+    // The hook's keys come as posted messages, so a key typed before a click
+    // can come after that click's release. Each release posts a mark behind
+    // the keys queued so far: a key that comes after the mark of the click
+    // still waiting was typed after that click.
+    static constexpr UINT kClickMark = WM_USER + 110;
+    WPARAM clickMarks_ = 0;
+    bool keysAfterWaitingClick_ = false;
     InlineEdit inline_;
     // The tip of the catalogue entry a paint found under the mouse; the tip
     // is told once per paint, so a resting pointer's tip keeps its wait and

@@ -94,6 +94,15 @@ void CQerlDialogKeyMapSettings::EndAllCaptures()
 
 LRESULT CQerlDialogKeyMapSettings::OnHookKey(WPARAM wParam, LPARAM lParam)
 {
+    // A key typed after a click that still waits (its mark has come) acts
+    // after that click. The click ends the capture, so the key is not
+    // recorded: it is the dialog's, where Esc cancels.
+    if (keysAfterWaitingClick_ && ActOnWaitingClick() && !capture_.Running()) {
+        const HookKey key = DecodeHookKey(wParam, lParam);
+        if (!key.up && key.vk == VK_ESCAPE)
+            OnCancel();
+        return 1;
+    }
     LARGE_INTEGER now, frequency;
     QueryPerformanceCounter(&now);
     QueryPerformanceFrequency(&frequency);

@@ -91,6 +91,14 @@ void CQerlDialogKeyMapSettings::OnEnKillfocusEdit1003()
 
 BOOL CQerlDialogKeyMapSettings::PreTranslateMessage(MSG* msg)
 {
+    // A key typed while a click waits comes after that click; when the click
+    // starts a capture, the key is the capture's first, as the hook would
+    // have taken it, and never Cancel.
+    if (msg->message == WM_KEYDOWN && ActOnWaitingClick() && capture_.Running()) {
+        OnHookKey(EncodeHookWParam(static_cast<int>(msg->wParam & 0xFF), false, false),
+                  EncodeHookLParam((msg->lParam >> 24) & 1));
+        return TRUE;
+    }
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
         if (msg->hwnd && msg->hwnd == InlineEditor.GetSafeHwnd() && inline_.target != InlineTarget::None)
             OnEnKillfocusEdit1003();

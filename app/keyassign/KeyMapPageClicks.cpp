@@ -15,6 +15,8 @@ using namespace keymap;
 void CQerlDialogKeyMapSettings::OnLButtonUp(UINT, POINT point)
 {
     DeferClick(point, kClickWaitMs);
+    keysAfterWaitingClick_ = false;
+    PostMessage(kClickMark, ++clickMarks_);
 }
 
 void CQerlDialogKeyMapSettings::OnLButtonDblClk(UINT, POINT)

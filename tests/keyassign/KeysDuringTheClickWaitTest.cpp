@@ -1,8 +1,9 @@
 // What the user does right after a click, while the click still waits out
 // its double-click time, acts after that click, in every window that makes
 // clicks wait: Enter, Esc and the window's close in the trigger value
-// editor, the key assignment dialog and the on-screen keyboard. Keys travel
-// as real key events, through the keyboard hook's filter.
+// editor, the key assignment dialog and the on-screen keyboard, and in the
+// key assignment dialog the keys around a capture that the click starts or
+// ends. Keys travel as real key events, through the keyboard hook's filter.
 #include "app/data/CAppData.h"
 #include "app/keyassign/CQerlDialogKeyMapSettings.h"
 #include "app/keyassign/KeyMapIds.h"
@@ -37,12 +38,14 @@ void Pump()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// A key the hook takes arrives as a posted message, handled at once here.
-void Press(QWidget& window, int qtKey)
+// A key the hook takes arrives as a posted message, handled at once here
+// unless the press is to stay queued.
+void Press(QWidget& window, int qtKey, bool queued = false)
 {
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &press);
-    Pump();
+    if (!queued)
+        Pump();
 }
 
 void Release(QWidget& window, int qtKey)
@@ -212,6 +215,87 @@ TEST_F(ClickWait, EnterEscOrTheCloseRightAfterAClickActAfterIt)
             }
             EXPECT_EQ(clock.RunningTimers(), 0u);
         }
+    }
+}
+
+// A capture starts and ends with a click: a key typed right after the click
+// that starts one is its first key, and one typed right after the click that
+// ends one is not recorded but acts as it does in the dialog.
+TEST_F(ClickWait, AKeyRightAfterTheClickThatStartsOrEndsACaptureFallsOnItsSide)
+{
+    using namespace keymap;
+    using Dialog = CQerlDialogKeyMapSettings;
+    using Steps = std::vector<std::wstring>;
+    const int esc = app.DeviceToKeyCode[app.KeyToDeviceCode[VK_ESCAPE]];
+    const int b = app.DeviceToKeyCode[app.KeyToDeviceCode['B']];
+    const auto name = [this](int code, bool direction) { return app.KeyCodeName(code, direction); };
+    struct Case {
+        const char* name;
+        bool macroPage;
+        // Before the click that waits: a capture already running, with a key.
+        bool capturing;
+        int clicked;
+        int qtKey;
+        // The key typed just before the click, its hook message still queued
+        // when the release comes.
+        bool keyFirst;
+        INT_PTR result;
+        int singleKey;
+        Steps macro;
+        bool captureRunsAfter;
+    };
+    const Case cases[] = {
+        {"Record, Esc", false, false, kSingleRecord, Qt::Key_Escape, false, kLeftOpen, esc, {}, true},
+        {"Record, Enter", false, false, kSingleRecord, Qt::Key_Return, false, kLeftOpen,
+         app.DeviceToKeyCode[app.KeyToDeviceCode[VK_RETURN]], {}, true},
+        {"macro Record, A", true, false, kMacroRecord, Qt::Key_A, false, kLeftOpen, -1,
+         {name('A', true), L"<40 ms>", name('A' + 512, true)}, true},
+        {"capturing B, OK, Esc", false, true, kOk, Qt::Key_Escape, false, IDOK, b, {}, false},
+        {"recording B, Stop, Esc", true, true, kMacroRecord, Qt::Key_Escape, false, IDCANCEL, -1,
+         {name('B', true), L"<40 ms>", name('B' + 512, true), L"<50 ms>"}, false},
+        {"capturing B, C, Stop", false, true, kSingleRecord, Qt::Key_C, true, kLeftOpen,
+         app.DeviceToKeyCode[app.KeyToDeviceCode['C']], {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Mode[30][0] = 0;
+        app.HWCode[30][0] = 0;
+        app.PredefinedMacro.Clear();
+        app.PredefinedMacro.SetRowText(200000, L"m1");
+        Dialog dialog;
+        const INT_PTR result = Run(dialog, [&] {
+            if (c.macroPage) {
+                dialog.ClickAt(At(dialog, kMacroTab));
+                dialog.ClickAt(At(dialog, kRecordedDelay));
+            }
+            if (c.capturing) {
+                dialog.ClickAt(At(dialog, c.macroPage ? kMacroRecord : kSingleRecord));
+                Press(dialog, Qt::Key_B);
+                clock.Advance(40);
+                Release(dialog, Qt::Key_B);
+            }
+            if (c.keyFirst) {
+                Press(dialog, c.qtKey, true);
+                dialog.OnLButtonUp(0, At(dialog, c.clicked));
+                Pump();
+            } else {
+                dialog.OnLButtonUp(0, At(dialog, c.clicked));
+                clock.Advance(Dialog::kClickWaitMs / 4);
+                Press(dialog, c.qtKey);
+            }
+            clock.Advance(40);
+            Release(dialog, c.qtKey);
+            EXPECT_EQ(dialog.Capture() != CaptureMode::None, c.captureRunsAfter);
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(dialog.State.SingleKey, c.singleKey);
+        EXPECT_EQ(dialog.State.CurrentMacro.Texts, c.macro);
+        if (c.result == IDOK) {
+            EXPECT_EQ(app.Mode[30][0], KEYMODE_KEY);
+            EXPECT_EQ(app.HWCode[30][0], app.KeyToDeviceCode['B']);
+        }
+        EXPECT_FALSE(dialog.HookInstalled());
+        EXPECT_EQ(clock.RunningTimers(), 0u);
     }
 }
 
