@@ -74,7 +74,7 @@ inline int RunWithArt(int argc, char** argv, int deviceType, const char* languag
     TheAppData().Language = language;
     std::wstring problem;
     const QString bundle = QCoreApplication::applicationDirPath() + "/KeshKBRES";
-    if (!app.LoadBitmaps({bundle}, deviceType, problem)) {
+    if (!app.LoadBitmaps({bundle.toStdWString()}, deviceType, problem)) {
         std::fprintf(stderr, "no art in %s: build the kesh_bundle target first\n", qPrintable(bundle));
         return 1;
     }

@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir folder;
     static ResourceBundle bundle;
     if (!bundle.IsOpen()) {
-        if (!folder.isValid() || !bundle.Open(folder.path()))
+        if (!folder.isValid() || !bundle.Open(folder.path().toStdWString()))
             std::abort();
     }
     constexpr UINT kId = 139;
     {
-        QFile file(QDir(folder.path()).filePath(ResourceBundle::FileName(kId)));
+        QFile file(QDir(folder.path()).filePath(QString::fromStdWString(ResourceBundle::FileName(kId))));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::abort();
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));

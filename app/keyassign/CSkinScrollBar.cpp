@@ -33,13 +33,16 @@ void CSkinScrollBar::SetSkin(CBitmap* skin)
 {
     skin_ = skin;
     cellSize_ = skin && !skin->IsNull() ? skin->Width() / 9 : 0;
-    if (!parentWidget())
+    CWnd* parent = GetParent();
+    if (!parent)
         return;
-    const QRect g = geometry();
+    RECT place{};
+    GetWindowRect(&place);
+    parent->ScreenToClient(&place);
     if (horizontal_)
-        MoveWindow(g.x(), g.y(), g.width(), cellSize_, TRUE);
+        MoveWindow(place.left, place.top, place.Width(), cellSize_, TRUE);
     else
-        MoveWindow(g.x(), g.y(), cellSize_, g.height(), TRUE);
+        MoveWindow(place.left, place.top, cellSize_, place.Height(), TRUE);
 }
 
 void CSkinScrollBar::AddToRange(int delta)
@@ -75,9 +78,16 @@ void CSkinScrollBar::SetScrollPos(int pos, BOOL redraw)
         Invalidate(FALSE);
 }
 
+int CSkinScrollBar::ClientLength() const
+{
+    RECT client{};
+    GetClientRect(&client);
+    return horizontal_ ? client.Width() : client.Height();
+}
+
 RECT CSkinScrollBar::PartRect(int part) const
 {
-    const int length = horizontal_ ? width() : height();
+    const int length = ClientLength();
     const BarSpan span = ScrollPartSpan(info_, cellSize_, length, part);
     if (horizontal_)
         return RECT{span.begin, 0, span.end, cellSize_};
@@ -173,7 +183,7 @@ void CSkinScrollBar::OnLButtonDown(UINT, POINT point)
 {
     SetCapture();
     lastPoint_ = point;
-    const int length = horizontal_ ? width() : height();
+    const int length = ClientLength();
     const int part = ScrollHitTest(info_, cellSize_, length, Along(point));
     if (part == kPartThumb) {
         dragStart_ = point;
@@ -195,7 +205,7 @@ void CSkinScrollBar::OnLButtonDown(UINT, POINT point)
 void CSkinScrollBar::OnMouseMove(UINT, POINT point)
 {
     lastPoint_ = point;
-    const int length = horizontal_ ? width() : height();
+    const int length = ClientLength();
     if (dragging_) {
         const int movement = Along(point) - Along(dragStart_);
         const int newPos = ScrollDragPosition(info_, cellSize_, length, dragStartPos_, movement);

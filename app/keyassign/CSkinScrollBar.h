@@ -52,6 +52,8 @@ public:
 
 private:
     int Along(POINT point) const { return horizontal_ ? point.x : point.y; }
+    // The bar's length on screen now, along its direction.
+    int ClientLength() const;
     RECT PartRect(int part) const;
     void Notify(int code, int trackPos = 0);
     void DrawCell(class CDC& dc, const RECT& target, int part, int state);

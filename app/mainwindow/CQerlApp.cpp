@@ -8,8 +8,6 @@
 #include "platform/gui/ProgramFiles.h"
 #include "resources/ResourceIds.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <cassert>
 #include <map>
@@ -39,8 +37,6 @@ void ForEachBitmap(CQerlApp& app, const resids::BitmapIds& ids, F f)
     each(app.TriggerSetBitmaps, ids.triggerSet);
     each(app.TrackBitmaps, ids.track);
 }
-
-std::wstring Wide(const QString& text) { return text.toStdWString(); }
 
 } // namespace
 
@@ -80,18 +76,18 @@ std::vector<UINT> CQerlApp::BitmapIds(int deviceType)
     return {ids.begin(), ids.end()};
 }
 
-bool CQerlApp::LoadBitmaps(const QStringList& places, int deviceType, std::wstring& problem)
+bool CQerlApp::LoadBitmaps(const std::vector<std::wstring>& places, int deviceType, std::wstring& problem)
 {
     ReleaseBitmaps();
     const auto found = std::find_if(places.begin(), places.end(),
-                                    [this](const QString& place) { return ResourceLibrary.Open(place); });
+                                    [this](const std::wstring& place) { return ResourceLibrary.Open(place); });
     if (found == places.end()) {
         problem = L"找不到资源包 KeshKBRES，已查找：\nThe resource bundle KeshKBRES is missing; looked in:";
-        for (const QString& place : places)
-            problem += L"\n" + Wide(QDir::toNativeSeparators(place));
+        for (const std::wstring& place : places)
+            problem += L"\n" + place;
         return false;
     }
-    const QString& folder = *found;
+    const std::wstring& folder = *found;
     std::wstring missing;
     // Only headers are read here; a picture is decoded when first drawn, once
     // for all the fields that name its id.
@@ -103,14 +99,14 @@ bool CQerlApp::LoadBitmaps(const QStringList& places, int deviceType, std::wstri
         if (it == loaded.end())
             it = loaded.emplace(id, ResourceLibrary.LoadBitmap(id)).first;
         field = it->second;
-        const std::wstring name = Wide(ResourceBundle::FileName(id));
+        const std::wstring name = ResourceBundle::FileName(id);
         if (field.IsNull() && missing.find(name) == std::wstring::npos)
             missing += (missing.empty() ? L"" : L", ") + name;
     });
     if (missing.empty())
         return true;
     problem = L"资源包 KeshKBRES 缺少图片：" + missing + L"\nThe resource bundle KeshKBRES lacks pictures: " + missing +
-              L"\n" + Wide(QDir::toNativeSeparators(folder));
+              L"\n" + folder;
     return false;
 }
 
@@ -134,8 +130,8 @@ BOOL CQerlApp::InitInstance()
     // A window sized from a missing picture would be of no size at all:
     // refuse to start and say what is missing instead.
     std::wstring problem;
-    const QStringList places =
-        ResourceFolder.isEmpty() ? DataPlaces(QStringLiteral("KeshKBRES")) : QStringList{ResourceFolder};
+    const std::vector<std::wstring> places =
+        ResourceFolder.empty() ? DataPlaces(L"KeshKBRES") : std::vector<std::wstring>{ResourceFolder};
     if (!LoadBitmaps(places, data.DeviceType, problem)) {
         AfxMessageBox(nullptr, problem, L"", MB_OK | MB_ICONERROR);
         ReleaseBitmaps();

@@ -7,9 +7,6 @@
 #include "app/skin/SkinArt.h"
 #include "platform/gui/ResourceBundle.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +27,7 @@ public:
 
     // Where the bundle is looked for: while empty, "KeshKBRES" beside the
     // program, then in its installed data folder.
-    QString ResourceFolder;
+    std::wstring ResourceFolder;
 
     // The whole run: start-up, the main window, release. Always FALSE, as
     // the program ends when the main window closes.
@@ -50,7 +47,7 @@ public:
     // bitmaps of deviceType (their headers: each picture is decoded when first
     // drawn). On a missing folder or bitmap it returns false and says what is
     // missing in both languages, with every place it looked in.
-    bool LoadBitmaps(const QStringList& places, int deviceType, std::wstring& problem);
+    bool LoadBitmaps(const std::vector<std::wstring>& places, int deviceType, std::wstring& problem);
     void ReleaseBitmaps();
     // DarkBrush and the 50 fonts.
     void CreateDrawingResources();

@@ -26,8 +26,6 @@
 #include "platform/gui/ProgramIcon.h"
 #include "platform/hid/HidOpenFailure.h"
 
-#include <QCoreApplication>
-
 #include <utility>
 
 namespace {
@@ -89,8 +87,7 @@ bool CQerlDlg::OpenKeyboard()
         return true;
     const std::wstring text =
         *failure == mainrules::MainMessage::NoPermission
-            ? mainrules::PermissionText(app_.Language,
-                                        UdevRuleFile(QString::fromWCharArray(mainrules::kUdevRuleName)).toStdWString())
+            ? mainrules::PermissionText(app_.Language, UdevRuleFile(mainrules::kUdevRuleName))
             : mainrules::MessageText(*failure, app_.Language);
     MessageBox(text, L"", MB_OK);
     return false;
@@ -106,8 +103,8 @@ BOOL CQerlDlg::OnInitDialog()
 
     // The window draws no caption of its own; the window manager and task
     // bar show the program's name and icon.
-    setWindowIcon(MainIcon);
-    setWindowTitle(QString::fromWCharArray(mainrules::kExitCaption));
+    SetIcon(MainIcon);
+    SetWindowText(mainrules::kExitCaption);
 
     CQerlApp& theApp = TheApp();
     const auto factors = mainrules::MainScaleFor(app_.DeviceType, GetSystemMetrics(SM_CYSCREEN));
@@ -163,7 +160,7 @@ void CQerlDlg::AfterPaint()
         }
     }
     if (app_.FirstPaint)
-        QMetaObject::invokeMethod(this, [this] { AskToRead(); }, Qt::QueuedConnection);
+        RunAfterCurrentEvent([this] { AskToRead(); });
 }
 
 void CQerlDlg::AskToRead()
@@ -173,7 +170,7 @@ void CQerlDlg::AskToRead()
         return;
     app_.FirstPaint = 0;
     // The finished first frame reaches the screen before the question.
-    repaint();
+    ShowFrameNow();
     const int answer = MessageBox(mainrules::MessageText(mainrules::MainMessage::ReadConfiguration, app_.Language),
                                   mainrules::ReadQuestionCaption(app_.Language), MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES)
@@ -324,9 +321,9 @@ void CQerlDlg::OpenProfile()
 
 void CQerlDlg::OpenHelp()
 {
-    const std::string path = mainrules::HelpFilePath(QCoreApplication::applicationFilePath().toStdString());
+    const std::wstring path = mainrules::HelpFilePath(ProgramPath());
     if (!path.empty())
-        OpenDocument(QString::fromStdString(path).toStdWString());
+        OpenDocument(path);
 }
 
 void CQerlDlg::Exit()
@@ -357,7 +354,7 @@ void CQerlDlg::ToTray()
     if (trayIconShown_)
         ShowWindow(SW_HIDE);
     else
-        showMinimized();
+        ShowWindow(SW_MINIMIZE);
 }
 
 void CQerlDlg::RemoveTrayIcon()

@@ -8,9 +8,8 @@
 #include "app/mainwindow/rules/MainMessages.h"
 #include "app/skin/CSkinnedDialog.h"
 #include "platform/gui/CEdit.h"
+#include "platform/gui/CIcon.h"
 #include "platform/gui/GuiServices.h"
-
-#include <QIcon>
 
 #include <memory>
 #include <optional>
@@ -31,7 +30,7 @@ public:
     ~CQerlDlg() override;
 
     // The program's icon: the window's on the task bar and in the switcher.
-    QIcon MainIcon;
+    CIcon MainIcon;
     MainItems Items;
     CEdit InfoPanel;
     TrayIconData TrayData;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/skin/KeyItem.h"
-#include "app/skin/SkinPaintBuffers.h"
+#include "platform/gui/PaintBuffers.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CDialog.h"
 
@@ -102,5 +102,5 @@ private:
     std::unordered_map<std::wstring, int> labelWidths_;
 
     std::optional<POINT> deferredClick_;
-    SkinPaintBuffers buffers_;
+    PaintBuffers buffers_;
 };

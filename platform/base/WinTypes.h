@@ -81,6 +81,7 @@ constexpr int SB_THUMBTRACK = 5;
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
 
 // GetSystemMetrics indices.
 constexpr int SM_CXSCREEN = 0;

@@ -3,6 +3,7 @@
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CEdit.h"
+#include "platform/gui/CIcon.h"
 #include "platform/gui/Clock.h"
 #include "platform/gui/ColorConvert.h"
 #include "platform/gui/ColourKeyShape.h"
@@ -164,6 +165,8 @@ BOOL CWnd::ShowWindow(int command)
     const BOOL wasVisible = IsWindowVisible();
     if (command == SW_HIDE) {
         hide();
+    } else if (command == SW_MINIMIZE) {
+        showMinimized();
     } else {
         if (isMinimized())
             showNormal();
@@ -175,6 +178,16 @@ BOOL CWnd::ShowWindow(int command)
         }
     }
     return wasVisible;
+}
+
+void CWnd::SetWindowText(const std::wstring& title)
+{
+    setWindowTitle(QString::fromStdWString(title));
+}
+
+void CWnd::SetIcon(const CIcon& icon)
+{
+    setWindowIcon(icon.Icon());
 }
 
 void CWnd::Invalidate(BOOL)
@@ -194,7 +207,7 @@ void CWnd::SchedulePaint()
     if (paintScheduled_)
         return;
     paintScheduled_ = true;
-    QMetaObject::invokeMethod(this, [this] { RunPaintPass(); }, Qt::QueuedConnection);
+    RunAfterCurrentEvent([this] { RunPaintPass(); });
 }
 
 void CWnd::UpdateWindow()
@@ -258,10 +271,15 @@ void CWnd::SurfaceChanged(const QRect& area)
         update(area);
 }
 
+void CWnd::ShowFrameNow()
+{
+    repaint();
+}
+
 void CWnd::ShowPaintsInProgress()
 {
     for (CWnd* window : PaintingWindows())
-        window->repaint();
+        window->ShowFrameNow();
 }
 
 void CWnd::paintEvent(QPaintEvent* event)
@@ -365,6 +383,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return ::PostMessage(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
+}
+
+void CWnd::RunAfterCurrentEvent(std::function<void()> call)
+{
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 
 void CWnd::OnMessage(UINT message, MessageHandler handler)

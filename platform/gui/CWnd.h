@@ -24,6 +24,7 @@ class CBitmap;
 class CDC;
 class CEdit;
 class CBrush;
+class CIcon;
 class QTimer;
 using HBRUSH = const CBrush*;
 
@@ -59,15 +60,24 @@ public:
     void CenterWindow(CWnd* alternateOwner = nullptr);
     // The window this one is placed over: the parent, or a dialog's owner.
     virtual CWnd* Owner() const { return GetParent(); }
+    // SW_HIDE hides, SW_MINIMIZE iconifies; any other command shows the
+    // window (an iconified one restored) and raises a top-level one.
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const { return isVisible() ? TRUE : FALSE; }
     BOOL IsIconic() const { return isMinimized() ? TRUE : FALSE; }
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
+    // The title and icon the window manager and task bar show for the window.
+    void SetWindowText(const std::wstring& title);
+    void SetIcon(const CIcon& icon);
+
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
     // Runs a pending paint pass now.
     void UpdateWindow();
+    // Puts the frame as painted so far on screen now, rather than when the
+    // event loop gets to it.
+    void ShowFrameNow();
     // Runs OnPaint into the frame and returns it, whether or not the window
     // is shown (tests and benchmarks). A caller that keeps the picture keeps
     // a copy: the next paint then draws into a frame of its own.
@@ -94,6 +104,9 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Queues a message to this window (any thread); dropped if it has gone.
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Runs call on the GUI thread once the current event has been handled,
+    // after what was queued before it; dropped if the window has gone.
+    void RunAfterCurrentEvent(std::function<void()> call);
     // The program's own messages, by id: the windows register their handlers
     // (WM_TRANSFER_DONE, WM_HOOK_KEY, WM_TRAY_NOTIFY ...) here.
     void OnMessage(UINT message, MessageHandler handler);

@@ -89,6 +89,11 @@ QString ProgramFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+std::wstring ProgramPath()
+{
+    return QCoreApplication::applicationFilePath().toStdWString();
+}
+
 bool OpenDocument(const std::wstring& absolutePath)
 {
     IHelp* help = Services().help;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class KeyboardHookHost;
 class QtTranslations;
@@ -36,7 +37,9 @@ private:
 // The primary screen's size.
 int GetSystemMetrics(int index);
 
-// The folder of the running program, for the bundle and the help file.
+// The folder of the running program, for the bundle and the udev rule.
 QString ProgramFolder();
+// The running program's own file, for the help file beside it.
+std::wstring ProgramPath();
 // Opens a document (the help file) by absolute path through the services.
 bool OpenDocument(const std::wstring& absolutePath);

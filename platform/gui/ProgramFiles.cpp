@@ -34,24 +34,27 @@ std::string FoundOrFirst(const std::vector<std::string>& places, const std::func
 
 namespace {
 
-std::vector<std::string> PlacesFromProgram(const char* installedFolder, const QString& name)
+std::vector<std::string> PlacesFromProgram(const char* installedFolder, const std::wstring& name)
 {
-    return programfiles::Places(ProgramFolder().toStdString(), installedFolder, name.toStdString());
+    return programfiles::Places(ProgramFolder().toStdString(), installedFolder,
+                                QString::fromStdWString(name).toStdString());
 }
+
+std::wstring Wide(const std::string& path) { return QString::fromStdString(path).toStdWString(); }
 
 } // namespace
 
-QStringList DataPlaces(const QString& name)
+std::vector<std::wstring> DataPlaces(const std::wstring& name)
 {
-    QStringList places;
+    std::vector<std::wstring> places;
     for (const std::string& place : PlacesFromProgram(KESH_PKGDATADIR_FROM_BINDIR, name))
-        places.append(QString::fromStdString(place));
+        places.push_back(Wide(place));
     return places;
 }
 
-QString UdevRuleFile(const QString& name)
+std::wstring UdevRuleFile(const std::wstring& name)
 {
-    return QString::fromStdString(programfiles::FoundOrFirst(
+    return Wide(programfiles::FoundOrFirst(
         PlacesFromProgram(KESH_UDEVRULESDIR_FROM_BINDIR, name),
         [](const std::string& place) { return QFileInfo(QString::fromStdString(place)).isFile(); }));
 }

@@ -4,9 +4,6 @@
 // under DESTDIR or moved to another prefix still finds them.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +23,7 @@ std::string FoundOrFirst(const std::vector<std::string>& places, const std::func
 
 // The running program's places for a data file or folder (the KeshKBRES
 // bundle): beside it, then its installed data folder.
-QStringList DataPlaces(const QString& name);
+std::vector<std::wstring> DataPlaces(const std::wstring& name);
 // The running program's udev rule: beside it or in the installed rule
 // folder, whichever is there; the one beside it when neither is.
-QString UdevRuleFile(const QString& name);
+std::wstring UdevRuleFile(const std::wstring& name);

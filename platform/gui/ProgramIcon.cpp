@@ -23,10 +23,10 @@ QImage ProgramIconPicture(int side)
     return picture;
 }
 
-QIcon ProgramIcon()
+CIcon ProgramIcon()
 {
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(ProgramIconPicture(side)));
-    return icon;
+    return CIcon(icon);
 }

@@ -2,11 +2,12 @@
 // the installed one the desktop's menu shows.
 #pragma once
 
-#include <QIcon>
+#include "platform/gui/CIcon.h"
+
 #include <QImage>
 
 // An orange "K" on the info panel's dark colour, side pixels square.
 QImage ProgramIconPicture(int side);
 
 // The picture in the sizes desktops ask a window for.
-QIcon ProgramIcon();
+CIcon ProgramIcon();

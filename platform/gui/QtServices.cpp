@@ -168,7 +168,7 @@ bool QtServices::Add(const TrayIconData& data)
         return false;
     tray_ = std::make_unique<QSystemTrayIcon>();
     const QIcon icon = QApplication::windowIcon();
-    tray_->setIcon(icon.isNull() ? ProgramIcon() : icon);
+    tray_->setIcon(icon.isNull() ? ProgramIcon().Icon() : icon);
     tray_->setToolTip(QString::fromStdWString(data.tip));
     const TrayIconData copy = data;
     QObject::connect(tray_.get(), &QSystemTrayIcon::activated, tray_.get(), [copy](QSystemTrayIcon::ActivationReason reason) {

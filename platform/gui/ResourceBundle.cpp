@@ -3,27 +3,32 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool ResourceBundle::Open(const QString& folder)
+bool ResourceBundle::Open(const std::wstring& folder)
 {
-    const QFileInfo info(folder);
+    const QFileInfo info(QString::fromStdWString(folder));
     folder_ = info.isDir() ? info.absoluteFilePath() : QString();
     return IsOpen();
 }
 
-QString ResourceBundle::FileName(UINT id)
+std::wstring ResourceBundle::FileName(UINT id)
 {
-    return QString::number(id) + QStringLiteral(".png");
+    return std::to_wstring(id) + L".png";
+}
+
+QString ResourceBundle::FilePath(UINT id) const
+{
+    return QDir(folder_).filePath(QString::fromStdWString(FileName(id)));
 }
 
 bool ResourceBundle::Has(UINT id) const
 {
-    return IsOpen() && QFileInfo(QDir(folder_).filePath(FileName(id))).isFile();
+    return IsOpen() && QFileInfo(FilePath(id)).isFile();
 }
 
 CBitmap ResourceBundle::LoadBitmap(UINT id) const
 {
     CBitmap bitmap;
     if (IsOpen())
-        bitmap.LoadFromFile(QDir(folder_).filePath(FileName(id)));
+        bitmap.LoadFromFile(FilePath(id));
     return bitmap;
 }

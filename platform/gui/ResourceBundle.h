@@ -6,18 +6,22 @@
 
 #include <QString>
 
+#include <string>
+
 class ResourceBundle {
 public:
     // The folder must exist; false otherwise.
-    bool Open(const QString& folder);
+    bool Open(const std::wstring& folder);
     bool IsOpen() const { return !folder_.isEmpty(); }
-    const QString& Folder() const { return folder_; }
+    std::wstring Folder() const { return folder_.toStdWString(); }
 
-    static QString FileName(UINT id);
+    static std::wstring FileName(UINT id);
     // A null bitmap when the bundle is not open or holds no such picture.
     CBitmap LoadBitmap(UINT id) const;
     bool Has(UINT id) const;
 
 private:
+    QString FilePath(UINT id) const;
+
     QString folder_;
 };

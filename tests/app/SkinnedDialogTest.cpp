@@ -5,7 +5,7 @@
 
 #include "app/data/CAppData.h"
 #include "app/mainwindow/CQerlApp.h"
-#include "app/skin/SkinPaintBuffers.h"
+#include "platform/gui/PaintBuffers.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CEdit.h"
 #include "tests/app/AppTestEnvironment.h"
@@ -128,9 +128,10 @@ TEST(SkinnedWindow, TheMainWindowsArtShowsNoKeyColourInsideItsShapeWhenScaledOrS
                 tinted += inside.pixel(x, y) == qRgb(255, 255, 255) && a.pixel(x, y) != b.pixel(x, y);
         EXPECT_EQ(tinted, 0) << "pixels inside the window that show some of the key colour";
         EXPECT_EQ(inside.pixel(a.width() / 2, a.height() / 2), qRgb(255, 255, 255));
-        if (!grown.isEmpty())
+        if (!grown.isEmpty()) {
             EXPECT_EQ(inside.pixel(painted.width() + grown.width() / 2, painted.height() / 2), qRgb(255, 255, 255))
                 << "beyond the art the window shows";
+        }
     }
 }
 
@@ -269,14 +270,14 @@ TEST(SkinnedWindow, ChangedAreasCoverEveryChangedPixelUpToTheEdges)
 {
     for (const QSize size : {QSize(64, 40), QSize(70, 45), QSize(20, 10)}) {
         const QImage before = Textured(5).Image().copy(QRect(QPoint(0, 0), size));
-        EXPECT_TRUE(SkinPaintBuffers::ChangedAreas(before, before).empty());
+        EXPECT_TRUE(PaintBuffers::ChangedAreas(before, before).empty());
         for (const QPoint at : {QPoint(size.width() - 1, 3), QPoint(0, 0), QPoint(size.width() / 2, size.height() - 1),
                                 QPoint(size.width() - 1, size.height() - 1)}) {
             SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " at " << at.x() << ","
                                             << at.y());
             QImage now = before;
             now.setPixel(at, qRgb(1, 2, 3));
-            const std::vector<QRect> changed = SkinPaintBuffers::ChangedAreas(now, before);
+            const std::vector<QRect> changed = PaintBuffers::ChangedAreas(now, before);
             ASSERT_FALSE(changed.empty());
             EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [&](const QRect& r) { return r.contains(at); }));
             for (const QRect& area : changed)

@@ -73,7 +73,7 @@ protected:
     void TearDown() override
     {
         SetClock(nullptr);
-        TheApp().ResourceFolder = QString();
+        TheApp().ResourceFolder.clear();
         apptest::InstallTestArt(TheApp());
     }
     QTemporaryDir bundle;
@@ -89,14 +89,14 @@ TEST_F(ProgramStart, ABundleWithoutAPictureStopsTheStart)
     auto ids = CQerlApp::BitmapIds(1);
     ids.erase(std::find(ids.begin(), ids.end(), 102u));
     apptest::WriteBundle(bundle.path(), ids);
-    TheApp().ResourceFolder = bundle.path();
+    TheApp().ResourceFolder = bundle.path().toStdWString();
     TheApp().InitInstance();
     EXPECT_TRUE(TheApp().StartFailed());
     ASSERT_EQ(services.messageBoxes.size(), 1u);
     EXPECT_NE(services.messageBoxes[0].text.find(L"102.png"), std::wstring::npos);
 
     services.messageBoxes.clear();
-    TheApp().ResourceFolder = bundle.path() + "/absent";
+    TheApp().ResourceFolder = (bundle.path() + "/absent").toStdWString();
     TheApp().InitInstance();
     EXPECT_TRUE(TheApp().StartFailed());
     ASSERT_EQ(services.messageBoxes.size(), 1u);
@@ -106,15 +106,15 @@ TEST_F(ProgramStart, ABundleWithoutAPictureStopsTheStart)
 TEST_F(ProgramStart, TheBundleComesFromTheFirstPlaceThatHasItAndAMissingOneNamesEveryPlace)
 {
     apptest::WriteBundle(bundle.path(), CQerlApp::BitmapIds(0));
-    const QString beside = bundle.path() + "/bin/KeshKBRES";
-    const QString installed = bundle.path() + "/share/kesh-vuzuvuvudor/KeshKBRES";
+    const std::wstring beside = (bundle.path() + "/bin/KeshKBRES").toStdWString();
+    const std::wstring installed = (bundle.path() + "/share/kesh-vuzuvuvudor/KeshKBRES").toStdWString();
     std::wstring problem;
-    EXPECT_TRUE(TheApp().LoadBitmaps({beside, bundle.path()}, 0, problem)) << problem;
-    EXPECT_EQ(TheApp().ResourceLibrary.Folder(), QFileInfo(bundle.path()).absoluteFilePath());
+    EXPECT_TRUE(TheApp().LoadBitmaps({beside, bundle.path().toStdWString()}, 0, problem)) << problem;
+    EXPECT_EQ(TheApp().ResourceLibrary.Folder(), QFileInfo(bundle.path()).absoluteFilePath().toStdWString());
 
     EXPECT_FALSE(TheApp().LoadBitmaps({beside, installed}, 0, problem));
-    for (const QString& place : {beside, installed})
-        EXPECT_NE(problem.find(place.toStdWString()), std::wstring::npos) << place.toStdString();
+    for (const std::wstring& place : {beside, installed})
+        EXPECT_NE(problem.find(place), std::wstring::npos) << QString::fromStdWString(place).toStdString();
     EXPECT_NE(problem.find(L"找不到资源包 KeshKBRES"), std::wstring::npos);
     EXPECT_NE(problem.find(L"The resource bundle KeshKBRES is missing"), std::wstring::npos);
 }
@@ -123,7 +123,7 @@ TEST_F(ProgramStart, NoKeyboardNeedsOnlyTheConstantArtAndSaysSo)
 {
     SetClock(&clock);
     apptest::WriteBundle(bundle.path(), CQerlApp::BitmapIds(0));
-    TheApp().ResourceFolder = bundle.path();
+    TheApp().ResourceFolder = bundle.path().toStdWString();
     TheApp().InitInstance();
     EXPECT_FALSE(TheApp().StartFailed());
     EXPECT_EQ(clock.SleptMilliseconds(), 11000);
@@ -136,10 +136,12 @@ TEST_F(ProgramStart, TheMainWindowOpensOnTheSimulatedKeyboard)
     sim::SimKeyboard keyboard(sim::KeyboardIdentity("5430"));
     ASSERT_TRUE(keyboard.Start(folder.path));
     apptest::WriteBundle(bundle.path(), CQerlApp::BitmapIds(1));
-    TheApp().ResourceFolder = bundle.path();
+    TheApp().ResourceFolder = bundle.path().toStdWString();
     services.messageBoxAnswers = {IDNO}; // the first paint's read question
 
     QSize shown;
+    QString title;
+    bool hasIcon = false;
     bool askedToRead = false;
     bool mainArtDecoded = false;
     bool otherArtDecoded = true;
@@ -149,6 +151,8 @@ TEST_F(ProgramStart, TheMainWindowOpensOnTheSimulatedKeyboard)
         if (!window || !window->isVisible() || TheAppData().FirstPaint)
             return;
         shown = window->size();
+        title = window->windowTitle();
+        hasIcon = !window->windowIcon().isNull();
         askedToRead = services.messageBoxes.size() == 1;
         CQerlApp& theApp = TheApp();
         mainArtDecoded = theApp.MainBitmaps[0].Decoded();
@@ -164,6 +168,9 @@ TEST_F(ProgramStart, TheMainWindowOpensOnTheSimulatedKeyboard)
     EXPECT_EQ(clock.SleptMilliseconds(), 0);
     EXPECT_EQ(TheAppData().DeviceType, 1);
     EXPECT_GT(shown.width(), 0);
+    // What the window manager and task bar show for the borderless window.
+    EXPECT_EQ(title, QStringLiteral("Kesh Vuzuvuvudor Software"));
+    EXPECT_TRUE(hasIcon);
     EXPECT_TRUE(askedToRead);
     // Only what the main window paints is decoded; the dialogs' art waits
     // until a dialog opens.

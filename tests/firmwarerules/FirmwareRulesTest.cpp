@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace firmwarerules;
@@ -239,6 +240,11 @@ TEST_F(FirmwareFileLoad, FilesAreLoadedAsTheyAreOrRefusedWithAReason)
     EXPECT_EQ(LoadFirmwareFile(L"").result, kFirmwareCannotOpen);
     EXPECT_EQ(LoadFirmwareFile((folder / "missing.bin").wstring()).result, kFirmwareCannotOpen);
     EXPECT_EQ(LoadFirmwareFile(folder.wstring()).result, kFirmwareCannotOpen);
+    // A FIFO would hold the read for ever; a link to a file is that file.
+    ASSERT_EQ(mkfifo((folder / "pipe.bin").c_str(), 0600), 0);
+    EXPECT_EQ(LoadFirmwareFile((folder / "pipe.bin").wstring()).result, kFirmwareCannotOpen);
+    std::filesystem::create_symlink(folder / "good.bin", folder / "link.bin");
+    EXPECT_EQ(LoadFirmwareFile((folder / "link.bin").wstring()).text, text);
 
     // A file beyond any firmware's size is not read at all (sparse here).
     const std::wstring huge = Write("huge.bin", "");

@@ -62,15 +62,16 @@ TEST(ProgramFiles, TheFirstPlaceThatExistsWinsElseTheFirstPlace)
 
 TEST(ProgramFiles, TheBuiltProgramFindsItsOwnCopies)
 {
-    const QStringList bundle = DataPlaces(QStringLiteral("KeshKBRES"));
-    ASSERT_EQ(bundle.size(), 2);
-    EXPECT_EQ(bundle[0], ProgramFolder() + QStringLiteral("/KeshKBRES"));
-    EXPECT_TRUE(bundle[1].endsWith(QStringLiteral("/kesh-vuzuvuvudor/KeshKBRES"))) << bundle[1].toStdString();
-    EXPECT_FALSE(bundle[1].contains(QStringLiteral(".."))) << bundle[1].toStdString();
+    const std::wstring folder = ProgramFolder().toStdWString();
+    const std::vector<std::wstring> bundle = DataPlaces(L"KeshKBRES");
+    ASSERT_EQ(bundle.size(), 2u);
+    EXPECT_EQ(bundle[0], folder + L"/KeshKBRES");
+    EXPECT_TRUE(bundle[1].ends_with(L"/kesh-vuzuvuvudor/KeshKBRES")) << QString::fromStdWString(bundle[1]).toStdString();
+    EXPECT_EQ(bundle[1].find(L".."), std::wstring::npos) << QString::fromStdWString(bundle[1]).toStdString();
 
-    const QString rule = UdevRuleFile(QStringLiteral("70-kesh-keyboard.rules"));
-    EXPECT_EQ(rule, ProgramFolder() + QStringLiteral("/70-kesh-keyboard.rules"));
-    EXPECT_TRUE(QFileInfo(rule).isFile());
+    const std::wstring rule = UdevRuleFile(L"70-kesh-keyboard.rules");
+    EXPECT_EQ(rule, folder + L"/70-kesh-keyboard.rules");
+    EXPECT_TRUE(QFileInfo(QString::fromStdWString(rule)).isFile());
 }
 
 } // namespace

@@ -120,9 +120,9 @@ TEST(MainCommands, SmallRules)
     EXPECT_EQ(ModifiedAfterWrite(1, false), 1); // a failed write keeps the changes marked
     EXPECT_EQ(ModifiedAfterWrite(0, false), 0);
 
-    EXPECT_EQ(HelpFilePath("/opt/kesh/bin/kesh-vuzuvuvudor"), "/opt/kesh/bin/Kesh.chm");
-    EXPECT_EQ(HelpFilePath("/kesh"), "/Kesh.chm");
-    EXPECT_EQ(HelpFilePath("kesh"), "");
+    EXPECT_EQ(HelpFilePath(L"/opt/kesh/bin/kesh-vuzuvuvudor"), L"/opt/kesh/bin/Kesh.chm");
+    EXPECT_EQ(HelpFilePath(L"/kesh"), L"/Kesh.chm");
+    EXPECT_EQ(HelpFilePath(L"kesh"), L"");
 
     EXPECT_EQ(TrayActionFor(128, WM_LBUTTONDBLCLK), TrayAction::Restore);
     EXPECT_EQ(TrayActionFor(128, WM_RBUTTONUP), TrayAction::ShowMenu);

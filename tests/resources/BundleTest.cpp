@@ -42,7 +42,7 @@ TEST(Bundle, HoldsEveryPictureOfEveryDeviceTypeAndNothingElse)
     const char* folder = std::getenv("KESH_BUNDLE_DIR");
     ASSERT_NE(folder, nullptr) << "KESH_BUNDLE_DIR names the built bundle";
     ResourceBundle bundle;
-    ASSERT_TRUE(bundle.Open(QString::fromLocal8Bit(folder)));
+    ASSERT_TRUE(bundle.Open(QString::fromLocal8Bit(folder).toStdWString()));
 
     std::vector<int> types = resids::FamilyDeviceTypes();
     types.push_back(0);
@@ -50,7 +50,7 @@ TEST(Bundle, HoldsEveryPictureOfEveryDeviceTypeAndNothingElse)
         for (int id : resids::RequiredBitmapIds(type))
             EXPECT_TRUE(bundle.Has(static_cast<UINT>(id))) << "DeviceType " << type << ", id " << id;
 
-    const QFileInfoList files = QDir(bundle.Folder()).entryInfoList(QDir::Files);
+    const QFileInfoList files = QDir(QString::fromStdWString(bundle.Folder())).entryInfoList(QDir::Files);
     EXPECT_EQ(static_cast<std::size_t>(files.size()), resids::AllBitmapIds().size());
     qint64 bytes = 0;
     for (const QFileInfo& file : files) {

@@ -3,9 +3,17 @@
 # progress -> key names -> skinned window -> data -> device -> platform.
 # A file may include its own room, a room further down, and (a dialog) the
 # other dialogs; resources, tests, benchmarks, fuzz targets and the simulated
-# keyboard may include anything. Argument: the source folder.
+# keyboard may include anything. Qt is the platform's: the program's own
+# rooms and the device library reach it only through platform/. Argument:
+# the source folder.
 set -uo pipefail
 cd "$1" || exit 2
+
+qt=$(grep -rlE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' app device | sort)
+if [ -n "$qt" ]; then
+    echo "FAIL: Qt included outside platform/:" $qt
+    exit 1
+fi
 
 find app device platform \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
     xargs -0 grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

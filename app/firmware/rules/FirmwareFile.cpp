@@ -4,10 +4,9 @@
 #include "device/KeshKBHWI.h"
 #include "platform/xml/XmlText.h"
 
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -34,8 +33,8 @@ FirmwareText LoadFirmwareFile(const std::wstring& path)
 {
     const std::string file = WideToUtf8(path);
     // Only regular files: a FIFO or a device would block or never end.
-    struct stat info {};
-    if (path.empty() || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    std::error_code unreadable;
+    if (path.empty() || !std::filesystem::is_regular_file(file, unreadable))
         return {kFirmwareCannotOpen, {}};
     const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
     if (!in)

@@ -104,12 +104,12 @@ int ModifiedAfterWrite(int modified, bool writeSucceeded)
     return writeSucceeded ? 0 : modified;
 }
 
-std::string HelpFilePath(const std::string& programPath)
+std::wstring HelpFilePath(const std::wstring& programPath)
 {
-    const std::size_t slash = programPath.rfind('/');
-    if (slash == std::string::npos)
+    const std::size_t slash = programPath.rfind(L'/');
+    if (slash == std::wstring::npos)
         return {};
-    return programPath.substr(0, slash) + "/Kesh.chm";
+    return programPath.substr(0, slash) + L"/Kesh.chm";
 }
 
 } // namespace mainrules

@@ -67,6 +67,6 @@ int ModifiedAfterWrite(int modified, bool writeSucceeded);
 
 // The help file "Kesh.chm" beside the program, from the program's absolute
 // path; empty when the path names no folder.
-std::string HelpFilePath(const std::string& programPath);
+std::wstring HelpFilePath(const std::wstring& programPath);
 
 } // namespace mainrules

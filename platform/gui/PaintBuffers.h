@@ -1,5 +1,5 @@
-// The pictures a skinned window paints into, which live as long as the
-// window: the memory picture composed at art resolution (two of them, the
+// The pictures a window drawn from art paints into, which live as long as
+// the window: the memory picture composed at art resolution (two of them, the
 // last one kept to see what changed), the composed art stretched to the
 // window's size, and where the window drew on top of that art on its frame
 // last time. A paint then stretches only the parts of the art that changed
@@ -14,7 +14,7 @@
 
 #include <vector>
 
-class SkinPaintBuffers {
+class PaintBuffers {
 public:
     // This paint's memory picture, holding a copy of background: where the
     // picture held the same background before, only what was drawn over it
@@ -59,20 +59,20 @@ private:
 // paint drew over the background.
 class ComposeDC : public CDC {
 public:
-    explicit ComposeDC(SkinPaintBuffers& buffers) : buffers_(buffers) {}
+    explicit ComposeDC(PaintBuffers& buffers) : buffers_(buffers) {}
 
 protected:
     void Drawn(const QRect& area) override { buffers_.DrawnOnArt(area); }
 
 private:
-    SkinPaintBuffers& buffers_;
+    PaintBuffers& buffers_;
 };
 
 // The window DC the texts and marks on top of the art are drawn with: it
 // tells the buffers where it drew.
 class OnTopDC : public CPaintDC {
 public:
-    OnTopDC(CWnd* window, SkinPaintBuffers& buffers) : CPaintDC(window), buffers_(buffers) {}
+    OnTopDC(CWnd* window, PaintBuffers& buffers) : CPaintDC(window), buffers_(buffers) {}
 
 protected:
     void Drawn(const QRect& area) override
@@ -82,5 +82,5 @@ protected:
     }
 
 private:
-    SkinPaintBuffers& buffers_;
+    PaintBuffers& buffers_;
 };

@@ -1,4 +1,4 @@
-#include "app/skin/SkinPaintBuffers.h"
+#include "platform/gui/PaintBuffers.h"
 
 #include "platform/gui/CDC.h"
 
@@ -33,7 +33,7 @@ int AreaOf(const std::vector<QRect>& areas)
 
 } // namespace
 
-std::vector<QRect> SkinPaintBuffers::ChangedAreas(const QImage& now, const QImage& before,
+std::vector<QRect> PaintBuffers::ChangedAreas(const QImage& now, const QImage& before,
                                                   const std::vector<QRect>* candidates)
 {
     if (now.size() != before.size() || now.format() != before.format())
@@ -79,7 +79,7 @@ std::vector<QRect> SkinPaintBuffers::ChangedAreas(const QImage& now, const QImag
     return changed;
 }
 
-CBitmap& SkinPaintBuffers::Compose(const CBitmap& background)
+CBitmap& PaintBuffers::Compose(const CBitmap& background)
 {
     current_ = 1 - current_;
     const QImage& art = background.Image();
@@ -102,12 +102,12 @@ CBitmap& SkinPaintBuffers::Compose(const CBitmap& background)
     return composed_[current_];
 }
 
-void SkinPaintBuffers::DrawnOnArt(const QRect& area)
+void PaintBuffers::DrawnOnArt(const QRect& area)
 {
     drawnOnArt_[current_].push_back(area);
 }
 
-void SkinPaintBuffers::Present(CDC& frame, float scale)
+void PaintBuffers::Present(CDC& frame, float scale)
 {
     QImage& art = composed_[current_].Image();
     const QSize window(static_cast<int>(static_cast<float>(art.width()) * scale),
@@ -165,7 +165,7 @@ void SkinPaintBuffers::Present(CDC& frame, float scale)
     frame.ClipToAreas({});
 }
 
-void SkinPaintBuffers::Presented(const QImage* frame)
+void PaintBuffers::Presented(const QImage* frame)
 {
     drawnOnTopBefore_.swap(drawnOnTop_);
     drawnOnTop_.clear();
@@ -173,7 +173,7 @@ void SkinPaintBuffers::Presented(const QImage* frame)
     frameSize_ = frame ? frame->size() : QSize();
 }
 
-void SkinPaintBuffers::Forget()
+void PaintBuffers::Forget()
 {
     composedBefore_ = false;
     composedOn_[0] = composedOn_[1] = 0;
