@@ -18,6 +18,7 @@ kesh_add_test_folder(sim
     SOURCES
         DiscoveryTest.cpp
         ExchangeTest.cpp
+        KeyboardLeavesTest.cpp
         SimKeyboardTest.cpp
     LIBS kesh_sim KeshKBHWI)
 kesh_add_test_folder(xml
@@ -172,6 +173,7 @@ if(KESH_GUI)
             TriggerX11Test.cpp
             ChildProcess.cpp
             X11Session.cpp
+            X11SessionDialogs.cpp
             X11SessionInput.cpp
             X11SessionItems.cpp
             X11SessionScreen.cpp

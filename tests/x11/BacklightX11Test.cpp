@@ -44,19 +44,7 @@ protected:
         session.WaitForWindowGone("the progress dialog", progress);
     }
     // The colour dialog of a key, answered by typing the colour's HTML form.
-    void TypeColour(int key, const std::string& hex)
-    {
-        const auto before = session.Windows();
-        session.ClickItem(dialog, Key(key));
-        const Window chooser = session.WaitForNewWindow("the colour dialog", before);
-        session.WaitForFocus("the colour dialog", chooser);
-        session.Chord({XK_Alt_L, XK_h});
-        session.Chord({XK_Control_L, XK_a});
-        session.Chord({XK_Shift_L, XK_3});
-        session.Type(hex);
-        session.Tap(XK_Return);
-        session.WaitForWindowGone("the colour dialog", chooser);
-    }
+    void TypeColour(int key, const std::string& hex) { session.ChooseColourByTyping(dialog, Key(key), hex); }
 };
 
 TEST_F(BacklightX11, AKeysColourIsWrittenAndReadBack)

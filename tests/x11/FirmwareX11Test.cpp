@@ -64,30 +64,6 @@ public:
     std::string path;
 };
 
-// Opens the file dialog from the firmware dialog's Open and chooses file by
-// typing its path.
-void ChooseByTyping(X11Session& session, const Window& dialog, const std::string& file)
-{
-    auto before = session.Windows();
-    session.ClickItem(dialog, session.FirmwareItemRect(firmwareids::kOpenCaption));
-    const Window files = session.WaitForNewWindow("file dialog", before);
-    session.WaitForFocus("file dialog", files);
-    before = session.Windows();
-    session.Type(file);
-    // Return accepts the name while its completion list is open; one that
-    // only closes the list is followed by another.
-    session.WaitForNewWindow("the name's completion list", before);
-    for (int attempt = 0;; ++attempt) {
-        try {
-            session.DoAndWaitForWindowGone("file dialog", files, [&] { session.Tap(XK_Return); }, 3s);
-            break;
-        } catch (const std::runtime_error&) {
-            if (attempt == 2)
-                throw;
-        }
-    }
-}
-
 std::size_t RecordsOnKeyboard(X11Session& session)
 {
     return session.Keyboard().WithState([](sim::SimDeviceState& s) { return s.firmware.size(); });
@@ -111,7 +87,7 @@ TEST(FirmwareX11, AFileTypedIntoTheFileDialogIsSentWithTheBarAndTheProgramEnds)
     press(firmwareids::kGetVersionCaption);
     session.WaitUntil("the version text", [&] { return session.AnyPixel(dialog, {44, 79, 206, 97}, Orange); });
 
-    ChooseByTyping(session, dialog, file);
+    session.ChooseFileByTyping(dialog, session.FirmwareItemRect(firmwareids::kOpenCaption), file);
 
     // Update at once: the press right after the file dialog has gone acts,
     // even when Return accepted the name with its completion list open.
@@ -153,7 +129,7 @@ TEST(FirmwareX11, AFileThatIsNoFirmwareIsToldAndTheDialogAndProgramGoOn)
     const Window dialog = session.WaitForNewWindow("firmware dialog", before);
 
     before = session.Windows();
-    ChooseByTyping(session, dialog, refused);
+    session.ChooseFileByTyping(dialog, session.FirmwareItemRect(firmwareids::kOpenCaption), refused);
     const Window message = session.WaitForNewWindow("the refusal", before);
     session.WaitForFocus("the refusal", message);
     session.DoAndWaitForWindowGone("the refusal", message, [&] { session.Tap(XK_Return); });
@@ -164,7 +140,7 @@ TEST(FirmwareX11, AFileThatIsNoFirmwareIsToldAndTheDialogAndProgramGoOn)
         << "the dialog stays";
 
     // The dialog takes a good file and sends it.
-    ChooseByTyping(session, dialog, good);
+    session.ChooseFileByTyping(dialog, session.FirmwareItemRect(firmwareids::kOpenCaption), good);
     before = session.Windows();
     session.ClickItem(dialog, session.FirmwareItemRect(firmwareids::kUpdateCaption));
     const Window result = session.WaitForNewWindow("the result message", before);

@@ -187,24 +187,7 @@ TEST(MainX11, TheKeyboardIsFreeOnceTheWindowsHaveGoneAfterAFirmwareUpdate)
     auto before = session.Windows();
     session.ClickItem(main, session.MainItemRect(mainids::kFirmwareButton));
     const Window dialog = session.WaitForNewWindow("firmware dialog", before);
-    before = session.Windows();
-    session.ClickItem(dialog, session.FirmwareItemRect(firmwareids::kOpenCaption));
-    const Window files = session.WaitForNewWindow("file dialog", before);
-    session.WaitForFocus("file dialog", files);
-    before = session.Windows();
-    session.Type(file);
-    // Return accepts the name while its completion list is open; one that
-    // only closes the list is followed by another.
-    session.WaitForNewWindow("the name's completion list", before);
-    for (int attempt = 0;; ++attempt) {
-        try {
-            session.DoAndWaitForWindowGone("file dialog", files, [&] { session.Tap(XK_Return); }, 3s);
-            break;
-        } catch (const std::runtime_error&) {
-            if (attempt == 2)
-                throw;
-        }
-    }
+    session.ChooseFileByTyping(dialog, session.FirmwareItemRect(firmwareids::kOpenCaption), file);
     before = session.Windows();
     session.ClickItem(dialog, session.FirmwareItemRect(firmwareids::kUpdateCaption));
     const Window result = session.WaitForNewWindow("the result message", before);

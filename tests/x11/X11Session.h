@@ -150,6 +150,13 @@ public:
     // Printable ASCII, with Shift for the characters the keymap shifts.
     void Type(const std::string& ascii);
 
+    // Clicks item of opener, which opens a file dialog, and chooses path in
+    // it by typing the path and Return.
+    void ChooseFileByTyping(const Window& opener, const RECT& item, const std::string& path);
+    // Clicks item of opener, which opens the colour dialog, and chooses hex
+    // ("c86400") by typing the colour's HTML form.
+    void ChooseColourByTyping(const Window& opener, const RECT& item, const std::string& hex);
+
     // The window's WM_NAME as the window manager reads it, and whether the
     // window carries an icon for it (_NET_WM_ICON or the WM_HINTS icon).
     std::string WmName(const Window& window);

@@ -1,0 +1,47 @@
+// The desktop's own dialogs the windows open (file, colour), answered by
+// keys as a user would.
+#include "tests/x11/X11Session.h"
+
+#include <X11/keysym.h>
+
+#include <stdexcept>
+
+namespace x11test {
+
+void X11Session::ChooseFileByTyping(const Window& opener, const RECT& item, const std::string& path)
+{
+    auto before = Windows();
+    ClickItem(opener, item);
+    const Window files = WaitForNewWindow("file dialog", before);
+    WaitForFocus("file dialog", files);
+    before = Windows();
+    Type(path);
+    // Return accepts the name while its completion list is open; one that
+    // only closes the list is followed by another.
+    WaitForNewWindow("the name's completion list", before);
+    for (int attempt = 0;; ++attempt) {
+        try {
+            DoAndWaitForWindowGone("file dialog", files, [&] { Tap(XK_Return); }, 3s);
+            return;
+        } catch (const std::runtime_error&) {
+            if (attempt == 2)
+                throw;
+        }
+    }
+}
+
+void X11Session::ChooseColourByTyping(const Window& opener, const RECT& item, const std::string& hex)
+{
+    const auto before = Windows();
+    ClickItem(opener, item);
+    const Window chooser = WaitForNewWindow("the colour dialog", before);
+    WaitForFocus("the colour dialog", chooser);
+    Chord({XK_Alt_L, XK_h});
+    Chord({XK_Control_L, XK_a});
+    Chord({XK_Shift_L, XK_3});
+    Type(hex);
+    Tap(XK_Return);
+    WaitForWindowGone("the colour dialog", chooser);
+}
+
+} // namespace x11test
