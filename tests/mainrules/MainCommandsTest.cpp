@@ -215,6 +215,10 @@ TEST(StartupChecks, FailureMatrix)
         {5, false, OpenFailure::Other, 1, true, MainMessage::NotConnected, 0}, // Mac asked only without a type
         {5, false, OpenFailure::Busy, 0, true, MainMessage::Occupied, 0},      // a second copy
         {5, false, OpenFailure::NoPermission, 0, true, MainMessage::NoPermission, 0},
+        // The library opens a found keyboard whose interface refused, and keeps the reason.
+        {5, true, OpenFailure::NoPermission, 0, false, MainMessage::NoPermission, 0},
+        {5, true, OpenFailure::Busy, 0, false, MainMessage::Occupied, 0},
+        {5, true, OpenFailure::Other, 0, false, MainMessage::Occupied, 0},
         {5, true, OpenFailure::None, 0, false, MainMessage::Occupied, 0},
         {0, true, OpenFailure::None, 0, true, MainMessage::NotConnected, 0},   // opens but has no type
         {5, true, OpenFailure::None, 0, true, std::nullopt, 0},
