@@ -36,6 +36,8 @@ public:
     // Reads one 64-byte payload with the callers' time-out.
     bool readPayload(std::uint8_t* payload);
 
+    // The keyboard this handle was opened on has gone.
+    bool hungUp() const { return handle.hungUp(); }
     void close() { handle.close(); }
 
 protected:

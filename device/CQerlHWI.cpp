@@ -65,6 +65,13 @@ bool CQerlHWI::DetectDevice()
     return FindKeyboard();
 }
 
+bool CQerlHWI::OpenDeviceGone()
+{
+    // Asked on the GUI thread, which alone opens and closes the device; the
+    // handle is only looked at, so a worker's exchange need not be waited for.
+    return device && device->hungUp();
+}
+
 int CQerlHWI::DetectDeviceForMac()
 {
     return FindMacKeyboard();

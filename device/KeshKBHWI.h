@@ -26,6 +26,11 @@ public:
 
     int DetectDeviceType();
     bool DetectDevice();
+    // Whether the keyboard this object has open has gone since it was
+    // opened. DetectDevice answers for whatever keyboard is listed now, also
+    // one plugged in again (or started again) after this one left, to which
+    // this object holds no connection.
+    bool OpenDeviceGone();
     int DetectDeviceForMac();
 
     wchar_t* getHardwareVersion();

@@ -405,7 +405,9 @@ LRESULT CQerlDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam)
 
 LRESULT CQerlDlg::OnDeviceChange(WPARAM, LPARAM)
 {
-    if (removalReported_ || app_.Device.DetectDevice())
+    // A keyboard listed again by the time the notice is looked at (plugged
+    // back in, or its simulation restarted) is not the one the program holds.
+    if (removalReported_ || (app_.Device.DetectDevice() && !app_.Device.OpenDeviceGone()))
         return 0;
     removalReported_ = true;
     // A firmware transfer in flight reports its own end, then quits.

@@ -172,6 +172,15 @@ void HidDevice::drainInput()
     }
 }
 
+bool HidDevice::hungUp() const
+{
+    if (fd < 0)
+        return false;
+    // No events asked: only the hang-up and error flags come back.
+    pollfd entry{fd, 0, 0};
+    return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 bool HidDevice::awaitDelivery(int timeoutMs)
 {
     if (fd < 0)

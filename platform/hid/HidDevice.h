@@ -41,6 +41,11 @@ public:
     // here the queue is watched until the keyboard has read it. False when
     // the keyboard hangs up first or takes nothing for timeoutMs.
     bool awaitDelivery(int timeoutMs);
+    // Whether the interface this handle was opened on has gone: the keyboard
+    // was unplugged (or its simulation ended), even when one is listed again
+    // since, which is another connection. Reads nothing; false when nothing
+    // is open.
+    bool hungUp() const;
     void close();
 
 private:

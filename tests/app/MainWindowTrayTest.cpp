@@ -267,6 +267,45 @@ TEST_F(MainWindowTray, ARemovedKeyboardIsReportedOnceAndQuits)
     EXPECT_EQ(services.Count(L"键盘已断开"), 1);
 }
 
+TEST_F(MainWindowTray, AKeyboardListedAgainByTheNoticeIsStillTheOneThatLeft)
+{
+    struct Case {
+        const char* what;
+        std::function<void(sim::SimKeyboard&)> leave;
+    };
+    const Case cases[] = {
+        // Unplugged and plugged in again (or its simulation restarted)
+        // before the notice is looked at.
+        {"plugged in again", [&](sim::SimKeyboard& k) {
+             k.Stop();
+             ASSERT_TRUE(k.Start(folder.path));
+         }},
+        // Its connection ended while its interface stays listed, as a
+        // simulation killed outright leaves its socket behind.
+        {"listed but hung up", [](sim::SimKeyboard& k) { k.Disconnect(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.messageBoxes.clear();
+        CDialog::ClearQuitForTests();
+        // The keyboard serves one connection: the last window's goes first.
+        window.reset();
+        app.reset();
+        NewWindow("en-US");
+        const INT_PTR result = Run([&] {
+            c.leave(keyboard);
+            ASSERT_TRUE(app->Device.DetectDevice());
+            window->SendMessage(WM_DEVICECHANGE, 0x0007, 0);
+            // Without the removal seen the window would stay: ended after
+            // the quit the notice posts, so that the case fails instead of
+            // hanging.
+            QTimer::singleShot(0, window.get(), [&] { window->EndDialog(IDOK); });
+        });
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(services.Count(kDisconnected), 1);
+    }
+}
+
 TEST_F(MainWindowTray, UnpluggingInTheTrayEndsTheProgramThroughTheWatch)
 {
     const INT_PTR result = Run([&] {

@@ -159,4 +159,39 @@ TEST(Discovery, SecondHolderOpensButCannotReadTheVersion)
     EXPECT_TRUE(second.ReadKeyboardVersion(other));
 }
 
+TEST(Discovery, TheOpenKeyboardIsGoneOnceItLeavesEvenWhenListedAgain)
+{
+    struct Case {
+        const char* what;
+        bool gone;
+        void (*leave)(sim::SimKeyboard&, const std::string& folder);
+    };
+    const Case cases[] = {
+        {"stays", false, [](sim::SimKeyboard&, const std::string&) {}},
+        {"unplugged and plugged in again", true,
+         [](sim::SimKeyboard& k, const std::string& folder) {
+             k.Stop();
+             ASSERT_TRUE(k.Start(folder));
+         }},
+        {"hung up, still listed", true, [](sim::SimKeyboard& k, const std::string&) { k.Disconnect(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimFolder folder;
+        sim::SimKeyboard keyboard(sim::KeyboardIdentity("5430"));
+        ASSERT_TRUE(keyboard.Start(folder.path));
+        CQerlHWI hwi;
+        EXPECT_FALSE(hwi.OpenDeviceGone()) << "nothing open, nothing lost";
+        ASSERT_TRUE(hwi.__createDev());
+        wchar_t text[64] = {};
+        ASSERT_TRUE(hwi.ReadKeyboardVersion(text));
+
+        c.leave(keyboard, folder.path);
+        EXPECT_TRUE(hwi.DetectDevice());
+        EXPECT_EQ(hwi.OpenDeviceGone(), c.gone);
+        hwi.__closeDev();
+        EXPECT_FALSE(hwi.OpenDeviceGone());
+    }
+}
+
 } // namespace
