@@ -85,13 +85,22 @@ int CSkinScrollBar::ClientLength() const
     return horizontal_ ? client.Width() : client.Height();
 }
 
+int CSkinScrollBar::Thickness() const
+{
+    RECT client{};
+    GetClientRect(&client);
+    const int across = horizontal_ ? client.Height() : client.Width();
+    return across > 0 ? across : cellSize_;
+}
+
 RECT CSkinScrollBar::PartRect(int part) const
 {
     const int length = ClientLength();
-    const BarSpan span = ScrollPartSpan(info_, cellSize_, length, part);
+    const int thickness = Thickness();
+    const BarSpan span = ScrollPartSpan(info_, thickness, length, part);
     if (horizontal_)
-        return RECT{span.begin, 0, span.end, cellSize_};
-    return RECT{0, span.begin, cellSize_, span.end};
+        return RECT{span.begin, 0, span.end, thickness};
+    return RECT{0, span.begin, thickness, span.end};
 }
 
 void CSkinScrollBar::Notify(int code, int trackPos)
@@ -114,11 +123,20 @@ void CSkinScrollBar::DrawCell(CDC& dc, const RECT& target, int part, int state)
     art.CreateCompatibleDC(&dc);
     art.SelectObject(skin_);
     if (part == kPartPageUp || part == kPartPageDown) {
-        // The track cell is tiled, clipped at the far edges.
-        for (int y = target.top; y < target.bottom; y += cellSize_)
-            for (int x = target.left; x < target.right; x += cellSize_)
-                dc.BitBlt(x, y, std::min(cellSize_, target.right - x), std::min(cellSize_, target.bottom - y), &art,
-                          cell.left, cell.top, SRCCOPY);
+        // The track cell, at the bar's thickness, is tiled along the bar,
+        // clipped at the far end.
+        const int step = Thickness();
+        const double scale = static_cast<double>(cellSize_) / step;
+        for (int along = 0; along < (horizontal_ ? w : h); along += step) {
+            const int run = std::min(step, (horizontal_ ? w : h) - along);
+            const int source = std::max(1, static_cast<int>(run * scale));
+            if (horizontal_)
+                dc.StretchBlt(target.left + along, target.top, run, h, &art, cell.left, cell.top, source, cellSize_,
+                              SRCCOPY);
+            else
+                dc.StretchBlt(target.left, target.top + along, w, run, &art, cell.left, cell.top, cellSize_, source,
+                              SRCCOPY);
+        }
         return;
     }
     if (w == cellSize_ && h == cellSize_)
@@ -130,26 +148,30 @@ void CSkinScrollBar::DrawCell(CDC& dc, const RECT& target, int part, int state)
 void CSkinScrollBar::DrawThumb(CDC& dc, const RECT& target, int state)
 {
     const int along = horizontal_ ? target.right - target.left : target.bottom - target.top;
-    if (along <= 0 || !skin_ || cellSize_ <= 2 * kThumbEnd)
+    const int across = horizontal_ ? target.bottom - target.top : target.right - target.left;
+    if (along <= 0 || across <= 0 || !skin_ || cellSize_ <= 2 * kThumbEnd)
         return;
     const RECT cell = ScrollSkinCell(kPartThumb, state, cellSize_, horizontal_);
     CDC art;
     art.CreateCompatibleDC(&dc);
     art.SelectObject(skin_);
+    // Across the bar the cell is stretched to the bar's thickness; along it
+    // the ends keep their pixels and the middle is tiled.
     const int end = std::min(kThumbEnd, along / 2);
     const int middleCell = cellSize_ - 2 * kThumbEnd;
-    if (horizontal_) {
-        dc.BitBlt(target.left, target.top, end, cellSize_, &art, cell.left, cell.top, SRCCOPY);
-        dc.BitBlt(target.right - end, target.top, end, cellSize_, &art, cell.right - end, cell.top, SRCCOPY);
-        for (int x = target.left + end; x < target.right - end; x += middleCell)
-            dc.BitBlt(x, target.top, std::min(middleCell, target.right - end - x), cellSize_, &art,
-                      cell.left + kThumbEnd, cell.top, SRCCOPY);
-    } else {
-        dc.BitBlt(target.left, target.top, cellSize_, end, &art, cell.left, cell.top, SRCCOPY);
-        dc.BitBlt(target.left, target.bottom - end, cellSize_, end, &art, cell.left, cell.bottom - end, SRCCOPY);
-        for (int y = target.top + end; y < target.bottom - end; y += middleCell)
-            dc.BitBlt(target.left, y, cellSize_, std::min(middleCell, target.bottom - end - y), &art, cell.left,
-                      cell.top + kThumbEnd, SRCCOPY);
+    auto blit = [&](int at, int length, int sourceAt, int sourceLength) {
+        if (horizontal_)
+            dc.StretchBlt(target.left + at, target.top, length, across, &art, cell.left + sourceAt, cell.top,
+                          sourceLength, cellSize_, SRCCOPY);
+        else
+            dc.StretchBlt(target.left, target.top + at, across, length, &art, cell.left, cell.top + sourceAt,
+                          cellSize_, sourceLength, SRCCOPY);
+    };
+    blit(0, end, 0, end);
+    blit(along - end, end, cellSize_ - end, end);
+    for (int at = end; at < along - end; at += middleCell) {
+        const int run = std::min(middleCell, along - end - at);
+        blit(at, run, kThumbEnd, run);
     }
 }
 
@@ -184,7 +206,7 @@ void CSkinScrollBar::OnLButtonDown(UINT, POINT point)
     SetCapture();
     lastPoint_ = point;
     const int length = ClientLength();
-    const int part = ScrollHitTest(info_, cellSize_, length, Along(point));
+    const int part = ScrollHitTest(info_, Thickness(), length, Along(point));
     if (part == kPartThumb) {
         dragStart_ = point;
         dragging_ = 1;
@@ -208,7 +230,7 @@ void CSkinScrollBar::OnMouseMove(UINT, POINT point)
     const int length = ClientLength();
     if (dragging_) {
         const int movement = Along(point) - Along(dragStart_);
-        const int newPos = ScrollDragPosition(info_, cellSize_, length, dragStartPos_, movement);
+        const int newPos = ScrollDragPosition(info_, Thickness(), length, dragStartPos_, movement);
         if (newPos == info_.nTrackPos)
             return;
         info_.nTrackPos = newPos;
@@ -224,7 +246,7 @@ void CSkinScrollBar::OnMouseMove(UINT, POINT point)
         }
         return;
     }
-    const int part = ScrollHitTest(info_, cellSize_, length, Along(point));
+    const int part = ScrollHitTest(info_, Thickness(), length, Along(point));
     if (part != hoverPart_) {
         hoverPart_ = part;
         Invalidate(FALSE);

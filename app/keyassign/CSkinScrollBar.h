@@ -36,6 +36,10 @@ public:
     void SetScrollPos(int pos, BOOL redraw = TRUE);
 
     int CellSize() const { return cellSize_; }
+    // Across the bar, in window pixels: the size its parts are drawn and hit
+    // at, the skin's cells stretched to it. The owner may place the bar
+    // thinner or thicker than a cell (a dialog scaled with the screen).
+    int Thickness() const;
     int Length() const { return length_; }
     bool Dragging() const { return dragging_ != 0; }
     int PressedPart() const { return pressedPart_; }

@@ -508,7 +508,7 @@ TEST_F(KeyMapDialog, TheThumbDraggedToTheEndReachesTheLastOfTheMostSteps)
     auto dialog = Open();
     Click(*dialog, kMacroTab);
     CSkinScrollBar& bar = dialog->StepScrollBar;
-    const POINT thumb{bar.CellSize() / 2, bar.CellSize() + 2};
+    const POINT thumb{bar.Thickness() / 2, bar.Thickness() + 2};
     bar.OnLButtonDown(0, thumb);
     ASSERT_TRUE(bar.Dragging());
     const POINT end{thumb.x, bar.Length() * 2};

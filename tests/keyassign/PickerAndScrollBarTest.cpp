@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -123,3 +124,54 @@ TEST_F(Picker, ScrollBarRepeatsAHeldArrowOnTheClock)
 }
 
 } // namespace
+
+// A dialog scaled with the screen places its bars thinner or thicker than a
+// skin cell: the bar draws its whole skin at the thickness it is given (no
+// arrow cut in half, no unpainted band) and its parts are hit where they are
+// drawn.
+TEST_F(Picker, ScrollBarDrawsAndHitsItsSkinAtTheThicknessItIsPlacedAt)
+{
+    // Every cell: left half red, right half green.
+    constexpr int kCell = 12;
+    QImage art(9 * kCell, 3 * kCell, QImage::Format_RGB32);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            art.setPixel(x, y, x % kCell < kCell / 2 ? qRgb(200, 0, 0) : qRgb(0, 200, 0));
+    CBitmap skin(art);
+    constexpr int kLength = 120;
+    for (int thickness : {kCell / 2, kCell, kCell * 3 / 2}) {
+        SCOPED_TRACE("thickness " + std::to_string(thickness));
+        BarOwner owner;
+        owner.resize(100, 300);
+        CSkinScrollBar bar;
+        bar.Create(&owner, RECT{0, 0, kCell, kLength}, 1007);
+        bar.SetSkin(&skin);
+        bar.MoveWindow(0, 0, thickness, kLength);
+        bar.SetListRange(20, 9);
+
+        const QImage frame = bar.Render();
+        ASSERT_EQ(frame.width(), thickness);
+        bool unpainted = false;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                unpainted = unpainted || frame.pixel(x, y) == qRgb(0, 0, 0);
+        EXPECT_FALSE(unpainted);
+        bool red = false, green = false;
+        for (int x = 0; x < thickness; ++x) {
+            red = red || qRed(frame.pixel(x, thickness / 2)) > 150;
+            green = green || qGreen(frame.pixel(x, thickness / 2)) > 150;
+        }
+        EXPECT_TRUE(red && green) << "the up arrow shows its whole cell";
+
+        auto pressAt = [&](int y) {
+            owner.codes.clear();
+            bar.OnLButtonDown(0, POINT{thickness / 2, y});
+            bar.OnLButtonUp(0, POINT{thickness / 2, y});
+            return owner.codes.empty() ? -1 : owner.codes.front();
+        };
+        EXPECT_EQ(pressAt(kLength - thickness + 1), kPartLineDown);
+        EXPECT_EQ(pressAt(kLength - thickness - 1), kPartPageDown);
+        EXPECT_EQ(pressAt(thickness - 1), kPartLineUp);
+        EXPECT_EQ(clock.RunningTimers(), 0u);
+    }
+}
