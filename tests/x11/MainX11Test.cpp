@@ -1,6 +1,7 @@
 // The main window as a desktop's window manager and task bar see it, its
 // questions as they reach the screen, Qt's own dialogs in the desktop's
-// language, and the keyboard the program lets go of as it ends.
+// language, the message that the keyboard has left, and the keyboard the
+// program lets go of as it ends.
 #include "app/firmware/FirmwareIds.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
@@ -126,6 +127,46 @@ TEST_P(MainX11Questions, TheReadAndExitQuestionsShowTheirTextAndButtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainX11Questions, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "UnderAWindowManager" : "WithoutAWindowManager";
+                         });
+
+class MainX11Unplugged : public ::testing::TestWithParam<bool> {};
+
+// The keyboard leaves while the main window waits: the program says it is not
+// connected, on its own, and Return on that message ends it. Plugged in again
+// at once, it is listed again by the time the program looks, but the
+// program's connection is still the dead one: every read and write on it
+// would fail, so it is reported gone all the same.
+TEST_P(MainX11Unplugged, TheDisconnectMessageShowsAndReturnEndsTheProgram)
+{
+    struct Case {
+        const char* what;
+        bool pluggedInAgain;
+    };
+    for (const Case& c : {Case{"unplugged", false}, Case{"unplugged and plugged in again at once", true}}) {
+        SCOPED_TRACE(c.what);
+        X11Session session({.windowManager = GetParam()});
+        const Window main = session.StartAndDeclineRead();
+        sim::SimKeyboard& keyboard = session.Keyboard();
+        const std::string folder = std::filesystem::path(keyboard.SocketPath()).parent_path().string();
+        const auto before = session.Windows();
+        keyboard.Stop();
+        if (c.pluggedInAgain)
+            ASSERT_TRUE(keyboard.Start(folder));
+        const Window message = session.WaitForNewWindow(std::string("the disconnect message, ") + c.what, before);
+        session.WaitUntil("the disconnect message drawn", [&] { return ShowsTextOnAFace(session, message); });
+        EXPECT_TRUE(session.ProgramRunning()) << "the message waits for the user";
+        session.WaitForFocus("the disconnect message", message);
+        // Only the disconnect message ends the program: a failed read's
+        // message would leave it running on the dead connection.
+        session.Tap(XK_Return);
+        session.WaitUntil("the program to end", [&] { return !session.ProgramRunning(); });
+        EXPECT_EQ(session.Current(main).id, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MainX11Unplugged, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "UnderAWindowManager" : "WithoutAWindowManager";
                          });
