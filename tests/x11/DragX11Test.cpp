@@ -92,6 +92,12 @@ protected:
         });
         session.ButtonUp();
         session.WaitForPointerFree();
+        // The stir's last motions may still be on their way to the window:
+        // it has come to rest once it stands where the pointer left it.
+        session.WaitUntil("the window to rest where the drag ended", [&] {
+            const Window now = session.Current(window);
+            return now.x == x && now.y == y;
+        });
     }
 
     // The main window where it stands once the program has placed it (a

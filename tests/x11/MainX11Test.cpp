@@ -152,8 +152,9 @@ TEST_P(MainX11Unplugged, TheDisconnectMessageShowsAndReturnEndsTheProgram)
         const std::string folder = std::filesystem::path(keyboard.SocketPath()).parent_path().string();
         const auto before = session.Windows();
         keyboard.Stop();
-        if (c.pluggedInAgain)
+        if (c.pluggedInAgain) {
             ASSERT_TRUE(keyboard.Start(folder));
+        }
         const Window message = session.WaitForNewWindow(std::string("the disconnect message, ") + c.what, before);
         session.WaitUntil("the disconnect message drawn", [&] { return ShowsTextOnAFace(session, message); });
         EXPECT_TRUE(session.ProgramRunning()) << "the message waits for the user";
