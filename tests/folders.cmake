@@ -167,6 +167,7 @@ if(KESH_GUI)
             DragX11Test.cpp
             FirmwareX11Test.cpp
             KeyAssignX11Test.cpp
+            KeyScrollBarX11Test.cpp
             MainX11Test.cpp
             MultiSelectX11Test.cpp
             TrackX11Test.cpp
@@ -178,7 +179,7 @@ if(KESH_GUI)
             X11SessionItems.cpp
             X11SessionScreen.cpp
         LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts kesh_triggerlayouts kesh_triggerrules kesh_backlightlayouts
-             kesh_firmwarelayouts kesh_tracklayouts kesh_trackrules X11::X11 X11::Xtst)
+             kesh_firmwarelayouts kesh_tracklayouts kesh_trackrules kesh_mainrules X11::X11 X11::Xtst)
     target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>")
     add_dependencies(test_x11 kesh-vuzuvuvudor)
 endif()

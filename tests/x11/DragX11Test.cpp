@@ -102,17 +102,8 @@ protected:
 
     // The main window where it stands once the program has placed it (a
     // window manager may show it elsewhere first).
-    void Start() { main = Placed(session.StartAndDeclineRead()); }
-    Window Placed(const Window& window)
-    {
-        Window now = window;
-        session.WaitUntil("the window in its place", [&] {
-            const Window before = now;
-            now = session.Current(window);
-            return now.x == before.x && now.y == before.y && session.Pixel(now, now.width / 2, now.height / 2) != 0;
-        });
-        return now;
-    }
+    void Start() { main = session.WaitForPlaced(session.StartAndDeclineRead()); }
+    Window Placed(const Window& window) { return session.WaitForPlaced(window); }
 
     void OpenBacklight()
     {

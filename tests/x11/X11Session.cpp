@@ -182,7 +182,8 @@ void X11Session::StartDisplay()
     int fds[2];
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe");
-    xvfb_ = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24",
+    xvfb_ = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                   std::to_string(options_.screenWidth) + "x" + std::to_string(options_.screenHeight) + "x24",
                    "-nolisten", "tcp", "-noreset"},
                   {}, folder_ + "/xvfb.log", fds[1]);
     close(fds[1]);
@@ -338,6 +339,17 @@ std::vector<Window> X11Session::Windows()
 Window X11Session::Current(const Window& window)
 {
     return Placed(AsDisplay(x_), window.id).value_or(Window{});
+}
+
+Window X11Session::WaitForPlaced(const Window& window)
+{
+    Window now = window;
+    WaitUntil("the window in its place", [&] {
+        const Window before = now;
+        now = Current(window);
+        return now.x == before.x && now.y == before.y && Pixel(now, now.width / 2, now.height / 2) != 0;
+    });
+    return now;
 }
 
 void X11Session::WaitUntil(const std::string& what, const std::function<bool()>& condition,

@@ -54,6 +54,10 @@ struct SessionOptions {
     // Runs a window manager (openbox) on the display, as a desktop has one;
     // without it the program's windows are the display's own.
     bool windowManager = false;
+    // The private display's screen; the program scales its windows to the
+    // height (1080 is scale 1).
+    int screenWidth = 1920;
+    int screenHeight = 1080;
 };
 
 class X11Session {
@@ -87,6 +91,9 @@ public:
     std::vector<Window> Windows();
     // The window as it stands now; id 0 when it has gone.
     Window Current(const Window& window);
+    // The window where it stands once the program has placed it and painted
+    // it (a window manager may show it elsewhere first).
+    Window WaitForPlaced(const Window& window);
     Window WaitForWindow(const std::string& what, const std::function<bool(const Window&)>& match,
                          std::chrono::milliseconds timeout = 15s);
     // A viewable window that was not on screen at the last Windows() call
@@ -107,11 +114,16 @@ public:
     void WaitUntil(const std::string& what, const std::function<bool()>& condition,
                    std::chrono::milliseconds timeout = 15s);
 
-    // Item rectangles of the windows at scale 1, from the layout tables the
-    // program fills its windows from. Throws for an id the table lacks.
+    // The scales the program takes for the session's screen: the main
+    // window's and the key assignment dialog's.
+    float MainScale() const;
+    float DialogScale() const;
+    // Item rectangles of the windows at their scale, from the layout tables
+    // the program fills its windows from. Throws for an id the table lacks.
     RECT MainItemRect(int itemId) const;
     RECT KeyMapItemRect(int itemId) const;
-    // The rapid trigger page and its value editor, likewise at scale 1.
+    // The windows below are taken at scale 1 (the default screen's).
+    // The rapid trigger page and its value editor.
     RECT TriggerItemRect(int itemId) const;
     RECT TriggerEditorItemRect(int itemId) const;
     // The backlight settings dialog, likewise at scale 1; the text item of

@@ -7,6 +7,8 @@
 #include "app/firmware/layouts/FirmwareLayout.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
+#include "app/mainwindow/rules/MainWindowScale.h"
+#include "app/skin/rules/SkinScale.h"
 #include "app/track/layouts/TrackLayout.h"
 #include "app/trigger/layouts/TriggerEditorLayout.h"
 #include "app/trigger/layouts/TriggerLayout.h"
@@ -31,11 +33,22 @@ RECT ItemRect(std::span<const KeyItem> items, int id, const char* table, bool te
 
 } // namespace
 
+float X11Session::MainScale() const
+{
+    return mainrules::MainScaleFor(deviceType_, options_.screenHeight).Scale;
+}
+
+float X11Session::DialogScale() const
+{
+    return mainrules::MainScaleFor(deviceType_, options_.screenHeight).DialogScale;
+}
+
 RECT X11Session::MainItemRect(int itemId) const
 {
     MainItems items{};
     if (const MainLayoutSpec* layout = MainLayoutFor(deviceType_))
         FillMainLayout(*layout, deviceType_, items);
+    skinrules::ScaleItems(items, MainScale());
     return ItemRect(items, itemId, "the main window");
 }
 
@@ -43,6 +56,7 @@ RECT X11Session::KeyMapItemRect(int itemId) const
 {
     KeyMapItems items{};
     FillKeyMapItems(items, deviceType_);
+    ScaleKeyMapItems(items, DialogScale());
     return ItemRect(items, itemId, "the key dialog");
 }
 
