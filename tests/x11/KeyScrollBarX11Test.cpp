@@ -81,20 +81,12 @@ protected:
         session.ClickItem(main, session.MainItemRect(kKeyItem));
         dialog = session.WaitForPlaced(session.WaitForNewWindow("key dialog", before));
         session.WaitForFocus("key dialog", dialog);
-        // The first click on the dialog is now and then not taken under
-        // openbox, though the tab lights up under the pointer: the tab is
-        // clicked again, as a user would, until its page shows (its amber
-        // underline).
+        // One click: the page shows (its amber underline) once the dialog's
+        // double-click wait has passed and the page is painted, which on a
+        // busy machine takes over half a second.
         const RECT tab = session.KeyMapItemRect(kMacroTab);
-        int polls = 0;
         ClickItem(kMacroTab);
-        session.WaitUntil("the macro page", [&] {
-            if (session.AnyPixel(dialog, tab, Amber))
-                return true;
-            if (++polls % 50 == 0)
-                ClickItem(kMacroTab);
-            return false;
-        });
+        session.WaitUntil("the macro page", [&] { return session.AnyPixel(dialog, tab, Amber); });
         ClickItem(kMacroNew);
         const RECT firstPreset = session.KeyMapItemRect(kMacroRow);
         session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstPreset, RenameBox); });
