@@ -185,6 +185,8 @@ private:
     static POINT ScreenPoint(const QMouseEvent* event);
     POINT ClientPoint(const QMouseEvent* event) const;
     POINT ClientPointAt(QPoint global) const;
+    // Where an event read by this window falls in target's client area.
+    POINT ClientPointIn(const CWnd* target, const QMouseEvent* event) const;
     // The window a move or release without a capture belongs to: the one
     // under the pointer, if it is one of ours that takes input now.
     CWnd* WindowUnderPointer(QPoint global);
@@ -225,10 +227,9 @@ private:
     std::map<UINT_PTR, Timer> timers_;
     std::map<UINT, MessageHandler> handlers_;
     std::vector<CEdit*> controls_;
-    // What the left press began on, until its release: a press on the
-    // caption or a strip never ends as a click, wherever it is released.
-    enum class PressArea { None, Client, Frame };
-    PressArea pressArea_ = PressArea::None;
+    // Whether the left press, until its release, began on the caption or a
+    // strip: such a press never ends as a click, wherever it is released.
+    bool framePress_ = false;
     // A left press on the caption or a sizing strip (hit): the window is
     // moved or sized only once the pointer moves from there with the button
     // held, so a plain click leaves nothing for the window manager to finish

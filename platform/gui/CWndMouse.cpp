@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -93,6 +94,11 @@ POINT CWnd::ClientPointAt(QPoint global) const
     return POINT{p.x(), p.y()};
 }
 
+POINT CWnd::ClientPointIn(const CWnd* target, const QMouseEvent* event) const
+{
+    return target == this ? ClientPoint(event) : target->ClientPointAt(event->globalPosition().toPoint());
+}
+
 void CWnd::ApplyHitCursor(LRESULT code)
 {
     switch (code) {
@@ -159,7 +165,7 @@ void CWnd::HoverTo(CWnd* target, const QMouseEvent* event)
     target->ApplyHitCursor(code);
     if (code != HTCLIENT)
         return;
-    const POINT at = target == this ? ClientPoint(event) : target->ClientPointAt(event->globalPosition().toPoint());
+    const POINT at = ClientPointIn(target, event);
     target->OnMouseMove(MouseFlags(event), at);
 }
 
@@ -167,7 +173,7 @@ void CWnd::ReleaseTo(CWnd* target, const QMouseEvent* event, bool captured)
 {
     if (!captured && target->OnNcHitTest(ScreenPoint(event)) != HTCLIENT)
         return;
-    const POINT at = target == this ? ClientPoint(event) : target->ClientPointAt(event->globalPosition().toPoint());
+    const POINT at = ClientPointIn(target, event);
     if (event->button() == Qt::LeftButton)
         target->OnLButtonUp(MouseFlags(event), at);
     else
@@ -195,19 +201,14 @@ void CWnd::mousePressEvent(QMouseEvent* event)
         return;
     EndWindowManagerDrag();
     const LRESULT code = OnNcHitTest(ScreenPoint(event));
-    if (code == HTCLIENT) {
-        pressArea_ = PressArea::Client;
+    framePress_ = IsFrameCode(code);
+    if (code == HTCLIENT)
         OnLButtonDown(MouseFlags(event), ClientPoint(event));
-    } else if (IsFrameCode(code)) {
-        pressArea_ = PressArea::Frame;
-        if (isWindow()) {
-            FrameDrag drag;
-            drag.pressAt = event->globalPosition().toPoint();
-            drag.hit = code;
-            frameDrag_ = drag;
-        }
-    } else {
-        pressArea_ = PressArea::None;
+    else if (framePress_ && isWindow()) {
+        FrameDrag drag;
+        drag.pressAt = event->globalPosition().toPoint();
+        drag.hit = code;
+        frameDrag_ = drag;
     }
 }
 
@@ -215,8 +216,7 @@ void CWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool captured = QWidget::mouseGrabber() == this;
     if (event->button() == Qt::LeftButton) {
-        const bool framePress = pressArea_ == PressArea::Frame;
-        pressArea_ = PressArea::None;
+        const bool framePress = std::exchange(framePress_, false);
         if (frameDrag_ && frameDrag_->stage == FrameDrag::Stage::Following)
             FollowTo(event->globalPosition().toPoint());
         EndWindowManagerDrag();
@@ -235,7 +235,7 @@ void CWnd::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     if (OnNcHitTest(ScreenPoint(event)) != HTCLIENT)
         return;
-    pressArea_ = PressArea::Client;
+    framePress_ = false;
     OnLButtonDblClk(MouseFlags(event), ClientPoint(event));
 }
 
