@@ -144,13 +144,23 @@ Fit FitText(const QString& text, QSize box, int preferredPixels, int floorPixels
         line += piece;
     }
     lines.push_back(line.trimmed());
-    if (lines.size() > static_cast<qsizetype>(room)) {
+    const bool wordsLeftOver = lines.size() > static_cast<qsizetype>(room);
+    if (wordsLeftOver) {
         const QString rest = QStringList(lines.mid(room - 1)).join(QLatin1Char(' '));
         lines = lines.mid(0, room - 1);
-        lines.push_back(rest + QChar(0x2026));
+        lines.push_back(rest);
     }
-    for (QString& l : lines)
-        l = metrics.elidedText(l, Qt::ElideRight, std::max(1, box.width()));
+    // A word too wide loses its middle, not its end: "Lighteness+" and
+    // "Lighteness-" still read apart. A last line that stands for the words
+    // left over is cut at its end, where they were.
+    const int width = std::max(1, box.width());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString& l = lines[i];
+        if (wordsLeftOver && i == lines.size() - 1)
+            l = metrics.elidedText(l + QChar(0x2026), Qt::ElideRight, width);
+        else
+            l = metrics.elidedText(l, Qt::ElideMiddle, width);
+    }
     fit.lines = std::move(lines);
     Report(text, box, fit);
     return fit;

@@ -37,7 +37,7 @@ struct Fit {
 // The largest size from preferredPixels down to floorPixels at which text,
 // broken only between words, fits box; then the floor size with narrowed
 // letters; still too big, the lines the box holds, each ellipsised to its
-// width. A preferred size below
+// width (a word in its middle, so its end still shows). A preferred size below
 // the floor is taken as the floor.
 Fit FitText(const QString& text, QSize box, int preferredPixels, int floorPixels = kFloorPixels);
 

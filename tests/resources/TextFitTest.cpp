@@ -111,6 +111,28 @@ TEST(TextFit, BreaksBetweenWordsUsesTwoLinesBeforeShrinkingAndKeepsTheFloor)
     }
 }
 
+// A word too wide even at the floor keeps its beginning and its end, so
+// names that differ only at their end still read apart; words left over are
+// marked at the end of the last line.
+TEST(TextFit, WhatCannotFitKeepsTheEndsOfItsWords)
+{
+    const QSize tile(26, 30);
+    const textfit::Fit up = textfit::FitText(QStringLiteral("Lighteness+"), tile, 9);
+    const textfit::Fit down = textfit::FitText(QStringLiteral("Lighteness-"), tile, 9);
+    ASSERT_FALSE(up.fits);
+    ASSERT_EQ(up.lines.size(), 1);
+    ASSERT_EQ(down.lines.size(), 1);
+    EXPECT_TRUE(up.lines[0].startsWith(QLatin1Char('L')) && up.lines[0].endsWith(QLatin1Char('+'))) << up.lines[0].toStdString();
+    EXPECT_TRUE(down.lines[0].endsWith(QLatin1Char('-'))) << down.lines[0].toStdString();
+    EXPECT_TRUE(up.lines[0].contains(QChar(0x2026)));
+
+    const textfit::Fit many = textfit::FitText(QStringLiteral("one two three four five six seven eight"), QSize(40, 14), 9);
+    ASSERT_FALSE(many.fits);
+    ASSERT_EQ(many.lines.size(), 1);
+    EXPECT_TRUE(many.lines[0].startsWith(QStringLiteral("one"))) << many.lines[0].toStdString();
+    EXPECT_TRUE(many.lines[0].endsWith(QChar(0x2026))) << many.lines[0].toStdString();
+}
+
 // Every label the art draws on key caps and catalogue tiles, and every text
 // the main window and the key dialog draw over their art, laid out as drawn
 // at scale 1.
