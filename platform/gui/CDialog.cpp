@@ -1,6 +1,7 @@
 #include "platform/gui/CDialog.h"
 
 #include "platform/gui/CEdit.h"
+#include "platform/gui/X11Owner.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -83,6 +84,7 @@ INT_PTR CDialog::DoModal()
         CWnd::ShowPaintsInProgress();
         setWindowModality(Qt::ApplicationModal);
         show();
+        KeepAboveOwner();
         raise();
         activateWindow();
         QEventLoop loop;
@@ -102,6 +104,14 @@ INT_PTR CDialog::DoModal()
     DestroyWindow();
     running_ = false;
     return endedByQuit_ ? -1 : result_;
+}
+
+void CDialog::KeepAboveOwner()
+{
+    if (!owner_ || !owner_->isVisible())
+        return;
+    if (QWindow* handle = windowHandle(); handle && owner_->windowHandle())
+        x11owner::SetOwner(*handle, *owner_->windowHandle());
 }
 
 void CDialog::EndDialog(int result)

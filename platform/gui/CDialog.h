@@ -55,6 +55,8 @@ protected:
 
 private:
     void DestroyWindow();
+    // The window manager keeps an owned dialog above its owner.
+    void KeepAboveOwner();
 
     QEventLoop* loop_ = nullptr;
     CDialog* owner_ = nullptr;

@@ -1,8 +1,6 @@
 #include "platform/gui/X11Pointer.h"
 
-#include <QGuiApplication>
-
-#include <xcb/xcb.h>
+#include "platform/gui/X11Connection.h"
 
 #include <algorithm>
 #include <array>
@@ -13,30 +11,10 @@
 namespace x11pointer {
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t Root(xcb_connection_t* connection)
-{
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    return screens.rem > 0 ? screens.data->root : XCB_NONE;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
+using x11::Atom;
+using x11::Connection;
+using x11::Reply;
+using x11::Root;
 
 // The window a property of window names, or none.
 xcb_window_t NamedWindow(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -81,6 +82,57 @@ TEST_F(BacklightX11, AKeysColourIsWrittenAndReadBack)
     session.Tap(XK_Escape);
     session.WaitForWindowGone("backlight dialog", dialog);
     EXPECT_TRUE(session.ProgramRunning());
+}
+
+// Under a window manager a click on the main window beside the backlight
+// dialog must not raise the main window over it: the dialog holds the input,
+// and hidden behind the main window it would leave the program seemingly
+// stuck. (Without a window manager nothing raises a window on a click.)
+TEST(BacklightX11Stacking, AClickOnTheMainWindowLeavesTheDialogAboveIt)
+{
+    X11Session session({.windowManager = true});
+    const Window main = session.WaitForPlaced(session.StartAndDeclineRead());
+    const auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kBacklightButton));
+    const Window dialog = session.WaitForPlaced(session.WaitForNewWindow("backlight dialog", before));
+
+    // A point of the main window's art well away from the dialog.
+    const auto beside = [&](int x, int y) {
+        const int sx = main.x + x, sy = main.y + y;
+        return sx < dialog.x - 10 || sx > dialog.x + dialog.width + 10 || sy < dialog.y - 10 ||
+               sy > dialog.y + dialog.height + 10;
+    };
+    int x = -1, y = -1;
+    for (const auto& [cx, cy] : {std::pair{main.width / 2, 12}, std::pair{30, main.height / 2},
+                                  std::pair{main.width - 30, main.height / 2}, std::pair{main.width / 2, main.height - 12}})
+        if (beside(cx, cy)) {
+            x = cx;
+            y = cy;
+            break;
+        }
+    ASSERT_GE(x, 0) << "the dialog covers the main window: " << session.Describe();
+
+    const auto order = [&] {
+        const auto stack = session.Windows();
+        int mainAt = -1, dialogAt = -1;
+        for (int i = 0; i < static_cast<int>(stack.size()); ++i) {
+            if (stack[i].id == main.id)
+                mainAt = i;
+            if (stack[i].id == dialog.id)
+                dialogAt = i;
+        }
+        return std::pair{mainAt, dialogAt};
+    };
+    for (int click = 0; click < 2; ++click) {
+        session.Click(main, x, y);
+        session.SyncWithWindowManager();
+        const auto [mainAt, dialogAt] = order();
+        ASSERT_GE(dialogAt, 0) << session.Describe();
+        EXPECT_GT(dialogAt, mainAt) << "the main window was raised over its dialog\n" << session.Describe();
+    }
+    session.WaitForFocus("backlight dialog", dialog);
+    session.Tap(XK_Escape);
+    session.WaitForWindowGone("backlight dialog", dialog);
 }
 
 } // namespace
