@@ -31,8 +31,8 @@ constexpr MessageRow kMessages[] = {
     {MainMessage::LoadListTooLong, L"配置文件中有超过65536项的列表，超出程序所能容纳，配置未改变",
      L"The configuration file holds a list of more than 65536 items, more than the program can hold; nothing was "
      L"changed."},
-    {MainMessage::LoadTooLarge, L"配置文件的内容超过配置文件的上限（32 MB），配置未改变",
-     L"The configuration file holds more than a configuration file may (32 MB); nothing was changed."},
+    {MainMessage::LoadTooLarge, L"配置文件大于程序可读取的上限（32 MB），配置未改变",
+     L"The configuration file is larger than the program reads (32 MB); nothing was changed."},
     {MainMessage::WriteFailed, L"按键写入失败", L"The keys could not be written to the keyboard."},
     {MainMessage::Disconnected, L"键盘已断开", L"Keyboard is not connected!"},
     {MainMessage::TrayExit, L"关闭", L"Exit"},
