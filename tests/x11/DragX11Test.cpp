@@ -71,6 +71,24 @@ protected:
                           [&] { return session.Pixels(session.Current(window), item) != unlit; });
     }
 
+    // Moves the pointer onto item and waits until it lights: by then the
+    // program has read everything sent before. Returns the window as it
+    // stands then.
+    Window HoverUntilLit(const std::string& what, const Window& window, const RECT& item,
+                         const std::vector<unsigned>& unlit)
+    {
+        const POINT centre = Centre(item);
+        session.MoveTo(window, centre.x, centre.y);
+        WaitLit(what, window, item, unlit);
+        return session.Current(window);
+    }
+    // Moves the pointer from one point of window to another in steps.
+    void Slide(const Window& window, POINT from, POINT to, int steps)
+    {
+        for (int i = 1; i <= steps; ++i)
+            session.MoveTo(window, from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+    }
+
     // Presses at from, moves there in steps with the button held and waits
     // until the window has gone along before releasing; then waits until
     // the window manager, if one moved it, has let the pointer go.
@@ -78,9 +96,7 @@ protected:
     {
         session.MoveTo(window, from.x, from.y);
         session.ButtonDown();
-        constexpr int kSteps = 6;
-        for (int i = 1; i <= kSteps; ++i)
-            session.MoveTo(window, from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps);
+        Slide(window, from, to, 6);
         const int x = window.x + to.x - from.x, y = window.y + to.y - from.y;
         session.WaitUntil("the window to follow the pointer", [&] {
             // The pointer stirs by a pixel, so that a window manager that
@@ -133,9 +149,7 @@ TEST_P(DragX11, TheMainWindowDraggedFromItsBackgroundOntoAKeyMovesAndOpensNothin
     const Window moved = session.Current(main);
 
     // The window takes the pointer again, not the Key Settings dialog.
-    const POINT button = Centre(backlightButton);
-    session.MoveTo(moved, button.x, button.y);
-    WaitLit("the backlight button", moved, backlightButton, unlit);
+    HoverUntilLit("the backlight button", moved, backlightButton, unlit);
     EXPECT_EQ(session.Windows().size(), 1u) << session.Describe();
     const Window now = session.Current(main);
     EXPECT_TRUE(Near(now.x, main.x + to.x - from.x) && Near(now.y, main.y + to.y - from.y))
@@ -153,10 +167,7 @@ TEST_P(DragX11, AQuickClickWithASlightMoveLeavesNothingFollowingThePointer)
     const auto unlitMain = Unlit(main, MainBackground(), backlightButton);
     const POINT background = MainBackground();
     session.Twitch(main, background.x, background.y, 3, 3);
-    const POINT button = Centre(backlightButton);
-    session.MoveTo(main, button.x, button.y);
-    WaitLit("the backlight button", main, backlightButton, unlitMain);
-    const Window mainAfter = session.Current(main);
+    const Window mainAfter = HoverUntilLit("the backlight button", main, backlightButton, unlitMain);
     EXPECT_EQ(mainAfter.x, main.x);
     EXPECT_EQ(mainAfter.y, main.y);
 
@@ -165,10 +176,7 @@ TEST_P(DragX11, AQuickClickWithASlightMoveLeavesNothingFollowingThePointer)
     const auto unlitDialog = Unlit(dialog, Title(), defaultButton);
     const POINT title = Title();
     session.Twitch(dialog, title.x, title.y, 3, 3);
-    const POINT target = Centre(defaultButton);
-    session.MoveTo(dialog, target.x, target.y);
-    WaitLit("the Default button", dialog, defaultButton, unlitDialog);
-    const Window dialogAfter = session.Current(dialog);
+    const Window dialogAfter = HoverUntilLit("the Default button", dialog, defaultButton, unlitDialog);
     EXPECT_EQ(dialogAfter.x, dialog.x);
     EXPECT_EQ(dialogAfter.y, dialog.y);
 }
@@ -192,9 +200,7 @@ TEST_P(DragX11, AReleaseBeforeTheWindowManagerTakesTheDragLeavesNothingFollowing
     session.ButtonUp();
     // The program has read the release once the button under the pointer
     // lights up.
-    const POINT button = Centre(backlightButton);
-    session.MoveTo(main, button.x, button.y);
-    WaitLit("the backlight button", main, backlightButton, unlit);
+    HoverUntilLit("the backlight button", main, backlightButton, unlit);
     session.PauseWindowManager(false);
     session.SyncWithWindowManager();
 
@@ -220,14 +226,11 @@ TEST_P(DragX11, APressOnAKeyReleasedOnTheTitleKeepsTheDialogAndItsEdits)
     const POINT title = Title();
     session.MoveTo(dialog, key.x, key.y);
     session.ButtonDown();
-    for (int i = 1; i <= 4; ++i)
-        session.MoveTo(dialog, key.x + (title.x - key.x) * i / 4, key.y + (title.y - key.y) * i / 4);
+    Slide(dialog, key, title, 4);
     session.ButtonUp();
 
     // Still open, and the colour not yet kept reaches the keyboard.
-    const POINT button = Centre(write);
-    session.MoveTo(dialog, button.x, button.y);
-    WaitLit("the Write button", dialog, write, unlit);
+    HoverUntilLit("the Write button", dialog, write, unlit);
     session.ClickItem(dialog, write);
     session.WaitUntil("key 2's colour on the keyboard", [&] {
         return session.Keyboard().WithState([](sim::SimDeviceState& s) {
@@ -251,8 +254,7 @@ TEST_P(DragX11, WhileTheButtonIsHeldTheItemUnderThePointerLightsAndTheReleaseAct
     session.MoveTo(dialog, from.x, from.y);
     WaitLit("Cancel", dialog, cancel, unlitCancel);
     session.ButtonDown();
-    for (int i = 1; i <= 4; ++i)
-        session.MoveTo(dialog, from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);
+    Slide(dialog, from, to, 4);
     WaitLit("Read, with the button held,", dialog, read, unlitRead);
     session.WaitUntil("Cancel dark again", [&] { return session.Pixels(dialog, cancel) == unlitCancel; });
 
@@ -267,10 +269,7 @@ TEST_P(DragX11, AQuickClickWithASlightMoveOnTheSizingStripLeavesTheSizeAsItWas)
     const RECT backlightButton = MainButton(mainids::kBacklightButton);
     const auto unlit = Unlit(main, MainBackground(), backlightButton);
     session.Twitch(main, main.width - 3, main.height / 2, 3, 3);
-    const POINT button = Centre(backlightButton);
-    session.MoveTo(main, button.x, button.y);
-    WaitLit("the backlight button", main, backlightButton, unlit);
-    const Window after = session.Current(main);
+    const Window after = HoverUntilLit("the backlight button", main, backlightButton, unlit);
     EXPECT_EQ(after.width, main.width);
     EXPECT_EQ(after.height, main.height);
 }
@@ -292,10 +291,7 @@ TEST_P(DragX11, TheSizingStripDraggedSizesTheWindowByThePointersMove)
 
     const RECT backlightButton = MainButton(mainids::kBacklightButton);
     const auto unlit = Unlit(main, MainBackground(), backlightButton);
-    const POINT button = Centre(backlightButton);
-    session.MoveTo(main, button.x, button.y);
-    WaitLit("the backlight button", main, backlightButton, unlit);
-    const Window after = session.Current(main);
+    const Window after = HoverUntilLit("the backlight button", main, backlightButton, unlit);
     EXPECT_EQ(after.width, width) << "sized with no button held";
     EXPECT_EQ(after.height, main.height);
     EXPECT_EQ(after.x, main.x);
