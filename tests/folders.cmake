@@ -89,6 +89,7 @@ kesh_add_test_folder(tracklayouts
 if(KESH_GUI)
     kesh_add_test_folder(gui
         SOURCES
+            DialogFocusTest.cpp
             DrawFillTest.cpp
             DrawTest.cpp
             EditTest.cpp

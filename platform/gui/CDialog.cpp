@@ -154,6 +154,16 @@ void CDialog::closeEvent(QCloseEvent* event)
         OnClose();
 }
 
+bool CDialog::focusNextPrevChild(bool next)
+{
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && (!focused->isVisible() || !focused->isEnabled())) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return CWnd::focusNextPrevChild(next);
+}
+
 bool CDialog::RouteKeyEvent(QObject* receiver, QKeyEvent* event, BYTE vk, bool extended)
 {
     auto* widget = qobject_cast<QWidget*>(receiver);

@@ -52,6 +52,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Qt hands the focus of a field that is hidden or disabled on to the
+    // next field; the windows expect it to stay with the dialog, so the keys
+    // typed next change no field until the user picks one.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void DestroyWindow();
