@@ -1,11 +1,12 @@
 // The key assignment dialog in the real program, driven with X11 input: a
 // combination recorded right after a new preset is named with Enter, written
-// and read back, a recorded macro, keys beyond the main block captured, and
-// Esc typed at once after a click on OK, each written to the simulated
-// keyboard and checked there.
+// and read back, a recorded macro, keys beyond the main block captured, Esc
+// typed at once after a click on OK, and keys typed after the name editor
+// closes, each written to the simulated keyboard and checked there.
 #include "app/keyassign/KeyMapIds.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
+#include "app/skin/layouts/ItemScaling.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/XF86keysym.h>
@@ -218,6 +219,54 @@ TEST_F(KeyAssignX11, EscRightAfterOkKeepsTheAssignment)
         session.Tap(XK_Escape);
     });
     WriteAndExpect(Record({0x00, 0xF0, 1, kKeyNumber, 0, 1, kCodeB}));
+}
+
+// The click that closes a name editor is no click, and the field that had
+// the focus is gone: keys typed next change no field, on either page, until
+// the user clicks into one.
+TEST_F(KeyAssignX11, KeysTypedAfterTheNameEditorClosesChangeNoField)
+{
+    OpenDialog();
+    ClickItem(kComboMark);
+    WaitForGreen("combination mode", kComboCaption);
+    ClickItem(kComboNew);
+    const RECT comboRow = session.KeyMapItemRect(kComboRow);
+    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, comboRow, RenameBox); });
+    session.Type("c");
+    ClickItem(kComboRecord);
+    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, comboRow, RenameBox); });
+    ClickItem(kMacroTab);
+    session.Type("2");
+
+    ClickItem(kMacroNew);
+    const RECT macroRow = session.KeyMapItemRect(kMacroRow);
+    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, macroRow, RenameBox); });
+    session.Type("m");
+    ClickItem(kMacroRecord);
+    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, macroRow, RenameBox); });
+    session.Type("xyz2");
+
+    // A macro to write: automatic delay, A typed once.
+    ClickItem(kAutoDelay);
+    ClickItem(kMacroRecord);
+    WaitForGreen("Stop Rec", kMacroRecordBusy);
+    session.Tap(XK_a);
+    session.WaitUntil("two steps", [&] {
+        return session.AnyPixel(dialog, session.KeyMapItemRect(kStepRow + 1),
+                                [](unsigned rgb) { return (rgb & 0xFF) > 150; });
+    });
+    ClickItem(kMacroRecord);
+    session.WaitUntil("Record again", [&] { return !Shows(kMacroRecordBusy, Green); });
+
+    // Times Play, where the dialog puts it for its Chinese texts: a click
+    // into it and a digit typed at its end still change it.
+    const float s = session.DialogScale();
+    const int left = ScaledLength(470, s), top = ScaledLength(112, s) + 1;
+    session.ClickItem(dialog, RECT{left, top, left + ScaledLength(36, s), top + ScaledLength(18, s) + 1});
+    session.Tap(XK_End);
+    session.Type("2");
+    // Kind 2 played 12 times (it read 1), common delay 30: A down, A up.
+    ConfirmAndWrite(Record({0x00, 0xF0, 1, kKeyNumber, 2, 12, 0, 0, 30, 0, 2, kCodeA, kCodeA}));
 }
 
 } // namespace
