@@ -3,6 +3,7 @@
 #include "device/KeshKBHWI.h"
 #include "platform/hid/HidOpenFailure.h"
 #include "tests/device/ScriptedPeer.h"
+#include "tests/support/UnprivilegedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -375,16 +376,19 @@ TEST_F(Exchange, GuiCallsFailAtOnceWhileAWorkerExchanges)
 
 TEST(ExchangeOpen, NoPermissionIsKeptAsTheReason)
 {
+    // A socket nobody serves: the child forks from a process without threads.
     devtest::SimFolder folder;
-    devtest::ScriptedPeer peer(folder.path(), kName);
+    folder.AddIdleSocket(kName);
     ::chmod((folder.path() + "/" + kName).c_str(), 0);
-    CQerlHWI device;
-    EXPECT_TRUE(device.__createDev());
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens everything";
-    EXPECT_EQ(platform::hid::LastOpenFailure(), platform::hid::OpenFailure::NoPermission);
-    wchar_t text[64] = {};
-    EXPECT_FALSE(device.ReadKeyboardVersion(text));
+    ASSERT_TRUE(testsupport::GiveToUnprivilegedUser(folder.path()));
+    const auto openRefused = [] {
+        CQerlHWI device;
+        EXPECT_TRUE(device.__createDev());
+        EXPECT_EQ(platform::hid::LastOpenFailure(), platform::hid::OpenFailure::NoPermission);
+        wchar_t text[64] = {};
+        EXPECT_FALSE(device.ReadKeyboardVersion(text));
+    };
+    EXPECT_TRUE(testsupport::RunAsUnprivilegedUser(openRefused));
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+// Runs a piece of a test in a forked child as a user without privileges, so
+// that what the kernel refuses a user is refused even when the tests run as
+// root. Under root the child drops to "nobody"; any other user stays who it
+// is. Files the child must reach are handed to that user first.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace testsupport {
+
+struct UserIds {
+    uid_t uid;
+    gid_t gid;
+};
+
+// Who the child runs as.
+inline UserIds UnprivilegedUser()
+{
+    if (::geteuid() != 0)
+        return {::geteuid(), ::getegid()};
+    if (const passwd* nobody = ::getpwnam("nobody"))
+        return {nobody->pw_uid, nobody->pw_gid};
+    return {65534, 65534};
+}
+
+inline int FailedParts()
+{
+    const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int i = 0; i < result->total_part_count(); ++i)
+        failed += result->GetTestPartResult(i).failed() ? 1 : 0;
+    return failed;
+}
+
+// Threads of this process. A child forked beside other threads may find a
+// lock one of them held (the allocator's) locked for good.
+inline int ThreadCount()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Threads:", 0) == 0)
+            return std::atoi(line.c_str() + 8);
+    return 0;
+}
+
+// Runs body in the child and waits for it; only from a process without other
+// threads. Its expectations are reported by the child; the result says
+// whether every one of them held.
+template <class Body>
+testing::AssertionResult RunAsUnprivilegedUser(Body&& body)
+{
+    if (const int threads = ThreadCount(); threads != 1)
+        return testing::AssertionFailure() << "forking beside other threads (" << threads << ") is not safe";
+    const UserIds user = UnprivilegedUser();
+    const int failedBefore = FailedParts();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return testing::AssertionFailure() << "fork: " << std::strerror(errno);
+    if (child == 0) {
+        int code = 0;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)) {
+            std::fprintf(stderr, "cannot drop to uid %d: %s\n", static_cast<int>(user.uid), std::strerror(errno));
+            code = 2;
+        } else {
+            body();
+            code = FailedParts() > failedBefore ? 1 : 0;
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(code);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return testing::AssertionSuccess();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        return testing::AssertionFailure() << "the child could not drop its privileges";
+    if (WIFEXITED(status))
+        return testing::AssertionFailure() << "an expectation failed in the unprivileged child";
+    return testing::AssertionFailure() << "the unprivileged child ended by signal " << WTERMSIG(status);
+}
+
+// Hands a file or folder the parent made to the child's user.
+inline bool GiveToUnprivilegedUser(const std::string& path)
+{
+    const UserIds user = UnprivilegedUser();
+    return ::chown(path.c_str(), user.uid, user.gid) == 0;
+}
+
+} // namespace testsupport
