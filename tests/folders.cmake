@@ -23,6 +23,7 @@ kesh_add_test_folder(sim
     LIBS kesh_sim KeshKBHWI)
 kesh_add_test_folder(xml
     SOURCES
+        AtomicFileTest.cpp
         CXmlDocumentTest.cpp
         CXmlWriterTest.cpp
         XmlPullReaderTest.cpp

@@ -6,9 +6,13 @@
 #include <string_view>
 
 // A file written in pieces to a temporary file in the target's folder and,
-// on Commit, flushed to disk and renamed over the target; a replaced file
-// keeps its permissions. Destroyed uncommitted, or after any failed step, it
-// removes the temporary file and leaves the target as it was.
+// on Commit, flushed to disk and renamed over the target. The target is the
+// file a write to the path would reach: a link stays a link and the file it
+// leads to is replaced. A file its user may not write is refused, and a
+// replaced file keeps its permissions. Destroyed uncommitted, after any failed
+// step, or with its process killed, it leaves the target as it was and
+// nothing beside it (where the file system offers unnamed files; elsewhere a
+// killed process leaves its named temporary file).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::wstring& path);
@@ -21,10 +25,14 @@ public:
     bool Commit();
 
 private:
+    bool OpenTemporary();
+    // Gives the unnamed temporary file a fresh name beside the target.
+    bool LinkTemporary();
+    std::string FreshTemporaryName() const;
     void Discard();
 
     std::string target_;
-    std::string temp_;
+    std::string temp_;  // empty while the temporary file has no name
     int fd_ = -1;
     bool ok_ = false;
 };

@@ -31,8 +31,8 @@ public:
     // when it cannot be read, is larger than maxBytes or is not well-formed.
     bool Load(const std::wstring& path, std::size_t maxBytes = kDefaultMaxBytes);
     static constexpr std::size_t kDefaultMaxBytes = 64u << 20;
-    // Writes the document through a temporary file in the same folder that is
-    // then renamed over path, so a failed save leaves the old file intact.
+    // Writes the document as AtomicFileWriter saves a file, so a failed save
+    // leaves the old file intact.
     bool Save(const std::wstring& path) const;
     // The bytes Save writes.
     std::string GetDoc() const;

@@ -1,0 +1,165 @@
+// A save replaces what the user has at the path the way writing to it would:
+// through links, never over a file the user may not write, keeping its
+// permissions, and leaving nothing beside it when cut short.
+#include "platform/xml/AtomicFile.h"
+
+#include "platform/xml/XmlText.h"
+#include "tests/support/UnprivilegedChild.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/kesh_atomic_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static std::string ReadBytes(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void WriteBytes(const fs::path& p, const std::string& bytes, mode_t mode)
+    {
+        std::ofstream(p, std::ios::binary) << bytes;
+        ::chmod(p.c_str(), mode);
+    }
+    static mode_t ModeOf(const fs::path& p)
+    {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+    static std::set<std::string> Names(const fs::path& folder)
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    static bool Save(const fs::path& p, std::string_view bytes)
+    {
+        return SaveFileAtomically(Utf8ToWide(p.string()), {bytes});
+    }
+
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedAndLeftAsItIs)
+{
+    const fs::path readOnly = dir_ / "locked.pro";
+    const fs::path writable = dir_ / "open.pro";
+    WriteBytes(readOnly, "old", 0444);
+    WriteBytes(writable, "old", 0644);
+    for (const fs::path& p : {dir_, readOnly, writable})
+        ASSERT_TRUE(testsupport::GiveToUnprivilegedUser(p.string())) << p;
+
+    const auto saveBoth = [&] {
+        EXPECT_FALSE(Save(readOnly, "new"));
+        EXPECT_TRUE(Save(writable, "new"));
+    };
+    EXPECT_TRUE(testsupport::RunAsUnprivilegedUser(saveBoth));
+    EXPECT_EQ(ReadBytes(readOnly), "old");
+    EXPECT_EQ(ModeOf(readOnly), 0444u);
+    EXPECT_EQ(ReadBytes(writable), "new");
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"locked.pro", "open.pro"}));
+}
+
+// The file saved to, however it is reached, gets the new bytes and keeps its
+// permissions; links stay links.
+TEST_F(AtomicFileTest, LinksAreFollowedAndPermissionsKept)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    fs::create_directories(dir_ / "data");
+    fs::create_directories(dir_ / "sub");
+    fs::create_symlink("../hop", dir_ / "sub" / "chain.pro");
+    fs::create_symlink("data/t3.pro", dir_ / "hop");
+    fs::create_symlink(dir_ / "data" / "t1.pro", dir_ / "abs.pro");
+    fs::create_symlink("data/t2.pro", dir_ / "rel.pro");
+    fs::create_symlink("data/new.pro", dir_ / "dangling.pro");
+    struct Case {
+        fs::path saved;
+        fs::path target;
+        mode_t mode;  // 0: the target does not exist yet
+    };
+    const Case cases[] = {
+        {dir_ / "plain600.pro", dir_ / "plain600.pro", 0600},
+        {dir_ / "plain640.pro", dir_ / "plain640.pro", 0640},
+        {dir_ / "abs.pro", dir_ / "data" / "t1.pro", 0640},
+        {dir_ / "rel.pro", dir_ / "data" / "t2.pro", 0600},
+        {dir_ / "sub" / "chain.pro", dir_ / "data" / "t3.pro", 0604},
+        {dir_ / "dangling.pro", dir_ / "data" / "new.pro", 0},
+    };
+    for (const Case& c : cases)
+        if (c.mode)
+            WriteBytes(c.target, "old", c.mode);
+    const auto linksBefore = Names(dir_);
+
+    for (const Case& c : cases) {
+        const std::string bytes = "saved as " + c.saved.filename().string();
+        EXPECT_TRUE(Save(c.saved, bytes)) << c.saved;
+        EXPECT_EQ(ReadBytes(c.target), bytes) << c.saved;
+        EXPECT_EQ(ModeOf(c.target), c.mode ? c.mode : 0666 & ~mask) << c.saved;
+    }
+    EXPECT_EQ(Names(dir_), linksBefore);
+    for (const char* link : {"abs.pro", "rel.pro", "dangling.pro", "hop", "sub/chain.pro"})
+        EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
+    EXPECT_EQ(Names(dir_ / "sub"), std::set<std::string>{"chain.pro"});
+    EXPECT_EQ(Names(dir_ / "data"), (std::set<std::string>{"t1.pro", "t2.pro", "t3.pro", "new.pro"}));
+
+    // A link that never ends in a file is refused, not replaced.
+    fs::create_symlink("loop.pro", dir_ / "loop.pro");
+    EXPECT_FALSE(Save(dir_ / "loop.pro", "x"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop.pro"));
+}
+
+TEST_F(AtomicFileTest, SaveKilledMidwayLeavesOnlyTheOldFile)
+{
+    const fs::path target = dir_ / "profile.pro";
+    WriteBytes(target, "old", 0644);
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AtomicFileWriter file(Utf8ToWide(target.string()));
+        file.Write(std::string(8 << 20, 'x'));
+        const char one = 1;
+        if (::write(started[1], &one, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(started[1]);
+    char one = 0;
+    EXPECT_EQ(::read(started[0], &one, 1), 1);
+    ::close(started[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(Names(dir_), std::set<std::string>{"profile.pro"});
+    EXPECT_EQ(ReadBytes(target), "old");
+}
