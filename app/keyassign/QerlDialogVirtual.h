@@ -27,6 +27,8 @@ public:
     // A release starts the double-click wait; the click acts when it ends.
     void OnLButtonUp(UINT flags, POINT point) override;
     void OnLButtonDblClk(UINT flags, POINT point) override;
+    // Esc cancels and Enter confirms, as the platform's dialogs have it.
+    BOOL PreTranslateMessage(MSG* msg) override { return CDialog::PreTranslateMessage(msg); }
     // The click after its wait.
     void ClickAt(POINT point) override;
     void OnEnSetfocusEdit();

@@ -187,7 +187,10 @@ bool CDialog::RouteKeyEvent(QObject* receiver, QKeyEvent* event, BYTE vk, bool e
         dialog->OnCancel();
         return true;
     }
-    if (vk == VK_RETURN && !qobject_cast<QPlainTextEdit*>(widget)) {
+    // Only a multi-line edit that takes typing keeps Enter, for its line
+    // breaks; a read-only one leaves it to the dialog.
+    const auto* lines = qobject_cast<QPlainTextEdit*>(widget);
+    if (vk == VK_RETURN && (!lines || lines->isReadOnly())) {
         dialog->OnOK();
         return true;
     }

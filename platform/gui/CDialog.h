@@ -46,7 +46,8 @@ public:
     static void ClearQuitForTests();
 
     // Key events for a widget inside a dialog: PreTranslateMessage first,
-    // then Esc cancels and Enter (outside multi-line edits) confirms.
+    // then Esc cancels and Enter (outside multi-line edits that take typing)
+    // confirms.
     // Returns true when the event was used up.
     static bool RouteKeyEvent(QObject* receiver, QKeyEvent* event, BYTE vk, bool extended);
 

@@ -170,8 +170,7 @@ TEST_F(ClickWait, EnterEscOrTheCloseRightAfterAClickActAfterIt)
                  return Centre(p.Items[static_cast<std::size_t>(p.FindKeyItem(43))].Rect);
              return At(p, target == kOkItem ? virtualids::kOkButton : virtualids::kCancelButton);
          },
-         // Typed keys never reach it; only its close ends it.
-         QerlDialogVirtual::kClickWaitMs, kLeftOpen, kLeftOpen,
+         QerlDialogVirtual::kClickWaitMs, IDOK, IDCANCEL,
          [this](CSkinnedDialog&) { return app.PickedKey == 43; },
          [this](CSkinnedDialog&) { return app.PickedKey == 60; }},
     };

@@ -7,6 +7,8 @@
 #include "app/mainwindow/CQerlApp.h"
 #include "tests/keyassign/KeyAssignTestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,33 @@ TEST_F(Picker, DoubleClickInSingleModePicksAndConfirms)
     result = picker.DoModal();
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(app.PickedKey, 107);
+}
+
+// The picker's one control, the read-only line naming the pick, holds the
+// focus while it runs; Esc typed there cancels and Enter confirms, as in any
+// dialog.
+TEST_F(Picker, EscAndEnterInTheLineOfThePickEndIt)
+{
+    struct Case {
+        int qtKey;
+        INT_PTR result;
+    };
+    for (const Case c : {Case{Qt::Key_Escape, IDCANCEL}, Case{Qt::Key_Return, IDOK}}) {
+        SCOPED_TRACE(c.qtKey);
+        app.PickedKey = -1;
+        QerlDialogVirtual picker;
+        picker.PickMode = 1;
+        QTimer::singleShot(0, &picker, [&] {
+            picker.ClickAt(KeyCentre(picker, 43));
+            QKeyEvent press(QEvent::KeyPress, c.qtKey, Qt::NoModifier);
+            QCoreApplication::sendEvent(picker.PickedEdit.Widget(), &press);
+            QKeyEvent release(QEvent::KeyRelease, c.qtKey, Qt::NoModifier);
+            QCoreApplication::sendEvent(picker.PickedEdit.Widget(), &release);
+            // A key that did not end it leaves it to be ended here.
+            QTimer::singleShot(0, &picker, [&] { picker.EndDialog(0); });
+        });
+        EXPECT_EQ(picker.DoModal(), c.result);
+    }
 }
 
 // A window that counts the scroll notifications of its bar.
