@@ -226,7 +226,7 @@ TEST_F(ClickWait, AKeyRightAfterTheClickThatStartsOrEndsACaptureFallsOnItsSide)
     using Dialog = CQerlDialogKeyMapSettings;
     using Steps = std::vector<std::wstring>;
     const int esc = app.DeviceToKeyCode[app.KeyToDeviceCode[VK_ESCAPE]];
-    const int b = app.DeviceToKeyCode[app.KeyToDeviceCode['B']];
+    const int b = app.DeviceToKeyCode[app.KeyToDeviceCode[int{'B'}]];
     const auto name = [this](int code, bool direction) { return app.KeyCodeName(code, direction); };
     struct Case {
         const char* name;
@@ -253,7 +253,7 @@ TEST_F(ClickWait, AKeyRightAfterTheClickThatStartsOrEndsACaptureFallsOnItsSide)
         {"recording B, Stop, Esc", true, true, kMacroRecord, Qt::Key_Escape, false, IDCANCEL, -1,
          {name('B', true), L"<40 ms>", name('B' + 512, true), L"<50 ms>"}, false},
         {"capturing B, C, Stop", false, true, kSingleRecord, Qt::Key_C, true, kLeftOpen,
-         app.DeviceToKeyCode[app.KeyToDeviceCode['C']], {}, false},
+         app.DeviceToKeyCode[app.KeyToDeviceCode[int{'C'}]], {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,7 +291,7 @@ TEST_F(ClickWait, AKeyRightAfterTheClickThatStartsOrEndsACaptureFallsOnItsSide)
         EXPECT_EQ(dialog.State.CurrentMacro.Texts, c.macro);
         if (c.result == IDOK) {
             EXPECT_EQ(app.Mode[30][0], KEYMODE_KEY);
-            EXPECT_EQ(app.HWCode[30][0], app.KeyToDeviceCode['B']);
+            EXPECT_EQ(app.HWCode[30][0], app.KeyToDeviceCode[int{'B'}]);
         }
         EXPECT_FALSE(dialog.HookInstalled());
         EXPECT_EQ(clock.RunningTimers(), 0u);
