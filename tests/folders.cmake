@@ -174,6 +174,7 @@ if(KESH_GUI)
             MultiSelectX11Test.cpp
             TrackX11Test.cpp
             TriggerX11Test.cpp
+            VirtualKeyboardX11Test.cpp
             ChildProcess.cpp
             X11Session.cpp
             X11SessionDialogs.cpp

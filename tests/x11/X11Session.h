@@ -122,6 +122,8 @@ public:
     // the program fills its windows from. Throws for an id the table lacks.
     RECT MainItemRect(int itemId) const;
     RECT KeyMapItemRect(int itemId) const;
+    // The on-screen keyboard, at the key assignment dialog's scale.
+    RECT VirtualKeyboardItemRect(int itemId) const;
     // The windows below are taken at scale 1 (the default screen's).
     // The rapid trigger page and its value editor.
     RECT TriggerItemRect(int itemId) const;

@@ -6,8 +6,10 @@
 #include "app/backlight/layouts/MultiSelectLayouts.h"
 #include "app/firmware/layouts/FirmwareLayout.h"
 #include "app/keyassign/rules/KeyMapItemTable.h"
+#include "app/keyassign/rules/VirtualKeyboardLayout.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
 #include "app/mainwindow/rules/MainWindowScale.h"
+#include "app/skin/layouts/ItemScaling.h"
 #include "app/skin/rules/SkinScale.h"
 #include "app/track/layouts/TrackLayout.h"
 #include "app/trigger/layouts/TriggerEditorLayout.h"
@@ -58,6 +60,14 @@ RECT X11Session::KeyMapItemRect(int itemId) const
     FillKeyMapItems(items, deviceType_);
     ScaleKeyMapItems(items, DialogScale());
     return ItemRect(items, itemId, "the key dialog");
+}
+
+RECT X11Session::VirtualKeyboardItemRect(int itemId) const
+{
+    VirtualItems items{};
+    FillVirtualKeyboard(items);
+    ScaleDialogItems(items, DialogScale());
+    return ItemRect(items, itemId, "the on-screen keyboard");
 }
 
 RECT X11Session::TriggerItemRect(int itemId) const
