@@ -140,6 +140,9 @@ BOOL CQerlApp::InitInstance()
     }
     CreateDrawingResources();
     data.InitKeyTables();
+    // The platform's own buttons and dialogs speak the language the
+    // windows start in, not the desktop's.
+    SetStandardDialogLanguage(data.Language);
     {
         CQerlDlg mainWindow;
         mainWindow.DoModal();

@@ -195,6 +195,7 @@ void CQerlDlg::OnLButtonUp(UINT flags, POINT point)
         break;
     case MainCommand::Language:
         app_.Language = mainrules::ToggledLanguage(app_.Language);
+        SetStandardDialogLanguage(app_.Language);
         Invalidate(FALSE);
         break;
     case MainCommand::ReadCounters:

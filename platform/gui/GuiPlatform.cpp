@@ -6,12 +6,13 @@
 #include "platform/gui/QtTranslations.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QScreen>
 
 namespace {
 
 int exitCode = 0;
+// The one platform standing, whose translations the program's language sets.
+QtTranslations* standardDialogTexts = nullptr;
 
 void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -48,8 +49,9 @@ GuiPlatform::GuiPlatform()
         }, Qt::QueuedConnection);
     });
     hookHost_ = std::make_unique<KeyboardHookHost>();
-    // Before any window exists, so none needs retranslating.
-    qtTranslations_ = std::make_unique<QtTranslations>(QLocale::system());
+    // Qt's English until the program names its language.
+    qtTranslations_ = std::make_unique<QtTranslations>();
+    standardDialogTexts = qtTranslations_.get();
 }
 
 GuiPlatform::~GuiPlatform()
@@ -57,6 +59,8 @@ GuiPlatform::~GuiPlatform()
     platform::SetMessageSink(nullptr);
     platform::SetQuitSink(nullptr);
     hookHost_.reset();
+    if (standardDialogTexts == qtTranslations_.get())
+        standardDialogTexts = nullptr;
     qtTranslations_.reset();
 }
 
@@ -68,6 +72,12 @@ void GuiPlatform::DeliverPosted()
 int GuiPlatform::ExitCode()
 {
     return exitCode;
+}
+
+void SetStandardDialogLanguage(const std::string& language)
+{
+    if (standardDialogTexts)
+        standardDialogTexts->Follow(language);
 }
 
 int GetSystemMetrics(int index)

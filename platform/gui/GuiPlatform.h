@@ -1,6 +1,6 @@
 // Wires the platform base to Qt once a QApplication exists: posted messages
 // and the quit message reach the GUI thread, the keyboard hook gets its
-// host, Qt's own dialogs speak the desktop's language, and the application
+// host, Qt's own dialogs follow the program's language, and the application
 // stays alive while its windows are hidden (the tray). Services are
 // installed separately (InstallServices).
 #pragma once
@@ -33,6 +33,11 @@ private:
     std::unique_ptr<KeyboardHookHost> hookHost_;
     std::unique_ptr<QtTranslations> qtTranslations_;
 };
+
+// The language of the platform's own texts (the message boxes' buttons, the
+// file and colour dialogs) for every one opened from now on: Chinese for
+// "zh-CN", English for any other. Nothing before the platform stands.
+void SetStandardDialogLanguage(const std::string& language);
 
 // The primary screen's size.
 int GetSystemMetrics(int index);

@@ -2,41 +2,40 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
-namespace {
+QtTranslations::QtTranslations(const QString& folder) : folder_(folder) {}
 
-bool NeedsNoTranslation(const QString& language)
+QtTranslations::~QtTranslations()
 {
-    const QLocale::Language spoken = QLocale(language).language();
-    return spoken == QLocale::English || spoken == QLocale::C;
+    Follow(std::string());
 }
 
-} // namespace
-
-QtTranslations::QtTranslations(const QLocale& desktop)
+void QtTranslations::Follow(const std::string& language)
 {
-    const QStringList languages = desktop.uiLanguages();
-    // Start-up reads one file at most: none when the desktop's first
-    // language is English, else the first that Qt has.
-    if (languages.isEmpty() || NeedsNoTranslation(languages.first()))
+    const bool chinese = language == "zh-CN";
+    if (chinese == static_cast<bool>(translator_))
+        return;
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
+    }
+    if (!chinese)
         return;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Without the file Qt's English stays, as for any other language.
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder_))
         return;
     QCoreApplication::installTranslator(translator.get());
     translator_ = std::move(translator);
 }
 
-QtTranslations::~QtTranslations()
-{
-    if (translator_)
-        QCoreApplication::removeTranslator(translator_.get());
-}
-
 QString QtTranslations::File() const
 {
     return translator_ ? translator_->filePath() : QString();
+}
+
+QString QtTranslations::DefaultFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }

@@ -1,12 +1,14 @@
-// Qt's own texts (standard buttons, the colour dialog) in the desktop's
-// language, and in Qt's English again once the translation is gone.
+// Qt's own texts (standard buttons, the file and colour dialogs) in the
+// program's language, switched with it, and in Qt's English again once the
+// translation is gone.
 #include "platform/gui/QtTranslations.h"
 #include "tests/gui/GuiTestEnvironment.h"
 
 #include <QColorDialog>
-#include <QLocale>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,48 +18,80 @@ struct QtTexts {
     QString yes;
     QString cancel;
     QString colourTitle;
+    QString openTitle;
 };
+
+const QtTexts kChinese{QStringLiteral("是(&Y)"), QStringLiteral("取消"), QStringLiteral("选择颜色"),
+                       QStringLiteral("打开")};
+const QtTexts kEnglish{QStringLiteral("&Yes"), QStringLiteral("Cancel"), QStringLiteral("Select Color"),
+                       QStringLiteral("Open")};
 
 QtTexts CurrentQtTexts()
 {
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
     QColorDialog colour;
-    return {box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::Cancel)->text(), colour.windowTitle()};
+    QFileDialog files;
+    files.setAcceptMode(QFileDialog::AcceptOpen);
+    return {box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::Cancel)->text(), colour.windowTitle(),
+            files.windowTitle()};
 }
 
-TEST(QtTranslations, QtsOwnDialogsSpeakTheDesktopsLanguage)
+void ExpectTexts(const QtTexts& expected)
 {
-    struct Case {
-        const char* desktop;
-        const char* yes;
-        const char* cancel;
-        const char* colourTitle;
-        bool file;
+    const QtTexts texts = CurrentQtTexts();
+    EXPECT_EQ(texts.yes, expected.yes);
+    EXPECT_EQ(texts.cancel, expected.cancel);
+    EXPECT_EQ(texts.colourTitle, expected.colourTitle);
+    EXPECT_EQ(texts.openTitle, expected.openTitle);
+}
+
+TEST(QtTranslations, QtsOwnDialogsFollowTheProgramsLanguageBackAndForth)
+{
+    struct Step {
+        const char* language;
+        bool chinese;
     };
-    const Case cases[] = {
-        {"zh_CN", "是(&Y)", "取消", "选择颜色", true},
-        {"zh_TW", "是(&Y)", "取消", "選擇顏色", true},
-        {"de_DE", "&Ja", "Abbrechen", "Farbauswahl", true},
-        // English is Qt's own: no file at all.
-        {"en_US", "&Yes", "Cancel", "Select Color", false},
-        {"en_GB", "&Yes", "Cancel", "Select Color", false},
-        {"C", "&Yes", "Cancel", "Select Color", false},
-        // A language Qt has no translation for keeps Qt's English.
-        {"sw_KE", "&Yes", "Cancel", "Select Color", false},
+    const Step steps[] = {
+        {"zh-CN", true}, {"en-US", false}, {"zh-CN", true}, {"zh-CN", true},
+        // Any language but Chinese is Qt's own English, with no file at all.
+        {"", false}, {"zh-TW", false}, {"de-DE", false}, {"zh-CN", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.desktop);
-        {
-            const QtTranslations translations{QLocale(QString::fromLatin1(c.desktop))};
-            EXPECT_EQ(!translations.File().isEmpty(), c.file) << translations.File().toStdString();
-            const QtTexts texts = CurrentQtTexts();
-            EXPECT_EQ(texts.yes, QString::fromUtf8(c.yes));
-            EXPECT_EQ(texts.cancel, QString::fromUtf8(c.cancel));
-            EXPECT_EQ(texts.colourTitle, QString::fromUtf8(c.colourTitle));
+    {
+        QtTranslations translations;
+        EXPECT_TRUE(translations.File().isEmpty()) << "nothing before the program names its language";
+        ExpectTexts(kEnglish);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.language);
+            translations.Follow(step.language);
+            EXPECT_EQ(translations.File().endsWith(QStringLiteral("qtbase_zh_CN.qm")), step.chinese)
+                << translations.File().toStdString();
+            EXPECT_EQ(translations.File().isEmpty(), !step.chinese);
+            ExpectTexts(step.chinese ? kChinese : kEnglish);
         }
-        EXPECT_EQ(CurrentQtTexts().yes, QStringLiteral("&Yes")) << "the translation goes with its owner";
     }
+    EXPECT_EQ(CurrentQtTexts().yes, kEnglish.yes) << "the translation goes with its owner";
+}
+
+TEST(QtTranslations, WithoutQtsChineseFileQtsEnglishStays)
+{
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    QtTranslations translations(empty.path());
+    translations.Follow("zh-CN");
+    EXPECT_TRUE(translations.File().isEmpty());
+    ExpectTexts(kEnglish);
+    translations.Follow("en-US");
+    ExpectTexts(kEnglish);
+}
+
+// The program sets the language through the platform it started.
+TEST(QtTranslations, ThePlatformsDialogsSpeakTheLanguageTheProgramSets)
+{
+    SetStandardDialogLanguage("zh-CN");
+    ExpectTexts(kChinese);
+    SetStandardDialogLanguage("en-US");
+    ExpectTexts(kEnglish);
 }
 
 } // namespace
