@@ -1,10 +1,9 @@
 // The main window as a desktop's window manager and task bar see it, its
-// questions as they reach the screen, Qt's own dialogs in the desktop's
+// questions as they reach the screen, Qt's own dialogs in the program's
 // language, the message that the keyboard has left, and the keyboard the
 // program lets go of as it ends.
 #include "app/firmware/FirmwareIds.h"
 #include "app/mainwindow/MainWindowIds.h"
-#include "app/skin/KeyItem.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>
@@ -68,29 +67,6 @@ private:
     std::vector<std::optional<std::string>> saved_;
 };
 
-// The colour dialog a key of the backlight settings opens is Qt's own: its
-// title follows the desktop's language, whatever the program's language.
-TEST(MainX11, QtsOwnDialogsSpeakTheDesktopsLanguage)
-{
-    struct Case {
-        const char* lang;
-        const char* title;
-    };
-    for (const Case& c : {Case{"zh_CN.UTF-8", "选择颜色"}, Case{"C.UTF-8", "Select Color"}}) {
-        SCOPED_TRACE(c.lang);
-        const DesktopLanguage desktop(c.lang);
-        X11Session session;
-        const Window main = session.StartAndDeclineRead();
-        auto before = session.Windows();
-        session.ClickItem(main, session.MainItemRect(mainids::kBacklightButton));
-        const Window dialog = session.WaitForNewWindow("backlight dialog", before);
-        before = session.Windows();
-        session.ClickItem(dialog, session.BacklightItemRect(KeyItemId(30)));
-        const Window chooser = session.WaitForNewWindow("the colour dialog", before);
-        EXPECT_EQ(session.WmName(chooser), c.title);
-    }
-}
-
 // A message box is on screen drawn: mostly its light face, with dark
 // letters on it; neither a rectangle of one colour nor what lay beneath.
 bool ShowsTextOnAFace(X11Session& session, const Window& box)
@@ -103,6 +79,78 @@ bool ShowsTextOnAFace(X11Session& session, const Window& box)
         return false; // every pixel counted
     });
     return face * 2 > box.width * box.height && letters > 0;
+}
+
+// The row of a message box's buttons as drawn: its strip along the bottom
+// edge, where the buttons stand at the right, below the text.
+struct ButtonRow {
+    static constexpr int kHeight = 36;
+    int width = 0;
+    std::vector<unsigned> pixels; // kHeight rows of width pixels
+};
+
+ButtonRow ButtonRowOf(X11Session& session, const Window& box)
+{
+    return {box.width, session.Pixels(box, {0, box.height - ButtonRow::kHeight, box.width, box.height})};
+}
+
+// Whether two boxes show the same buttons: their rows match from the right
+// edge over the narrower box's width, whatever their texts above.
+bool SameButtons(const ButtonRow& a, const ButtonRow& b)
+{
+    const int width = std::min(a.width, b.width);
+    for (int y = 0; y < ButtonRow::kHeight; ++y)
+        for (int x = 1; x <= width; ++x)
+            if (a.pixels[static_cast<std::size_t>(y * a.width + a.width - x)] !=
+                b.pixels[static_cast<std::size_t>(y * b.width + b.width - x)])
+                return false;
+    return true;
+}
+
+// Qt's own texts (the buttons of the message boxes, the file dialog) speak
+// the program's language, whatever the desktop's: Chinese as it starts,
+// English once its language button has switched it.
+TEST(MainX11, QtsOwnTextsSpeakTheProgramsLanguage)
+{
+    for (const char* lang : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        const DesktopLanguage desktop(lang);
+        X11Session session;
+        session.StartProgram();
+        const Window main = session.WaitForWindow("main window", [](const Window& w) { return w.width > 600; });
+        // The pointer rests in the screen's corner, away from the boxes, so
+        // no button shows lit by it.
+        session.MoveTo(main, -main.x, -main.y);
+        const Window readQuestion = session.WaitForNewWindow("read question", {main});
+        session.WaitForFocus("read question", readQuestion);
+        session.WaitUntil("the read question drawn", [&] { return ShowsTextOnAFace(session, readQuestion); });
+        const ButtonRow chineseButtons = ButtonRowOf(session, readQuestion);
+        session.Tap(XK_Escape);
+        session.WaitForWindowGone("read question", readQuestion);
+
+        auto before = session.Windows();
+        session.ClickItem(main, session.MainItemRect(mainids::kSaveButton));
+        const Window chineseFiles = session.WaitForNewWindow("the file dialog in Chinese", before);
+        EXPECT_EQ(session.WmName(chineseFiles), "另存为");
+        session.WaitForFocus("the file dialog in Chinese", chineseFiles);
+        session.Tap(XK_Escape);
+        session.WaitForWindowGone("the file dialog in Chinese", chineseFiles);
+
+        session.ClickItem(main, session.MainItemRect(mainids::kLanguageButton));
+        before = session.Windows();
+        session.ClickItem(main, session.MainItemRect(mainids::kExitButton));
+        session.MoveTo(main, -main.x, -main.y);
+        const Window exitQuestion = session.WaitForNewWindow("the exit question", before);
+        session.WaitForFocus("the exit question", exitQuestion);
+        session.WaitUntil("the exit question drawn", [&] { return ShowsTextOnAFace(session, exitQuestion); });
+        EXPECT_FALSE(SameButtons(ButtonRowOf(session, exitQuestion), chineseButtons))
+            << "the buttons stayed in the language the program started in";
+        // Yes, save the profile: the file dialog for it.
+        before = session.Windows();
+        session.Tap(XK_Return);
+        const Window englishFiles = session.WaitForNewWindow("the file dialog in English", before);
+        EXPECT_EQ(session.WmName(englishFiles), "Save As");
+    }
 }
 
 class MainX11Questions : public ::testing::TestWithParam<bool> {};
