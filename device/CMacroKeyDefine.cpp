@@ -114,7 +114,9 @@ bool CMacroKeyDefine::decode(const std::uint8_t* in, int reportSize, int totalSi
         setStepCount(n);
         for (int i = 0; i < n; ++i) {
             codes[i] = d(4 * i);
-            delays[i] = i < n - 1 ? 256 * d(4 * i + 2) + d(4 * i + 3) : 0;
+            // A step cut short by L keeps no delay; every whole step, the
+            // last included (the pause before the macro plays again), does.
+            delays[i] = 4 * i + 4 <= length ? 256 * d(4 * i + 2) + d(4 * i + 3) : 0;
         }
     }
     return true;
@@ -139,9 +141,10 @@ void CMacroKeyDefine::toConfigArray(int* A, int size) const
         std::copy_n(codes.begin(), n, A + 6);
         return;
     }
+    // The last step's delay goes where the array has room for it.
     for (int j = 0; j < n; ++j) {
         A[6 + 2 * j] = codes[j];
-        if (j < n - 1)
+        if (7 + 2 * j < size)
             A[7 + 2 * j] = delays[j];
     }
 }

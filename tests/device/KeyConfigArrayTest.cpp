@@ -31,8 +31,8 @@ TEST(KeyConfigArray, EachKindComesBackAsStored)
         {{0, 0}, 2},
         {{1, 300, 2, 0x0B, 0x0C}, 5},
         {{2, 0, 3, 0, 0, 4, 10, 11, 12, 13}, 10},
-        {{2, 2, 0, 1, 0, 3, 10, 500, 11, 600, 12, 0}, 11}, // last delay not given back
-        {{2, 1, 0, 7, 0, 2, 10, 500, 11, 0}, 9},           // every other format too
+        {{2, 2, 0, 1, 0, 3, 10, 500, 11, 600, 12, 50}, 12}, // last delay given back
+        {{2, 1, 0, 7, 0, 2, 10, 500, 11, 84}, 10},          // every other format too
     };
     for (const auto& c : cases) {
         auto out = RoundTrip(c.array);
@@ -54,10 +54,12 @@ TEST(KeyConfigArray, ReceivedMacroOfAnyStepFormatKeepsItsSteps)
     };
     const Case cases[] = {
         {0, {0x04, 0x05, 0x06}, {0, 0x1234, 3, 0x04, 0x05, 0x06}},
-        {1, {0x04, 0xC8, 0x01, 0x2C, 0x05, 0xC8, 0, 0}, {1, 0x1234, 2, 0x04, 300, 0x05}},
-        {2, {0x04, 0xC8, 0x01, 0x2C, 0x05, 0xC8, 0, 0}, {2, 0x1234, 2, 0x04, 300, 0x05}},
-        {0x80, {0x04, 0xC8, 0, 50, 0x05, 0xC8, 0, 60, 0x06, 0xC8, 0, 0}, {0x80, 0x1234, 3, 0x04, 50, 0x05, 60, 0x06}},
-        {0xFF, {0x07, 0xC8, 0, 0}, {0xFF, 0x1234, 1, 0x07}},
+        {1, {0x04, 0xC8, 0x01, 0x2C, 0x05, 0xC8, 0, 50}, {1, 0x1234, 2, 0x04, 300, 0x05, 50}},
+        {2, {0x04, 0xC8, 0x01, 0x2C, 0x05, 0xC8, 0, 0}, {2, 0x1234, 2, 0x04, 300, 0x05, 0}},
+        {0x80,
+         {0x04, 0xC8, 0, 50, 0x05, 0xC8, 0, 60, 0x06, 0xC8, 0xFF, 0xFF},
+         {0x80, 0x1234, 3, 0x04, 50, 0x05, 60, 0x06, 0xFFFF}},
+        {0xFF, {0x07, 0xC8, 0, 0}, {0xFF, 0x1234, 1, 0x07, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -156,6 +158,12 @@ TEST(KeyConfigArray, GetNeverWritesPastSize)
     macro.toConfigArray(out.data(), 20);
     EXPECT_EQ(out[5], 14);
     EXPECT_EQ(out[20], kSentinel);
+    // One int short of the last step's delay: the step stays, its delay is left out.
+    macro.stepFormat = 1;
+    out.assign(21 + 1, kSentinel);
+    macro.toConfigArray(out.data(), 21);
+    EXPECT_EQ(out[5], 8);
+    EXPECT_EQ(out[21], kSentinel);
 
     // No room for the header: the empty form as far as it fits.
     std::vector<int> tiny(3, kSentinel);

@@ -143,8 +143,7 @@ TEST_P(MacroSegments, EncodesHeaderPerSegmentAndDecodesBack)
     ASSERT_EQ(back.stepCount(), kept);
     for (int i = 0; i < kept; ++i) {
         EXPECT_EQ(back.codes[i], macro->codes[i]) << i;
-        // The keyboard keeps no delay after the last step.
-        EXPECT_EQ(back.delays[i], c.format == 0 || i == kept - 1 ? 0 : macro->delays[i] & 0xFFFF) << i;
+        EXPECT_EQ(back.delays[i], c.format == 0 ? 0 : macro->delays[i] & 0xFFFF) << i;
     }
 }
 
@@ -173,18 +172,30 @@ TEST(KeyRecord, MacroEncodeNeverWritesPastTheGivenBuffer)
     EXPECT_EQ(out[64], 0xAA);
 }
 
-TEST(KeyRecord, DecodeFormatOneStepCounts)
+TEST(KeyRecord, DecodeFormatOneStepCountsAndLastDelay)
 {
-    // L = 53 counts 14 steps, the last one cut short; L = 0 still one step.
-    for (auto [length, steps] : {std::pair{53, 14}, std::pair{56, 14}, std::pair{0, 1}, std::pair{1, 1}}) {
-        std::vector<std::uint8_t> in(128, 0);
+    // L = 53 counts 14 steps, the last one cut short and so without its
+    // delay; L = 0 still one step. Every data byte is 0x11: a delay read
+    // is 0x1111.
+    struct Case {
+        int length;
+        int steps;
+        int lastDelay;
+    };
+    for (auto [length, steps, lastDelay] : {Case{53, 14, 0}, Case{56, 14, 0x1111}, Case{4, 1, 0x1111},
+                                            Case{0, 1, 0}, Case{1, 1, 0}}) {
+        std::vector<std::uint8_t> in(128, 0x11);
         in[4] = 2;
         in[6] = 1;
         in[9] = static_cast<std::uint8_t>(length >> 8);
         in[10] = static_cast<std::uint8_t>(length);
         CMacroKeyDefine back(1, 1);
         back.decode(in.data(), 64, 128);
-        EXPECT_EQ(back.stepCount(), steps) << length;
+        ASSERT_EQ(back.stepCount(), steps) << length;
+        EXPECT_EQ(back.delays[steps - 1], lastDelay) << length;
+        if (steps > 1) {
+            EXPECT_EQ(back.delays[steps - 2], 0x1111) << length;
+        }
     }
 }
 

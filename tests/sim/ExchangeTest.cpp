@@ -136,7 +136,7 @@ TEST_F(ExchangeTest, KeysReadBackAsTheyWereWritten)
     std::vector<int> macro{2, 1, 0, 1, 0, 20};
     for (int j = 0; j < 20; ++j) {
         macro.push_back(j + 1);
-        macro.push_back(j < 19 ? 1000 + j : 0);
+        macro.push_back(1000 + j);
     }
     hwi.prepare();
     Set(0, 1, normal);
@@ -154,8 +154,8 @@ TEST_F(ExchangeTest, KeysReadBackAsTheyWereWritten)
     EXPECT_EQ(Head(Config(0, 1), 5), normal);
     EXPECT_EQ(Head(Config(8, 108), 5), continuous);
     const std::vector<int> got = Config(3, 50);
-    EXPECT_EQ(Head(got, 6 + 2 * 20 - 1), Head(macro, 6 + 2 * 20 - 1));
-    EXPECT_EQ(got[6 + 2 * 20 - 1], -7) << "the delay after the last step is left as it was";
+    EXPECT_EQ(Head(got, 6 + 2 * 20), macro) << "the delay after the last step included";
+    EXPECT_EQ(got[6 + 2 * 20], -7);
     EXPECT_EQ(Head(Config(0, 2), 2), (std::vector<int>{0, 0})) << "the empty record reads as none";
 
     const std::vector<WPARAM> progress = messages.Progress(window);
