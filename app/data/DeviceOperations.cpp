@@ -21,6 +21,11 @@ std::vector<int> CodesOf(const CAppData& catalog, const CPagedList& steps, int c
     return codes;
 }
 
+std::wstring DelayText(int milliseconds)
+{
+    return L"<" + std::to_wstring(milliseconds) + L" ms>";
+}
+
 CPagedList NewList(int sizeOfView)
 {
     CPagedList list;
@@ -183,11 +188,16 @@ void DecodeKeyConfigArray(const CAppData& catalog, const int* a, int length, int
             for (long long k = 0; k < count && 6 + k < length; ++k)
                 append(list, catalog.DeviceKeyName(at(6 + k)));
         } else {
-            for (long long k = 0; k < count && 6 + 2 * k < length; ++k) {
+            long long k = 0;
+            for (; k < count && 6 + 2 * k < length; ++k) {
                 if (k > 0)
-                    append(list, L"<" + std::to_wstring(at(5 + 2 * k)) + L" ms>");
+                    append(list, DelayText(at(5 + 2 * k)));
                 append(list, catalog.DeviceKeyName(at(6 + 2 * k)));
             }
+            // A recorded macro ends with the pause before it plays again; a
+            // list ending with a step was sent with none.
+            if (k == count && at(5 + 2 * k) != 0)
+                append(list, DelayText(at(5 + 2 * k)));
         }
         mode = KEYMODE_MACRO;
         steps = list;

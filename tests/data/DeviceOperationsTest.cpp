@@ -114,7 +114,8 @@ TEST(KeyConfigArray, DecodesByKindAndCode)
         EXPECT_EQ(steps.Count(), 1) << "the step list is kept";
     }
 
-    // A macro of 12 items (7 steps) lands with the view on its end.
+    // A macro of 7 steps, each with its delay (14 items), lands with the
+    // view on its end.
     std::vector<int> macro = {2, 1, 0, 1, 0, 7};
     for (int k = 0; k < 7; ++k) {
         macro.push_back(43);
@@ -125,11 +126,12 @@ TEST(KeyConfigArray, DecodesByKindAndCode)
     CPagedList steps;
     DecodeKeyConfigArray(*app, macro.data(), static_cast<int>(macro.size()), mode, hwCode, steps);
     EXPECT_EQ(mode, KEYMODE_MACRO);
-    ASSERT_EQ(steps.Count(), 13);
+    ASSERT_EQ(steps.Count(), 14);
     EXPECT_EQ(steps.Texts[1], L"<10 ms>");
+    EXPECT_EQ(steps.Texts[13], L"<16 ms>");
     EXPECT_EQ(steps.PlayMode, 1);
     EXPECT_EQ(steps.SizeOfView, 9);
-    EXPECT_EQ(steps.ViewStartAt, 4);
+    EXPECT_EQ(steps.ViewStartAt, 5);
     EXPECT_EQ(steps.CursorPos, 8);
 
     // Counts larger than the array never read past it.
@@ -211,6 +213,67 @@ TEST_F(DeviceOperationsSim, WrittenKeysReadBackUnchanged)
     EXPECT_EQ(b->Mode[9][0], KEYMODE_NONE);
     EXPECT_EQ(b->Mode[1][0], KEYMODE_KEY);
     EXPECT_EQ(b->HWCode[1][0], a.HWCode[1][0]);
+}
+
+// Recorded macros end with the pause before they play again. Read back by a
+// fresh program and written again, the keyboard holds the very records it
+// held, and the read gives back the lists that were written.
+TEST_F(DeviceOperationsSim, RecordedMacrosSurviveAReadAndAWriteAgain)
+{
+    Open("5430", 1);
+    auto macro = [](std::initializer_list<const wchar_t*> texts, int playMode, int cycles) {
+        CPagedList list = Steps(texts, false, playMode);
+        list.Cycles = cycles;
+        return list;
+    };
+    CPagedList longest = macro({L"A"}, 0, 2); // 400 steps, 31 segments
+    for (int k = 1; k < 400; ++k) {
+        longest.InsertRow(20000, L"<" + std::to_wstring(k) + L" ms>");
+        longest.InsertRow(20000, k % 2 ? L"B" : L"A");
+    }
+    longest.InsertRow(20000, L"<50 ms>");
+    struct Assigned {
+        int key;
+        int level;
+        CPagedList steps;
+    };
+    const Assigned assigned[] = {
+        {5, 0, macro({L"A", L"<84 ms>", L"B", L"<50 ms>"}, 0, 3)},
+        {6, 4, macro({L"A", L"<65535 ms>"}, 1, 0)},
+        {7, 8, macro({L"B", L"<7 ms>", L"A", L"<120 ms>"}, 2, 0)},
+        {8, 2, longest},
+        {9, 0, macro({L"A", L"<84 ms>", L"B"}, 0, 1)}, // ends with a step
+    };
+    for (const Assigned& a : assigned) {
+        app->Mode[a.key][a.level] = KEYMODE_MACRO;
+        app->ComboKey[a.key][a.level] = a.steps;
+    }
+    auto records = [&] {
+        keyboard->Settle();
+        return keyboard->WithState([](sim::SimDeviceState& state) { return state.keyRecords; });
+    };
+    ASSERT_TRUE(RunDeviceOperation(*app, OP_WRITE_KEYS, nullptr, kNoWait));
+    const auto written = records();
+    ASSERT_EQ(written.at(sim::SlotOf(3, 8)).size(), 31u);
+
+    auto fresh = NewApp(1);
+    app->Device.__closeDev();
+    ASSERT_TRUE(fresh->Device.__createDev());
+    ASSERT_TRUE(RunDeviceOperation(*fresh, OP_READ_ALL, nullptr, kNoWait));
+    for (const Assigned& a : assigned) {
+        SCOPED_TRACE(a.key);
+        const CPagedList& read = fresh->ComboKey[a.key][a.level];
+        EXPECT_EQ(fresh->Mode[a.key][a.level], KEYMODE_MACRO);
+        EXPECT_EQ(read.Texts, a.steps.Texts);
+        EXPECT_EQ(std::tie(read.PlayMode, read.Cycles, read.IsAutoInterval),
+                  std::tie(a.steps.PlayMode, a.steps.Cycles, a.steps.IsAutoInterval));
+    }
+
+    ASSERT_TRUE(RunDeviceOperation(*fresh, OP_WRITE_KEYS, nullptr, kNoWait));
+    const auto rewritten = records();
+    ASSERT_EQ(rewritten.size(), written.size());
+    for (const auto& [slot, segments] : written)
+        EXPECT_TRUE(rewritten.at(slot) == segments) << "slot " << slot;
 }
 
 // A list as long as the array allows reaches the library whole: the count

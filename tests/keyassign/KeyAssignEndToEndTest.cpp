@@ -110,7 +110,7 @@ struct FamilyCase {
 const FamilyCase kFamilyCases[] = {
     {"Tullo", "5430", 1, {mainids::kLayerButton, mainids::kNextPageButton}, 4, true, kPlayTimes, {VK_LCONTROL, 0x41}, 30, 31,
      {L"A Down", L"<120 ms>", L"A UP", L"<65 ms>", L"B Down", L"<40 ms>", L"B UP", L"<50 ms>"},
-     {L"A", L"<120 ms>", L"A", L"<65 ms>", L"B", L"<40 ms>", L"B"},
+     {L"A", L"<120 ms>", L"A", L"<65 ms>", L"B", L"<40 ms>", L"B", L"<50 ms>"},
      {L"LCTRL", L"A"},
      // layer 5, key 30, kind 2 (played a number of times), 3 cycles, a delay
      // per step, no common delay, 16 data bytes: code, 0xC8, delay per step.
