@@ -210,7 +210,7 @@ void DecodeKeyConfigArray(const CAppData& catalog, const int* a, int length, int
 }
 
 DeviceOperationJob::DeviceOperationJob(const CAppData& app, int op)
-    : catalog(app), operation(op), deviceType(app.DeviceType), keyCount(std::clamp(KeyCount(app.DeviceType), 0, 108)),
+    : operation(op), deviceType(app.DeviceType), keyCount(std::clamp(KeyCount(app.DeviceType), 0, 108)),
       levelCount(std::clamp(LevelCount(app.DeviceType), 0, kLevels))
 {
     switch (operation) {

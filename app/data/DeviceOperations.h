@@ -85,7 +85,6 @@ private:
     bool ReadTriggers(CQerlHWI& device);
     bool ReadCounters(CQerlHWI& device);
 
-    const CAppData& catalog;
     int operation;
     int deviceType;
     int keyCount;
