@@ -1,6 +1,7 @@
 #include "app/data/DeviceOperations.h"
 
 #include "app/data/DeviceModels.h"
+#include "app/data/KeyCatalog.h"
 
 #include <algorithm>
 #include <string>
@@ -19,11 +20,6 @@ std::vector<int> CodesOf(const CAppData& catalog, const CPagedList& steps, int c
     for (int i = 0; i < count; ++i)
         codes.push_back(catalog.StepCode(steps.Texts[static_cast<std::size_t>(i)]));
     return codes;
-}
-
-std::wstring DelayText(int milliseconds)
-{
-    return L"<" + std::to_wstring(milliseconds) + L" ms>";
 }
 
 CPagedList NewList(int sizeOfView)
@@ -191,13 +187,13 @@ void DecodeKeyConfigArray(const CAppData& catalog, const int* a, int length, int
             long long k = 0;
             for (; k < count && 6 + 2 * k < length; ++k) {
                 if (k > 0)
-                    append(list, DelayText(at(5 + 2 * k)));
+                    append(list, keycatalog::DelayStepText(at(5 + 2 * k)));
                 append(list, catalog.DeviceKeyName(at(6 + 2 * k)));
             }
             // A recorded macro ends with the pause before it plays again; a
             // list ending with a step was sent with none.
             if (k == count && at(5 + 2 * k) != 0)
-                append(list, DelayText(at(5 + 2 * k)));
+                append(list, keycatalog::DelayStepText(at(5 + 2 * k)));
         }
         mode = KEYMODE_MACRO;
         steps = list;

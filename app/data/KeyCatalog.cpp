@@ -80,6 +80,11 @@ std::wstring KeyTip(const CAppData& app, int deviceCode)
     return app.KeyTips[LanguageColumn(app.Language)][deviceCode];
 }
 
+std::wstring DelayStepText(int ms)
+{
+    return L"<" + std::to_wstring(ms) + L" ms>";
+}
+
 int DelayOfStepText(std::wstring_view text)
 {
     if (text.size() < 6)

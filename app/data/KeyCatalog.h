@@ -29,6 +29,9 @@ std::wstring KeyTip(const CAppData& app, int deviceCode);
 // text is too short or holds no number. Saturates at the int range.
 int DelayOfStepText(std::wstring_view text);
 
+// The delay step of a macro's step list, "<n ms>", as recording writes it.
+std::wstring DelayStepText(int ms);
+
 // A macro step as the one-line summary shows it: a delay "<n ms>" as its
 // digits, a key step without its " Down" or " UP".
 std::wstring ShortStepText(const std::wstring& step);

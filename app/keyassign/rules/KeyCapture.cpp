@@ -1,6 +1,7 @@
 #include "app/keyassign/rules/KeyCapture.h"
 
 #include "app/data/CAppData.h"
+#include "app/data/KeyCatalog.h"
 #include "app/data/CPagedList.h"
 
 #include <algorithm>
@@ -12,11 +13,6 @@ namespace {
 constexpr WPARAM kUpBit = WPARAM{1} << 31;
 constexpr WPARAM kSystemBit = WPARAM{1} << 30;
 constexpr LPARAM kExtendedBit = LPARAM{1} << 24;
-
-std::wstring DelayStepText(int ms)
-{
-    return L"<" + std::to_wstring(ms) + L" ms>";
-}
 
 void Append(CPagedList& list, const std::wstring& text)
 {
@@ -165,7 +161,7 @@ CaptureEffect KeyCapture::OnHookKey(WPARAM wParam, LPARAM lParam, std::int64_t n
         if (CountEvent(vk, key.up)) {
             CPagedList& macro = *targets.macro;
             if (haveLastEvent_ && !macro.IsAutoInterval && macro.Count() < kMaxRecordedSteps) {
-                Append(macro, DelayStepText(delay));
+                Append(macro, keycatalog::DelayStepText(delay));
                 ++effect.stepRangeDelta;
             }
             const int limit = macro.IsAutoInterval ? kMaxAutoSteps : kMaxRecordedSteps;
@@ -205,6 +201,6 @@ int FinishMacroRecording(CPagedList& macro, CPagedList& presets)
     StoreIntoCursorPreset(presets, macro);
     if (macro.IsAutoInterval || macro.Count() < 1 || macro.Count() >= kMaxRecordedSteps)
         return 0;
-    Append(macro, DelayStepText(50));
+    Append(macro, keycatalog::DelayStepText(50));
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "app/keyassign/rules/StepListEditing.h"
 
 #include "app/data/CAppData.h"
+#include "app/data/KeyCatalog.h"
 #include "app/keyassign/rules/KeyCapture.h"
 #include "app/keyassign/rules/KeyMapWorkingState.h"
 #include "app/keyassign/rules/NumberField.h"
@@ -44,11 +45,6 @@ bool IsDelayStep(std::wstring_view step)
     return !step.empty() && step.front() == L'<' && step.find(L'>') == step.size() - 1;
 }
 
-std::wstring DelayStepText(int ms)
-{
-    return L"<" + std::to_wstring(ms) + L" ms>";
-}
-
 InlineEdit OpenPresetNameEdit(InlineTarget target, const CPagedList& presets)
 {
     const int index = presets.ViewStartAt + presets.CursorPos;
@@ -85,7 +81,7 @@ bool CommitInlineEdit(const InlineEdit& edit, const std::wstring& text, KeyMapWo
     }
     if (!IsDelayStep(list->Texts[edit.index]))
         return false;
-    list->Texts[edit.index] = DelayStepText(StepDelayField(text));
+    list->Texts[edit.index] = keycatalog::DelayStepText(StepDelayField(text));
     StoreIntoCursorPreset(state.MacroPresets, state.CurrentMacro);
     return true;
 }
@@ -113,7 +109,7 @@ void SwitchToRecordedDelays(CPagedList& macro)
         converted.SizeOfView = macro.SizeOfView;
         for (std::size_t i = 0; i < macro.Texts.size(); ++i) {
             if (i > 0)
-                converted.SetRowText(kAppend, DelayStepText(macro.Delay));
+                converted.SetRowText(kAppend, keycatalog::DelayStepText(macro.Delay));
             converted.SetRowText(kAppend, macro.Texts[i]);
         }
         converted.Cycles = macro.Cycles;
@@ -140,9 +136,9 @@ bool ApplyMouseMenuCommand(int id, int row, CPagedList& macro, CPagedList& macro
                 macro.InsertRow(row, text);
             } else if (IsDelayStep(macro.GetRowText(row))) {
                 macro.InsertRow(row, text);
-                macro.InsertRow(row, DelayStepText(0));
+                macro.InsertRow(row, keycatalog::DelayStepText(0));
             } else {
-                macro.InsertRow(row, DelayStepText(0));
+                macro.InsertRow(row, keycatalog::DelayStepText(0));
                 macro.InsertRow(row, text);
             }
         }

@@ -13,7 +13,6 @@ struct KeyMapWorkingState;
 // A delay step: its first '<' is its first character and its first '>' its
 // last.
 bool IsDelayStep(std::wstring_view step);
-std::wstring DelayStepText(int ms);
 
 // What the inline editor was opened on. The commit goes to that entry (by
 // index, not by where the editor happens to stand) and only while the entry
