@@ -134,7 +134,8 @@ TEST(Services, TheFileDialogOpensWhereTheLastFileWasChosen)
     file.close();
 
     QtServices qt;
-    const FileDialogRequest request{.save = false, .defaultExtension = L"pro", .filter = L"pro(*.pro)|*.pro||"};
+    const FileDialogRequest request{
+        .save = false, .defaultExtension = L"pro", .fileName = {}, .filter = L"pro(*.pro)|*.pro||"};
     std::vector<std::string> openedIn;
     // Answers the dialog about to run: chooses `choose`, or cancels.
     auto answer = [&](const QString& choose) {
@@ -157,7 +158,8 @@ TEST(Services, TheFileDialogOpensWhereTheLastFileWasChosen)
     answer({});
     EXPECT_FALSE(qt.Choose(request).has_value());
     answer({});
-    qt.Choose(FileDialogRequest{.save = true, .defaultExtension = L"pro", .filter = L"pro(*.pro)|*.pro||"});
+    qt.Choose(
+        FileDialogRequest{.save = true, .defaultExtension = L"pro", .fileName = {}, .filter = L"pro(*.pro)|*.pro||"});
     ASSERT_EQ(openedIn.size(), 3);
     const std::string folder = QFileInfo(profile).canonicalPath().toStdString();
     EXPECT_NE(openedIn[0], folder);

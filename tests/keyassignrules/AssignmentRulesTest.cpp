@@ -66,7 +66,7 @@ TEST(AssignmentCommit, OkWritesThePageShowing)
     state.SingleKey = 'A';
     CommitAssignment(state, 1, *app);
     EXPECT_EQ(app->Mode[5][0], KEYMODE_KEY);
-    EXPECT_EQ(app->HWCode[5][0], app->KeyToDeviceCode['A']);
+    EXPECT_EQ(app->HWCode[5][0], app->KeyToDeviceCode[static_cast<int>('A')]);
 
     state.CurrentMacro = Steps({L"A Down", L"<20 ms>", L"A UP"});
     state.MacroPresets = Steps({L"m"});

@@ -60,7 +60,7 @@ std::vector<std::wstring> Capture(CaptureMode mode, const std::vector<Event>& ev
     }
 }
 
-constexpr int A = 'A', B = 'B', C = 'C';
+constexpr int A = 'A', B = 'B';
 
 TEST(KeyCapture, MacroWithRecordedDelaysAlternatesKeysAndDelays)
 {

@@ -36,13 +36,15 @@ TEST_P(BacklightPictures, HoldEveryItemAndLightOnlyInsideItems)
         hot.push_back(item.Rect);
         // The dialog copies only the close box and the buttons from the lit
         // picture.
-        if (item.KeyNumber <= 0)
+        if (item.KeyNumber <= 0) {
             EXPECT_TRUE(DiffersInside(background, lit, item.Rect)) << item.Id << " has no lit look";
+        }
     }
     // Where the multi-key selection shares the lit picture, that dialog's own
     // items are lit in it too.
-    if (ids.multiSelect[1] != ids.bkLight[1])
+    if (ids.multiSelect[1] != ids.bkLight[1]) {
         EXPECT_EQ(DifferencesOutside(background, lit, hot), 0);
+    }
     // The two pixels around a key, where the dialog draws its ring, are the
     // panel's: no key pixel there either.
     const RECT first = items[16].Rect;

@@ -108,8 +108,9 @@ TEST(TrackLayouts, EveryMemberFillsFrameThenKeysInOrder)
             EXPECT_EQ(key.Label.at("zh-CN"), key.Label.at("en-US"));
             EXPECT_FALSE(key.Tip.at("zh-CN").empty()) << n;
         }
-        if (f.holeAfter89)
+        if (f.holeAfter89) {
             EXPECT_EQ(items[92].Id, -1);
+        }
         const std::size_t used = static_cast<std::size_t>(3 + f.keys + (f.holeAfter89 ? 1 : 0));
         for (std::size_t slot = used; slot < items.size(); ++slot)
             EXPECT_EQ(items[slot].Id, -1) << slot;
