@@ -87,15 +87,13 @@ void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item, int fontIndex)
     window.SetBkMode(TRANSPARENT);
     const CFont* previous = window.SelectObject(fonts.Get(size));
     RECT rect = item.Rect;
-    // A label that fits as it stands is drawn as it stands; any other is laid
-    // out as the art lays its texts out.
-    if (size >= floor && LabelWidth(window, label, item.Format, size) <= item.Rect.Width()) {
+    const LabelLayout& layout = LayoutOf(window, label, item.Format, size, floor, item.Rect.Width(), item.Rect.Height());
+    if (!layout.fit) {
         window.DrawText(label, &rect, item.Format);
         window.SelectObject(previous);
         return;
     }
-    const textfit::Fit fit = textfit::FitText(DrawTextFormat::Text(label, item.Format),
-                                              QSize(item.Rect.Width(), item.Rect.Height()), size, floor);
+    const textfit::Fit& fit = *layout.fit;
     window.SelectObject(fonts.Get(fit.pixelHeight));
     const int count = static_cast<int>(fit.lines.size());
     const int lineHeight = textfit::LinesHeight(1, fit.pixelHeight);
@@ -104,29 +102,37 @@ void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item, int fontIndex)
     if (item.Format & DT_VCENTER)
         top += (item.Rect.Height() - textfit::LinesHeight(count, fit.pixelHeight)) / 2;
     const UINT lineFormat = (item.Format & (DT_CENTER | DT_RIGHT)) | DT_SINGLELINE | DT_VCENTER;
-    for (const QString& line : fit.lines) {
+    for (const std::wstring& line : layout.lines) {
         RECT row{item.Rect.left, top, item.Rect.right, top + lineHeight};
-        window.DrawText(line.toStdWString(), &row, lineFormat);
+        window.DrawText(line, &row, lineFormat);
         top += lineStep;
     }
     window.SelectObject(previous);
 }
 
-int CSkinnedDialog::LabelWidth(CDC& window, const std::wstring& label, UINT format, int fontIndex)
+const CSkinnedDialog::LabelLayout& CSkinnedDialog::LayoutOf(CDC& window, const std::wstring& label, UINT format,
+                                                            int fontIndex, int floor, int width, int height)
 {
     std::wstring key = label;
     key += L'\x1f';
-    key += std::to_wstring(fontIndex);
-    key += L'/';
-    key += std::to_wstring(format);
-    if (const auto known = labelWidths_.find(key); known != labelWidths_.end())
+    for (const int part : {fontIndex, floor, static_cast<int>(format), width, height}) {
+        key += std::to_wstring(part);
+        key += L'/';
+    }
+    if (const auto known = labelLayouts_.find(key); known != labelLayouts_.end())
         return known->second;
     // Lists whose rows change while the window is open keep adding labels.
-    if (labelWidths_.size() >= kMostLabelWidths)
-        labelWidths_.clear();
-    const int width = window.TextWidth(label, format);
-    labelWidths_.emplace(std::move(key), width);
-    return width;
+    if (labelLayouts_.size() >= kMostLabelLayouts)
+        labelLayouts_.clear();
+    LabelLayout layout;
+    // A label that fits as it stands is drawn as it stands; any other is laid
+    // out as the art lays its texts out.
+    if (fontIndex < floor || window.TextWidth(label, format) > width) {
+        layout.fit = textfit::FitText(DrawTextFormat::Text(label, format), QSize(width, height), fontIndex, floor);
+        for (const QString& line : layout.fit->lines)
+            layout.lines.push_back(line.toStdWString());
+    }
+    return labelLayouts_.emplace(std::move(key), std::move(layout)).first->second;
 }
 
 void CSkinnedDialog::DrawSolidRect(CDC& window, const RECT& rect, COLORREF colour)
@@ -211,7 +217,7 @@ void CSkinnedDialog::OnPaint()
     OnTopDC onTop(this, buffers_);
     DrawTexts(onTop);
     AfterPaint();
-    buffers_.Presented(dc.Target());
+    buffers_.Presented(onTop);
 }
 
 BOOL CSkinnedDialog::PreTranslateMessage(MSG* msg)

@@ -10,11 +10,13 @@
 #include "platform/gui/PaintBuffers.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CDialog.h"
+#include "platform/gui/TextFit.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class CDC;
 
@@ -95,11 +97,18 @@ protected:
     float scale_ = 1.0f;
 
 private:
-    // The width of label in the font of fontIndex, selected in window:
-    // measured once, as every paint draws the same labels again.
-    int LabelWidth(CDC& window, const std::wstring& label, UINT format, int fontIndex);
-    static constexpr std::size_t kMostLabelWidths = 4096;
-    std::unordered_map<std::wstring, int> labelWidths_;
+    // How a label is drawn in a rectangle of width x height in the font of
+    // fontIndex, selected in window: as it stands (no fit), or in the lines
+    // and size of its fit. Laid out once, as every paint draws the same
+    // labels again.
+    struct LabelLayout {
+        std::optional<textfit::Fit> fit;
+        std::vector<std::wstring> lines;
+    };
+    const LabelLayout& LayoutOf(CDC& window, const std::wstring& label, UINT format, int fontIndex, int floor,
+                                int width, int height);
+    static constexpr std::size_t kMostLabelLayouts = 4096;
+    std::unordered_map<std::wstring, LabelLayout> labelLayouts_;
 
     std::optional<POINT> deferredClick_;
     PaintBuffers buffers_;

@@ -206,6 +206,15 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
 {
     if (cx <= 0 || cy <= 0)
         return;
+    if (TakesCalls()) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Fill;
+        call.area = QRect(x, y, cx, cy);
+        call.fill = colour;
+        call.clip = clip_;
+        TakeCall(std::move(call));
+        return;
+    }
     if (FillsPixels()) {
         FillPixels(QRect(x, y, cx, cy), ToQRgb(colour));
         Drawn(QRect(x, y, cx, cy));
@@ -226,6 +235,16 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     const QRect area(left, top, right - left, bottom - top);
     const COLORREF inside = brush_ ? brush_->Colour() : RGB(255, 255, 255);
     const COLORREF outline = pen_ ? pen_->Colour() : RGB(0, 0, 0);
+    if (TakesCalls()) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Rectangle;
+        call.area = area;
+        call.fill = inside;
+        call.outline = outline;
+        call.penWidth = pen_ ? pen_->Width() : 1;
+        call.clip = clip_;
+        return TakeCall(std::move(call));
+    }
     const int w = std::min({pen_ ? pen_->Width() : 1, area.width(), area.height()});
     const std::pair<QRect, COLORREF> parts[] = {{area, inside},
                                                 {QRect(left, top, area.width(), w), outline},
@@ -251,12 +270,26 @@ int CDC::DrawText(const std::wstring& text, RECT* rect, UINT format)
 {
     if (!rect)
         return 0;
+    const QRect area(rect->left, rect->top, rect->Width(), rect->Height());
+    if (TakesCalls()) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Text;
+        call.area = area;
+        call.text = text;
+        call.format = format;
+        if (font_)
+            call.font = *font_;
+        call.textColour = textColour_;
+        call.bkColour = bkColour_;
+        call.bkMode = bkMode_;
+        call.clip = clip_;
+        return TakeCall(std::move(call));
+    }
     QPainter painter;
     if (!Prepare(painter))
         return 0;
     if (font_)
         painter.setFont(font_->Font());
-    const QRect area(rect->left, rect->top, rect->Width(), rect->Height());
     const QString shown = DrawTextFormat::Text(text, format);
     const int flags = DrawTextFormat::QtFlags(format);
     // An opaque background needs the text's bounds before the text; without
@@ -279,6 +312,75 @@ int CDC::DrawText(const std::wstring& text, RECT* rect, UINT format)
     // The glyphs' edges may reach past their bounding box: say a little more.
     Drawn(format & DT_NOCLIP ? bounds.adjusted(-2, -2, 2, 2) : area);
     return bounds.height();
+}
+
+namespace {
+
+// A DC on another DC's target that notes where it drew.
+class BoundsDC : public CDC {
+public:
+    explicit BoundsDC(QImage* target) { SetTarget(target); }
+    QRect bounds;
+
+protected:
+    void Drawn(const QRect& area) override { bounds |= area; }
+};
+
+// The areas inside both lists of areas, where an empty list is no limit; none
+// when the two do not meet.
+std::vector<QRect> Inside(const std::vector<QRect>& a, const std::vector<QRect>& b, bool& meet)
+{
+    meet = true;
+    if (a.empty() || b.empty())
+        return a.empty() ? b : a;
+    std::vector<QRect> both;
+    for (const QRect& x : a)
+        for (const QRect& y : b)
+            if (const QRect part = x & y; !part.isEmpty())
+                both.push_back(part);
+    meet = !both.empty();
+    return both;
+}
+
+} // namespace
+
+int CDC::Perform(DrawCall& call, const std::vector<QRect>& within) const
+{
+    bool meet = true;
+    std::vector<QRect> clip = Inside(call.clip, within, meet);
+    if (!meet)
+        return call.result;
+    BoundsDC dc(target_);
+    dc.ClipToAreas(std::move(clip));
+    int result = 0;
+    switch (call.kind) {
+    case DrawCall::Kind::Text: {
+        if (call.font)
+            dc.SelectObject(&*call.font);
+        dc.SetTextColor(call.textColour);
+        dc.SetBkColor(call.bkColour);
+        dc.SetBkMode(call.bkMode);
+        RECT rect{call.area.left(), call.area.top(), call.area.left() + call.area.width(),
+                  call.area.top() + call.area.height()};
+        result = dc.DrawText(call.text, &rect, call.format);
+        break;
+    }
+    case DrawCall::Kind::Fill:
+        dc.FillSolidRect(call.area.x(), call.area.y(), call.area.width(), call.area.height(), call.fill);
+        break;
+    case DrawCall::Kind::Rectangle: {
+        const CPen pen(PS_SOLID, call.penWidth, call.outline);
+        const CBrush brush(call.fill);
+        dc.SelectObject(&pen);
+        dc.SelectObject(&brush);
+        result = dc.Rectangle(call.area.left(), call.area.top(), call.area.left() + call.area.width(),
+                              call.area.top() + call.area.height());
+        break;
+    }
+    }
+    call.bounds = dc.bounds;
+    call.result = result;
+    return result;
 }
 
 int CDC::TextWidth(const std::wstring& text, UINT format) const

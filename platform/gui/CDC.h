@@ -9,6 +9,7 @@
 #include "platform/gui/CBrush.h"
 #include "platform/gui/CFont.h"
 #include "platform/gui/CPen.h"
+#include "platform/gui/DrawCall.h"
 
 #include <QRect>
 
@@ -65,10 +66,20 @@ public:
     // no areas, no clip.
     void ClipToAreas(std::vector<QRect> areas) { clip_ = std::move(areas); }
 
+    // Draws a recorded call onto this DC's target as it was drawn where it
+    // was made, only inside within as well when it holds areas; sets the
+    // call's bounds and result and gives back the result.
+    int Perform(DrawCall& call, const std::vector<QRect>& within = {}) const;
+
 protected:
     void SetTarget(QImage* target) { target_ = target; }
     // Called after every drawing call; window DCs schedule the screen update.
     virtual void Drawn(const QRect& area) {}
+    // A DC that keeps a paint's calls (texts, fills and rectangles) is
+    // handed each of them, with the DC's state at the time, in place of
+    // drawing it, and gives back what the call returns.
+    virtual bool TakesCalls() const { return false; }
+    virtual int TakeCall(DrawCall call) { return 0; }
 
 private:
     bool Prepare(QPainter& painter) const;

@@ -2,9 +2,12 @@
 
 #include "platform/gui/CDC.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -31,6 +34,30 @@ int AreaOf(const std::vector<QRect>& areas)
     return sum;
 }
 
+bool Meets(const QRect& area, const std::vector<QRect>& areas)
+{
+    return std::any_of(areas.begin(), areas.end(), [&](const QRect& a) { return a.intersects(area); });
+}
+
+// The pixels of from inside areas put into to, at the same places; the two
+// pictures have one size.
+void CopyAreas(QImage& to, const QImage& from, const std::vector<QRect>& areas)
+{
+    if (to.format() != from.format() || to.depth() != 32) {
+        QPainter painter(&to);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& area : areas)
+            painter.drawImage(area.topLeft(), from, area);
+        return;
+    }
+    for (const QRect& area : areas) {
+        const QRect part = area & from.rect() & to.rect();
+        const auto bytes = static_cast<std::size_t>(part.width()) * 4;
+        for (int y = part.top(); !part.isEmpty() && y <= part.bottom(); ++y)
+            std::memcpy(to.scanLine(y) + part.left() * 4, from.constScanLine(y) + part.left() * 4, bytes);
+    }
+}
+
 } // namespace
 
 std::vector<QRect> PaintBuffers::ChangedAreas(const QImage& now, const QImage& before,
@@ -38,35 +65,45 @@ std::vector<QRect> PaintBuffers::ChangedAreas(const QImage& now, const QImage& b
 {
     if (now.size() != before.size() || now.format() != before.format())
         return {now.rect()};
-    const int tilesAcross = (now.width() + kTile - 1) / kTile;
-    const int tilesDown = (now.height() + kTile - 1) / kTile;
-    std::vector<char> compared(static_cast<std::size_t>(tilesAcross) * tilesDown, candidates ? 0 : 1);
-    if (candidates) {
-        for (const QRect& candidate : *candidates) {
-            const QRect area = candidate & now.rect();
-            if (area.isEmpty())
-                continue;
-            for (int ty = area.top() / kTile; ty <= area.bottom() / kTile; ++ty)
-                for (int tx = area.left() / kTile; tx <= area.right() / kTile; ++tx)
-                    compared[static_cast<std::size_t>(ty) * tilesAcross + tx] = 1;
-        }
-    }
-    std::vector<QRect> changed;
     const int bytesPerPixel = now.depth() / 8;
+    const uchar* const nowBits = now.constBits();
+    const uchar* const beforeBits = before.constBits();
+    const qsizetype stride = now.bytesPerLine();
+    const auto differs = [&](const QRect& area) {
+        const auto bytes = static_cast<std::size_t>(area.width() * bytesPerPixel);
+        const qsizetype offset = static_cast<qsizetype>(area.left()) * bytesPerPixel;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (std::memcmp(nowBits + y * stride + offset, beforeBits + y * stride + offset, bytes) != 0)
+                return true;
+        return false;
+    };
+    std::vector<QRect> changed;
+    if (candidates) {
+        // Each place once: both paints drew over most of the same places.
+        std::vector<QRect> places;
+        for (const QRect& candidate : *candidates)
+            if (const QRect area = candidate & now.rect(); !area.isEmpty())
+                places.push_back(area);
+        const auto order = [](const QRect& a, const QRect& b) {
+            return std::tuple(a.top(), a.left(), a.bottom(), a.right()) <
+                   std::tuple(b.top(), b.left(), b.bottom(), b.right());
+        };
+        std::sort(places.begin(), places.end(), order);
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        for (const QRect& place : places)
+            if (differs(place))
+                changed.push_back(place);
+        return changed;
+    }
     for (int top = 0; top < now.height(); top += kTile) {
         const int rows = std::min(kTile, now.height() - top);
         int runStart = -1;
         for (int left = 0; left <= now.width(); left += kTile) {
-            bool differs = false;
-            if (left < now.width() && compared[static_cast<std::size_t>(top / kTile) * tilesAcross + left / kTile]) {
-                const auto bytes = static_cast<std::size_t>(std::min(kTile, now.width() - left) * bytesPerPixel);
-                for (int y = top; y < top + rows && !differs; ++y)
-                    differs = std::memcmp(now.constScanLine(y) + left * bytesPerPixel,
-                                          before.constScanLine(y) + left * bytesPerPixel, bytes) != 0;
-            }
-            if (differs && runStart < 0)
+            const bool tileDiffers =
+                left < now.width() && differs(QRect(left, top, std::min(kTile, now.width() - left), rows));
+            if (tileDiffers && runStart < 0)
                 runStart = left;
-            if (!differs && runStart >= 0) {
+            if (!tileDiffers && runStart >= 0) {
                 changed.emplace_back(runStart, top, std::min(left, now.width()) - runStart, rows);
                 runStart = -1;
             }
@@ -89,14 +126,7 @@ CBitmap& PaintBuffers::Compose(const CBitmap& background)
                                 composedOn_[current_] == art.cacheKey() && art.depth() == 32;
     if (picture.size() != art.size() || picture.format() != art.format())
         picture = QImage(art.size(), art.format());
-    const std::vector<QRect> restore = sameBackground ? drawn : std::vector<QRect>{art.rect()};
-    for (const QRect& area : restore) {
-        const QRect part = area & art.rect();
-        const int offset = part.left() * (art.depth() / 8);
-        const auto bytes = static_cast<std::size_t>(part.width()) * static_cast<std::size_t>(art.depth() / 8);
-        for (int y = part.top(); !part.isEmpty() && y <= part.bottom(); ++y)
-            std::memcpy(picture.scanLine(y) + offset, art.constScanLine(y) + offset, bytes);
-    }
+    CopyAreas(picture, art, sameBackground ? drawn : std::vector<QRect>{art.rect()});
     composedOn_[current_] = art.cacheKey();
     drawn.clear();
     return composed_[current_];
@@ -147,17 +177,24 @@ void PaintBuffers::Present(CDC& frame, float scale)
     if (!changedWindow.empty())
         to.StretchBlt(0, 0, window.width(), window.height(), &from, 0, 0, art.width(), art.height(), SRCCOPY);
 
-    // The frame: the last one stays where nothing changed.
+    // The frame: the last one stays where nothing changed, texts on top
+    // included while this paint's calls match the last one's.
     const QImage* target = frame.Target();
     const bool sameFrame = target && target->constBits() == frameBits_ && target->size() == frameSize_;
+    onTop_.clear();
+    artChanged_ = changedWindow;
+    matching_ = sameFrame && drawnUnkeptBefore_.empty();
     std::vector<QRect> restore = sameFrame ? changedWindow : std::vector<QRect>{windowRect};
-    // Each area on its own, however many: a blit between pictures of one
-    // format copies only the rows inside them.
-    if (sameFrame)
-        restore.insert(restore.end(), drawnOnTopBefore_.begin(), drawnOnTopBefore_.end());
-    drawnOnTop_.clear();
+    if (sameFrame && !matching_) {
+        for (const DrawCall& call : onTopBefore_)
+            restore.push_back(call.bounds);
+        restore.insert(restore.end(), drawnUnkeptBefore_.begin(), drawnUnkeptBefore_.end());
+    }
+    drawnUnkept_.clear();
     if (restore.empty())
         return;
+    // Each area on its own, however many: a blit between pictures of one
+    // format copies only the rows inside them.
     CDC source;
     source.SelectObject(&stretched_);
     frame.ClipToAreas(restore);
@@ -165,12 +202,65 @@ void PaintBuffers::Present(CDC& frame, float scale)
     frame.ClipToAreas({});
 }
 
-void PaintBuffers::Presented(const QImage* frame)
+void PaintBuffers::RestoreFrame(QImage& frame, const std::vector<QRect>& areas) const
 {
-    drawnOnTopBefore_.swap(drawnOnTop_);
-    drawnOnTop_.clear();
-    frameBits_ = frame ? frame->constBits() : nullptr;
-    frameSize_ = frame ? frame->size() : QSize();
+    if (frame.size() == stretched_.Image().size())
+        CopyAreas(frame, stretched_.Image(), areas);
+}
+
+int PaintBuffers::DrawOnTop(const CDC& frame, DrawCall call)
+{
+    const std::size_t at = onTop_.size();
+    if (matching_) {
+        if (at < onTopBefore_.size() && call.DrawsTheSameAs(onTopBefore_[at])) {
+            // Its pixels are on the frame, but where the art changed under it.
+            call.bounds = onTopBefore_[at].bounds;
+            call.result = onTopBefore_[at].result;
+            if (Meets(call.bounds, artChanged_))
+                frame.Perform(call, artChanged_);
+            onTop_.push_back(std::move(call));
+            return onTop_.back().result;
+        }
+        // This paint draws otherwise than the last one from here: the art goes
+        // back under all that was on top, and the calls so far are drawn again.
+        matching_ = false;
+        std::vector<QRect> under = artChanged_;
+        for (const DrawCall& before : onTopBefore_)
+            under.push_back(before.bounds);
+        if (frame.Target())
+            RestoreFrame(*frame.Target(), under);
+        for (DrawCall& earlier : onTop_)
+            frame.Perform(earlier);
+    }
+    const int result = frame.Perform(call);
+    onTop_.push_back(std::move(call));
+    return result;
+}
+
+void PaintBuffers::Presented(const CDC& frame)
+{
+    QImage* const target = frame.Target();
+    // Calls the last paint made past this paint's last one leave their
+    // pixels: the art goes back there, under the calls that reach it.
+    if (matching_ && target && onTop_.size() < onTopBefore_.size()) {
+        std::vector<QRect> gone;
+        for (std::size_t i = onTop_.size(); i < onTopBefore_.size(); ++i)
+            if (!onTopBefore_[i].bounds.isEmpty())
+                gone.push_back(onTopBefore_[i].bounds);
+        if (!gone.empty()) {
+            RestoreFrame(*target, gone);
+            for (DrawCall& call : onTop_)
+                if (Meets(call.bounds, gone))
+                    frame.Perform(call, gone);
+        }
+    }
+    matching_ = false;
+    onTopBefore_.swap(onTop_);
+    onTop_.clear();
+    drawnUnkeptBefore_.swap(drawnUnkept_);
+    drawnUnkept_.clear();
+    frameBits_ = target ? target->constBits() : nullptr;
+    frameSize_ = target ? target->size() : QSize();
 }
 
 void PaintBuffers::Forget()
@@ -178,4 +268,5 @@ void PaintBuffers::Forget()
     composedBefore_ = false;
     composedOn_[0] = composedOn_[1] = 0;
     frameBits_ = nullptr;
+    onTopBefore_.clear();
 }

@@ -263,6 +263,59 @@ TEST(SkinnedWindow, ARepaintThatRedrawsOnlyTheChangesLooksLikeAFirstPaint)
     }
 }
 
+// Texts on top of the art are drawn again only where the art under them
+// changed or where they themselves changed, came or went; every frame is
+// still, to the pixel, the one a first paint draws.
+TEST(SkinnedWindow, TextsOnTopDrawnOnlyWhereNeededLookAsInAFirstPaint)
+{
+    TheAppData().Language = "zh-CN";
+    CBitmap background = Textured(0);
+    CBitmap hover = Textured(90);
+    CBitmap selected = Textured(170);
+    struct Step {
+        const char* what;
+        POINT mouse;
+        const wchar_t* caption;
+        bool captionSelected;
+        const wchar_t* across; // a second caption over the key and the button
+        bool acrossShown;
+    };
+    const Step steps[] = {
+        {"a first paint", {0, 0}, L"■■", false, L"■ ■ ■ ■", true},
+        {"the key lit under the text across", {22, 22}, L"■■", false, L"■ ■ ■ ■", true},
+        {"the button lit instead", {102, 22}, L"■■", false, L"■ ■ ■ ■", true},
+        {"nothing changed", {102, 22}, L"■■", false, L"■ ■ ■ ■", true},
+        {"the text across changed over the lit button", {102, 22}, L"■■", false, L"■ ■ ■", true},
+        {"the first caption changed before the one across", {22, 22}, L"■■■■", false, L"■ ■ ■", true},
+        {"the first caption's colour changed", {22, 22}, L"■■■■", true, L"■ ■ ■", true},
+        {"the text across gone", {0, 0}, L"■■■■", true, L"■ ■ ■", false},
+        {"the text across back", {22, 22}, L"■■■■", true, L"■ ■ ■", true},
+    };
+    const auto apply = [](SkinnedWindow& window, const Step& step) {
+        window.MousePoint = step.mouse;
+        window.Items[3].Label["zh-CN"] = step.caption;
+        window.Items[3].Selected = step.captionSelected;
+        window.Items[3].SelectedTextColor = RGB(255, 0, 0);
+        KeyItem& across = window.Items[4];
+        across.Id = step.acrossShown ? 66 : 0;
+        across.TextOnly = true;
+        across.Label["zh-CN"] = step.across;
+        across.TextColor = RGB(255, 255, 0);
+        across.FontSize = 16;
+        across.Rect = {10, 30, 150, 50};
+    };
+    SkinnedWindow repainted;
+    repainted.UseArt(&background, &hover, &selected, 1.0f);
+    for (const Step& step : steps) {
+        apply(repainted, step);
+        const QImage frame = repainted.Render();
+        SkinnedWindow fresh;
+        fresh.UseArt(&background, &hover, &selected, 1.0f);
+        apply(fresh, step);
+        EXPECT_EQ(LargestDifference(frame, fresh.Render()), 0) << step.what;
+    }
+}
+
 // What changed between two pictures is found wherever it is, also in the
 // last, narrower column of tiles of a picture whose width is not a whole
 // number of tiles.
