@@ -60,6 +60,15 @@ int CDC::SetStretchBltMode(int mode)
     return std::exchange(stretchMode_, mode);
 }
 
+DrawCall CDC::CallOf(DrawCall::Kind kind, const QRect& area) const
+{
+    DrawCall call;
+    call.kind = kind;
+    call.area = area;
+    call.clip = clip_;
+    return call;
+}
+
 bool CDC::Prepare(QPainter& painter) const
 {
     if (!target_ || target_->isNull())
@@ -207,11 +216,8 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
     if (cx <= 0 || cy <= 0)
         return;
     if (TakesCalls()) {
-        DrawCall call;
-        call.kind = DrawCall::Kind::Fill;
-        call.area = QRect(x, y, cx, cy);
+        DrawCall call = CallOf(DrawCall::Kind::Fill, QRect(x, y, cx, cy));
         call.fill = colour;
-        call.clip = clip_;
         TakeCall(std::move(call));
         return;
     }
@@ -236,13 +242,10 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     const COLORREF inside = brush_ ? brush_->Colour() : RGB(255, 255, 255);
     const COLORREF outline = pen_ ? pen_->Colour() : RGB(0, 0, 0);
     if (TakesCalls()) {
-        DrawCall call;
-        call.kind = DrawCall::Kind::Rectangle;
-        call.area = area;
+        DrawCall call = CallOf(DrawCall::Kind::Rectangle, area);
         call.fill = inside;
         call.outline = outline;
         call.penWidth = pen_ ? pen_->Width() : 1;
-        call.clip = clip_;
         return TakeCall(std::move(call));
     }
     const int w = std::min({pen_ ? pen_->Width() : 1, area.width(), area.height()});
@@ -272,9 +275,7 @@ int CDC::DrawText(const std::wstring& text, RECT* rect, UINT format)
         return 0;
     const QRect area(rect->left, rect->top, rect->Width(), rect->Height());
     if (TakesCalls()) {
-        DrawCall call;
-        call.kind = DrawCall::Kind::Text;
-        call.area = area;
+        DrawCall call = CallOf(DrawCall::Kind::Text, area);
         call.text = text;
         call.format = format;
         if (font_)
@@ -282,7 +283,6 @@ int CDC::DrawText(const std::wstring& text, RECT* rect, UINT format)
         call.textColour = textColour_;
         call.bkColour = bkColour_;
         call.bkMode = bkMode_;
-        call.clip = clip_;
         return TakeCall(std::move(call));
     }
     QPainter painter;

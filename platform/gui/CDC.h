@@ -82,6 +82,8 @@ protected:
     virtual int TakeCall(DrawCall call) { return 0; }
 
 private:
+    // A call of kind on area, in the DC's clip, for TakeCall.
+    DrawCall CallOf(DrawCall::Kind kind, const QRect& area) const;
     bool Prepare(QPainter& painter) const;
     // BitBlt between two pictures of one 32-bit format, within the clip, as
     // plain row copies; false for pictures of other formats.

@@ -94,6 +94,20 @@ protected:
         session.WaitUntil(what, [&] { return Shows(captionId, Green); });
     }
 
+    // New on a page opens the box that names the preset over its first row;
+    // gives back that row.
+    RECT NewPresetBeingNamed(int newItem, int firstRow)
+    {
+        ClickItem(newItem);
+        const RECT row = session.KeyMapItemRect(firstRow);
+        session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, row, RenameBox); });
+        return row;
+    }
+    void WaitForTheRenameBoxToClose(const RECT& row)
+    {
+        session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, row, RenameBox); });
+    }
+
     // OK closes the dialog; the main window's write sends every key.
     void ConfirmAndWrite(const sim::Report& expected, int layer = 1)
     {
@@ -121,12 +135,10 @@ TEST_F(KeyAssignX11, CombinationRecordedAfterANewPresetIsNamedWithEnter)
     OpenDialog();
     ClickItem(kComboMark);
     WaitForGreen("combination mode", kComboCaption);
-    ClickItem(kComboNew);
-    const RECT firstRow = session.KeyMapItemRect(kComboRow);
-    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, RenameBox); });
+    const RECT firstRow = NewPresetBeingNamed(kComboNew, kComboRow);
     session.Type("mine");
     session.Tap(XK_Return);
-    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, RenameBox); });
+    WaitForTheRenameBoxToClose(firstRow);
 
     ClickItem(kComboRecord);
     WaitForGreen("Stop Rec", kComboRecordBusy);
@@ -154,11 +166,9 @@ TEST_F(KeyAssignX11, MacroRecordedFromTheKeyboard)
 {
     OpenDialog();
     ClickItem(kMacroTab);
-    ClickItem(kMacroNew);
-    const RECT firstRow = session.KeyMapItemRect(kMacroRow);
-    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, RenameBox); });
+    const RECT firstRow = NewPresetBeingNamed(kMacroNew, kMacroRow);
     session.Tap(XK_Return);
-    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, RenameBox); });
+    WaitForTheRenameBoxToClose(firstRow);
     // Automatic delay: the record holds the codes, whatever the typing speed.
     ClickItem(kAutoDelay);
     ClickItem(kMacroRecord);
@@ -191,11 +201,9 @@ TEST_F(KeyAssignX11, KeysBeyondTheMainBlockAreCaptured)
     ReopenDialog();
     ClickItem(kComboMark);
     WaitForGreen("combination mode", kComboCaption);
-    ClickItem(kComboNew);
-    const RECT firstRow = session.KeyMapItemRect(kComboRow);
-    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, firstRow, RenameBox); });
+    const RECT firstRow = NewPresetBeingNamed(kComboNew, kComboRow);
     ClickItem(kComboRow + 1); // a click beside the rename box closes it
-    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, firstRow, RenameBox); });
+    WaitForTheRenameBoxToClose(firstRow);
     ClickItem(kComboRecord);
     WaitForGreen("Stop Rec", kComboRecordBusy);
     session.Tap(XF86XK_Mail);
@@ -229,21 +237,17 @@ TEST_F(KeyAssignX11, KeysTypedAfterTheNameEditorClosesChangeNoField)
     OpenDialog();
     ClickItem(kComboMark);
     WaitForGreen("combination mode", kComboCaption);
-    ClickItem(kComboNew);
-    const RECT comboRow = session.KeyMapItemRect(kComboRow);
-    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, comboRow, RenameBox); });
+    const RECT comboRow = NewPresetBeingNamed(kComboNew, kComboRow);
     session.Type("c");
     ClickItem(kComboRecord);
-    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, comboRow, RenameBox); });
+    WaitForTheRenameBoxToClose(comboRow);
     ClickItem(kMacroTab);
     session.Type("2");
 
-    ClickItem(kMacroNew);
-    const RECT macroRow = session.KeyMapItemRect(kMacroRow);
-    session.WaitUntil("the rename box", [&] { return session.AnyPixel(dialog, macroRow, RenameBox); });
+    const RECT macroRow = NewPresetBeingNamed(kMacroNew, kMacroRow);
     session.Type("m");
     ClickItem(kMacroRecord);
-    session.WaitUntil("the rename box to close", [&] { return !session.AnyPixel(dialog, macroRow, RenameBox); });
+    WaitForTheRenameBoxToClose(macroRow);
     session.Type("xyz2");
 
     // A macro to write: automatic delay, A typed once.
