@@ -88,19 +88,18 @@ void CSkinnedDialog::DrawItemText(CDC& window, KeyItem& item, int fontIndex)
     const CFont* previous = window.SelectObject(fonts.Get(size));
     RECT rect = item.Rect;
     const LabelLayout& layout = LayoutOf(window, label, item.Format, size, floor, item.Rect.Width(), item.Rect.Height());
-    if (!layout.fit) {
+    if (layout.asItStands) {
         window.DrawText(label, &rect, item.Format);
         window.SelectObject(previous);
         return;
     }
-    const textfit::Fit& fit = *layout.fit;
-    window.SelectObject(fonts.Get(fit.pixelHeight));
-    const int count = static_cast<int>(fit.lines.size());
-    const int lineHeight = textfit::LinesHeight(1, fit.pixelHeight);
-    const int lineStep = count > 1 ? textfit::LinesHeight(2, fit.pixelHeight) - lineHeight : lineHeight;
+    window.SelectObject(fonts.Get(layout.pixelHeight));
+    const int count = static_cast<int>(layout.lines.size());
+    const int lineHeight = textfit::LinesHeight(1, layout.pixelHeight);
+    const int lineStep = count > 1 ? textfit::LinesHeight(2, layout.pixelHeight) - lineHeight : lineHeight;
     int top = item.Rect.top;
     if (item.Format & DT_VCENTER)
-        top += (item.Rect.Height() - textfit::LinesHeight(count, fit.pixelHeight)) / 2;
+        top += (item.Rect.Height() - textfit::LinesHeight(count, layout.pixelHeight)) / 2;
     const UINT lineFormat = (item.Format & (DT_CENTER | DT_RIGHT)) | DT_SINGLELINE | DT_VCENTER;
     for (const std::wstring& line : layout.lines) {
         RECT row{item.Rect.left, top, item.Rect.right, top + lineHeight};
@@ -128,8 +127,11 @@ const CSkinnedDialog::LabelLayout& CSkinnedDialog::LayoutOf(CDC& window, const s
     // A label that fits as it stands is drawn as it stands; any other is laid
     // out as the art lays its texts out.
     if (fontIndex < floor || window.TextWidth(label, format) > width) {
-        layout.fit = textfit::FitText(DrawTextFormat::Text(label, format), QSize(width, height), fontIndex, floor);
-        for (const QString& line : layout.fit->lines)
+        const textfit::Fit fit =
+            textfit::FitText(DrawTextFormat::Text(label, format), QSize(width, height), fontIndex, floor);
+        layout.asItStands = false;
+        layout.pixelHeight = fit.pixelHeight;
+        for (const QString& line : fit.lines)
             layout.lines.push_back(line.toStdWString());
     }
     return labelLayouts_.emplace(std::move(key), std::move(layout)).first->second;

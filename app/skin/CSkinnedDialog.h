@@ -10,7 +10,6 @@
 #include "platform/gui/PaintBuffers.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CDialog.h"
-#include "platform/gui/TextFit.h"
 
 #include <optional>
 #include <span>
@@ -98,11 +97,12 @@ protected:
 
 private:
     // How a label is drawn in a rectangle of width x height in the font of
-    // fontIndex, selected in window: as it stands (no fit), or in the lines
-    // and size of its fit. Laid out once, as every paint draws the same
-    // labels again.
+    // fontIndex, selected in window: as it stands, or broken into lines of a
+    // size that fit. Laid out once, as every paint draws the same labels
+    // again.
     struct LabelLayout {
-        std::optional<textfit::Fit> fit;
+        bool asItStands = true;
+        int pixelHeight = 0;
         std::vector<std::wstring> lines;
     };
     const LabelLayout& LayoutOf(CDC& window, const std::wstring& label, UINT format, int fontIndex, int floor,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
@@ -326,11 +327,10 @@ protected:
     void Drawn(const QRect& area) override { bounds |= area; }
 };
 
-// The areas inside both lists of areas, where an empty list is no limit; none
-// when the two do not meet.
-std::vector<QRect> Inside(const std::vector<QRect>& a, const std::vector<QRect>& b, bool& meet)
+// The areas inside both lists of areas, where an empty list is no limit;
+// nothing when the two do not meet.
+std::optional<std::vector<QRect>> Inside(const std::vector<QRect>& a, const std::vector<QRect>& b)
 {
-    meet = true;
     if (a.empty() || b.empty())
         return a.empty() ? b : a;
     std::vector<QRect> both;
@@ -338,7 +338,8 @@ std::vector<QRect> Inside(const std::vector<QRect>& a, const std::vector<QRect>&
         for (const QRect& y : b)
             if (const QRect part = x & y; !part.isEmpty())
                 both.push_back(part);
-    meet = !both.empty();
+    if (both.empty())
+        return std::nullopt;
     return both;
 }
 
@@ -346,12 +347,11 @@ std::vector<QRect> Inside(const std::vector<QRect>& a, const std::vector<QRect>&
 
 int CDC::Perform(DrawCall& call, const std::vector<QRect>& within) const
 {
-    bool meet = true;
-    std::vector<QRect> clip = Inside(call.clip, within, meet);
-    if (!meet)
+    std::optional<std::vector<QRect>> clip = Inside(call.clip, within);
+    if (!clip)
         return call.result;
     BoundsDC dc(target_);
-    dc.ClipToAreas(std::move(clip));
+    dc.ClipToAreas(std::move(*clip));
     int result = 0;
     switch (call.kind) {
     case DrawCall::Kind::Text: {
