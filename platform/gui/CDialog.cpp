@@ -3,6 +3,7 @@
 #include "platform/gui/CEdit.h"
 #include "platform/gui/X11Owner.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -179,10 +180,18 @@ bool CDialog::RouteKeyEvent(QObject* receiver, QKeyEvent* event, BYTE vk, bool e
     msg.message = press ? WM_KEYDOWN : WM_KEYUP;
     msg.wParam = vk;
     msg.lParam = (extended ? (1 << 24) : 0) | (press ? 0 : (3 << 30));
+    QWidget* const focusBefore = QApplication::focusWidget();
     if (dialog->PreTranslateMessage(&msg))
         return true;
     if (!press)
         return false;
+    // A key that let a waiting click act goes where that click put the
+    // focus (the name box New opens), as it would had the click acted at once.
+    QWidget* const focusNow = QApplication::focusWidget();
+    if (focusNow && focusNow != focusBefore && focusNow != widget && focusNow->window() == dialog) {
+        QCoreApplication::sendEvent(focusNow, event);
+        return true;
+    }
     if (vk == VK_ESCAPE) {
         dialog->OnCancel();
         return true;

@@ -14,6 +14,7 @@
 #include "tests/keyassign/KeyAssignTestEnvironment.h"
 #include "tests/support/ItemClicks.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -295,6 +296,39 @@ TEST_F(ClickWait, AKeyRightAfterTheClickThatStartsOrEndsACaptureFallsOnItsSide)
         }
         EXPECT_FALSE(dialog.HookInstalled());
         EXPECT_EQ(clock.RunningTimers(), 0u);
+    }
+}
+
+// A letter typed right after the click on New, while that click still
+// waits, is the first letter of the new preset's name: the name box the click
+// opens takes it.
+TEST_F(ClickWait, ALetterRightAfterTheClickOnNewStartsTheName)
+{
+    using namespace keymap;
+    using Dialog = CQerlDialogKeyMapSettings;
+    struct Case {
+        const char* name;
+        bool macroPage;
+        int newItem;
+    };
+    for (const Case& c : {Case{"combination", false, kComboNew}, Case{"macro", true, kMacroNew}}) {
+        SCOPED_TRACE(c.name);
+        Dialog dialog;
+        Run(dialog, [&] {
+            if (c.macroPage)
+                dialog.ClickAt(At(dialog, kMacroTab));
+            else
+                dialog.ClickAt(At(dialog, kComboMark));
+            Pump();
+            dialog.OnLButtonUp(0, At(dialog, c.newItem));
+            clock.Advance(Dialog::kClickWaitMs / 4);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_W, Qt::NoModifier, QStringLiteral("w"));
+                QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, &key);
+                Pump();
+            }
+            EXPECT_EQ(dialog.InlineEditor.GetWindowText().substr(0, 1), L"w");
+        });
     }
 }
 
