@@ -36,7 +36,6 @@ namespace {
 using namespace keymap;
 
 using Steps = std::vector<std::wstring>;
-using Bytes = std::vector<int>;
 
 // Device codes of the catalogue.
 constexpr int kCodeA = 43;
@@ -79,14 +78,7 @@ void WhenDialogOpens(std::function<void(CQerlDialogKeyMapSettings&)> script)
     });
 }
 
-// Pads a record's leading bytes to a whole report.
-sim::Report Record(const Bytes& leading)
-{
-    sim::Report r{};
-    for (std::size_t i = 0; i < leading.size(); ++i)
-        r[i] = static_cast<std::uint8_t>(leading[i]);
-    return r;
-}
+using simtest::Record;
 
 // What the test does to the dialog and what the keyboard must receive.
 struct FamilyCase {

@@ -24,6 +24,16 @@
 
 namespace simtest {
 
+// A report of leading bytes, padded with zeros, as the keyboard stores a
+// key's record.
+inline sim::Report Record(const std::vector<int>& leading)
+{
+    sim::Report r{};
+    for (std::size_t i = 0; i < leading.size() && i < r.size(); ++i)
+        r[i] = static_cast<std::uint8_t>(leading[i]);
+    return r;
+}
+
 // A fresh folder for sockets, visible to the library as KESHKB_SIM_DIR, so
 // no test can reach a real keyboard.
 class SimFolder {

@@ -7,6 +7,7 @@
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
 #include "app/skin/layouts/ItemScaling.h"
+#include "tests/sim/SimTestSupport.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/XF86keysym.h>
@@ -23,8 +24,6 @@ using namespace keymap;
 using x11test::Window;
 using x11test::X11Session;
 
-using Bytes = std::vector<int>;
-
 // Device codes of the catalogue.
 constexpr int kCodeA = 43;
 constexpr int kCodeB = 60;
@@ -36,13 +35,7 @@ constexpr int kWriteKeys = mainids::kWriteKeysButton;
 constexpr int kKeyNumber = 2;
 constexpr int kKeyItem = KeyItemId(kKeyNumber);
 
-sim::Report Record(const Bytes& leading)
-{
-    sim::Report r{};
-    for (std::size_t i = 0; i < leading.size(); ++i)
-        r[i] = static_cast<std::uint8_t>(leading[i]);
-    return r;
-}
+using simtest::Record;
 
 bool Green(unsigned rgb) { return ((rgb >> 8) & 0xFF) > 180 && (rgb >> 16) < 90 && (rgb & 0xFF) < 90; }
 // The edits' text colour (255, 111, 0) and its blends into their dark

@@ -8,6 +8,7 @@
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
 #include "app/skin/layouts/ItemScaling.h"
+#include "tests/sim/SimTestSupport.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>
@@ -94,9 +95,7 @@ TEST(VirtualKeyboardX11, EscCancelsThePickAndEnterConfirmsIt)
         before = session.Windows();
         session.ClickItem(main, session.MainItemRect(mainids::kWriteKeysButton));
         session.WaitForWindowGone("the progress dialog", session.WaitForNewWindow("the progress dialog", before));
-        sim::Report expected{};
-        for (std::size_t i = 0; const int byte : {0x00, 0xF0, 1, kKeyNumber, 0, 1, c.writtenCode})
-            expected[i++] = static_cast<std::uint8_t>(byte);
+        const sim::Report expected = simtest::Record({0x00, 0xF0, 1, kKeyNumber, 0, 1, c.writtenCode});
         session.WaitUntil("the key's record on the keyboard", [&] {
             return session.Keyboard().KeyRecord(1, kKeyNumber) == std::vector<sim::Report>{expected};
         });
