@@ -13,6 +13,7 @@
 #include "platform/gui/DrawTextFormat.h"
 #include "platform/gui/FontTable.h"
 #include "platform/gui/GuiPlatform.h"
+#include "platform/gui/PaintCheck.h"
 #include "platform/gui/TextFit.h"
 
 #include <utility>
@@ -205,9 +206,16 @@ void CSkinnedDialog::OnPaint()
     CPaintDC dc(this);
     if (IsIconic() || !background_ || background_->IsNull())
         return;
+    PaintWith(dc, buffers_);
+    if (paintcheck::On())
+        CheckRepaint(dc);
+    AfterPaint();
+}
 
-    ComposeDC memory(buffers_);
-    memory.SelectObject(&buffers_.Compose(*background_));
+void CSkinnedDialog::PaintWith(CDC& frame, PaintBuffers& buffers)
+{
+    ComposeDC memory(buffers);
+    memory.SelectObject(&buffers.Compose(*background_));
     BeforeItems(memory);
     for (KeyItem& item : skinItems_)
         if (item.Id > 0)
@@ -215,11 +223,22 @@ void CSkinnedDialog::OnPaint()
     AfterItems(memory);
     memory.DeleteDC();
 
-    buffers_.Present(dc, scale_);
-    OnTopDC onTop(this, buffers_);
+    buffers.Present(frame, scale_);
+    OnTopDC onTop(this, buffers);
     DrawTexts(onTop);
-    AfterPaint();
-    buffers_.Presented(onTop);
+    buffers.Presented(onTop);
+}
+
+void CSkinnedDialog::CheckRepaint(const CDC& frame)
+{
+    // From scratch: new buffers, and every label laid out anew.
+    std::unordered_map<std::wstring, LabelLayout> kept;
+    kept.swap(labelLayouts_);
+    paintcheck::Compare(*this, frame, [this](CDC& fresh) {
+        PaintBuffers firstPaint;
+        PaintWith(fresh, firstPaint);
+    });
+    labelLayouts_.swap(kept);
 }
 
 BOOL CSkinnedDialog::PreTranslateMessage(MSG* msg)

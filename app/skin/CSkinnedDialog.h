@@ -110,6 +110,13 @@ private:
     static constexpr std::size_t kMostLabelLayouts = 4096;
     std::unordered_map<std::wstring, LabelLayout> labelLayouts_;
 
+    // One paint of the window into frame: the art composed and stretched
+    // with buffers, the texts drawn on top.
+    void PaintWith(CDC& frame, PaintBuffers& buffers);
+    // The repaint just drawn into frame against a first paint of the same
+    // state (the paint check of the tests).
+    void CheckRepaint(const CDC& frame);
+
     std::optional<POINT> deferredClick_;
     PaintBuffers buffers_;
 };

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -237,7 +238,7 @@ void CWnd::PaintFrame()
     // the last frame in place, so a paint copies and allocates no picture.
     if (frame_.size() != size()) {
         frame_ = QImage(size(), QImage::Format_RGB32);
-        frame_.fill(Qt::black);
+        frame_.fill(kUnpainted);
     }
     paintTarget_ = &frame_;
     PaintingWindows().push_back(this);
@@ -254,13 +255,23 @@ QImage CWnd::Render()
     return frame_;
 }
 
+QImage CWnd::PaintAfresh(const std::function<void()>& paint)
+{
+    QImage fresh(size(), QImage::Format_RGB32);
+    fresh.fill(kUnpainted);
+    QImage* const painting = std::exchange(paintTarget_, &fresh);
+    paint();
+    paintTarget_ = painting;
+    return fresh;
+}
+
 QImage* CWnd::DrawingSurface()
 {
     if (paintTarget_)
         return paintTarget_;
     if (frame_.size() != size()) {
         frame_ = QImage(size(), QImage::Format_RGB32);
-        frame_.fill(Qt::black);
+        frame_.fill(kUnpainted);
     }
     return &frame_;
 }
@@ -288,8 +299,8 @@ void CWnd::paintEvent(QPaintEvent* event)
     if (!frame_.isNull())
         painter.drawImage(event->rect().topLeft(), frame_, event->rect());
     if (frame_.size() != size()) {
-        painter.fillRect(QRect(frame_.width(), 0, std::max(0, width() - frame_.width()), height()), Qt::black);
-        painter.fillRect(QRect(0, frame_.height(), width(), std::max(0, height() - frame_.height())), Qt::black);
+        painter.fillRect(QRect(frame_.width(), 0, std::max(0, width() - frame_.width()), height()), QColor(kUnpainted));
+        painter.fillRect(QRect(0, frame_.height(), width(), std::max(0, height() - frame_.height())), QColor(kUnpainted));
         Invalidate(FALSE);
     }
 }

@@ -30,6 +30,10 @@ using HBRUSH = const CBrush*;
 
 class CWnd : public QWidget {
 public:
+    // What a window's frame holds before its first paint, and where the
+    // paint draws nothing.
+    static constexpr QRgb kUnpainted = qRgb(0, 0, 0);
+
     using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
 
     explicit CWnd(CWnd* parent = nullptr);
@@ -83,6 +87,10 @@ public:
     // a copy: the next paint then draws into a frame of its own.
     QImage Render();
     const QImage& Frame() const { return frame_; }
+    // Runs paint with the window's DCs drawing into a frame of its own, new
+    // as a first paint finds it, and returns that frame; the window's frame
+    // stays as it was.
+    QImage PaintAfresh(const std::function<void()>& paint);
 
     // Pixels of the colour key become holes in the window. Without a
     // compositor alpha is not available, so the shape is a window mask built

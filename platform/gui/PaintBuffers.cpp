@@ -1,8 +1,10 @@
 #include "platform/gui/PaintBuffers.h"
 
 #include "platform/gui/CDC.h"
+#include "platform/gui/CWnd.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +41,8 @@ bool Meets(const QRect& area, const std::vector<QRect>& areas)
     return std::any_of(areas.begin(), areas.end(), [&](const QRect& a) { return a.intersects(area); });
 }
 
-// The pixels of from inside areas put into to, at the same places; the two
-// pictures have one size.
+// The pixels of from inside areas put into to, at the same places, where
+// both pictures have them.
 void CopyAreas(QImage& to, const QImage& from, const std::vector<QRect>& areas)
 {
     if (to.format() != from.format() || to.depth() != 32) {
@@ -170,8 +172,17 @@ void PaintBuffers::Present(CDC& frame, float scale)
     if (whole || (scale < 1.0f && !changedArt.empty())) {
         changedWindow = {windowRect};
     } else {
-        for (const QRect& area : changedArt)
-            changedWindow.push_back(WindowArea(area, scale, window));
+        // A smooth stretch steps through the art in 1/65536 of its pixel.
+        // Where this stretch's step is no whole number of those, a pixel
+        // depends on where its run starts: each part then runs from the left
+        // edge, as in a stretch of the whole picture.
+        const bool wholeSteps = (static_cast<qint64>(art.width()) << 16) % window.width() == 0;
+        for (const QRect& area : changedArt) {
+            QRect part = WindowArea(area, scale, window);
+            if (!wholeSteps)
+                part.setLeft(0);
+            changedWindow.push_back(part);
+        }
         to.ClipToAreas(changedWindow);
     }
     if (!changedWindow.empty())
@@ -179,33 +190,41 @@ void PaintBuffers::Present(CDC& frame, float scale)
 
     // The frame: the last one stays where nothing changed, texts on top
     // included while this paint's calls match the last one's.
-    const QImage* target = frame.Target();
+    QImage* const target = frame.Target();
     const bool sameFrame = target && target->constBits() == frameBits_ && target->size() == frameSize_;
     onTop_.clear();
     artChanged_ = changedWindow;
     matching_ = sameFrame && drawnUnkeptBefore_.empty();
-    std::vector<QRect> restore = sameFrame ? changedWindow : std::vector<QRect>{windowRect};
+    drawnUnkept_.clear();
+    if (!target)
+        return;
+    std::vector<QRect> restore = sameFrame ? changedWindow : std::vector<QRect>{target->rect()};
     if (sameFrame && !matching_) {
         for (const DrawCall& call : onTopBefore_)
             restore.push_back(call.bounds);
         restore.insert(restore.end(), drawnUnkeptBefore_.begin(), drawnUnkeptBefore_.end());
     }
-    drawnUnkept_.clear();
-    if (restore.empty())
-        return;
-    // Each area on its own, however many: a blit between pictures of one
-    // format copies only the rows inside them.
-    CDC source;
-    source.SelectObject(&stretched_);
-    frame.ClipToAreas(restore);
-    frame.BitBlt(0, 0, window.width(), window.height(), &source, 0, 0, SRCCOPY);
-    frame.ClipToAreas({});
+    RestoreFrame(*target, restore);
 }
 
 void PaintBuffers::RestoreFrame(QImage& frame, const std::vector<QRect>& areas) const
 {
-    if (frame.size() == stretched_.Image().size())
-        CopyAreas(frame, stretched_.Image(), areas);
+    // Each area on its own, however many: only the rows inside them are
+    // copied.
+    const QImage& art = stretched_.Image();
+    CopyAreas(frame, art, areas);
+    // A window sized by its strips beyond its art shows there what a first
+    // paint leaves: nothing.
+    if (art.size() == frame.size())
+        return;
+    const QRegion beyondArt = QRegion(frame.rect()) - QRegion(art.rect());
+    QPainter painter;
+    for (const QRect& area : areas)
+        for (const QRect& part : beyondArt.intersected(area)) {
+            if (!painter.isActive())
+                painter.begin(&frame);
+            painter.fillRect(part, QColor(CWnd::kUnpainted));
+        }
 }
 
 int PaintBuffers::DrawOnTop(const CDC& frame, DrawCall call)

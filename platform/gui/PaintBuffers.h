@@ -27,7 +27,9 @@ public:
     // pixels.
     void DrawnOnArt(const QRect& area);
     // Once the memory picture is composed: the stretched art follows it
-    // where it changed, and the frame gets the stretched art back there.
+    // where it changed, and the frame gets the stretched art back there
+    // (all of it on a frame new to the buffers, and nothing where the frame
+    // reaches past the art).
     void Present(CDC& frame, float scale);
     // A call on top of the art in this paint, drawn on frame where its pixels
     // are not there yet; gives back what it returns.
@@ -56,7 +58,8 @@ private:
     int current_ = 0;
     bool composedBefore_ = false;
     CBitmap stretched_;
-    // Puts the stretched art back on the frame inside areas.
+    // Puts the stretched art back on the frame inside areas, and nothing
+    // where they reach past it.
     void RestoreFrame(QImage& frame, const std::vector<QRect>& areas) const;
     // The calls on top of this paint and the last one, and where the art
     // changed under them in this one. While the calls match the last

@@ -247,9 +247,7 @@ TEST(SkinnedWindow, ARepaintThatRedrawsOnlyTheChangesLooksLikeAFirstPaint)
         fresh.Items[3].Label["zh-CN"] = L"■";
         const QImage first = fresh.Render();
         ASSERT_EQ(frame.size(), first.size()) << scale;
-        // Smoothing steps through the pixels of a part from its own edge, so
-        // a part may round one level apart from the whole.
-        EXPECT_LE(LargestDifference(frame, first), 1) << scale;
+        EXPECT_EQ(LargestDifference(frame, first), 0) << scale;
 
         // Two paints more, so each memory picture has to put back the
         // places lit in it two paints before.
@@ -259,19 +257,23 @@ TEST(SkinnedWindow, ARepaintThatRedrawsOnlyTheChangesLooksLikeAFirstPaint)
         SkinnedWindow untouched;
         untouched.UseArt(&background, &hover, &selected, scale);
         untouched.Items[3].Label["zh-CN"] = L"■";
-        EXPECT_LE(LargestDifference(plain, untouched.Render()), 1) << scale;
+        EXPECT_EQ(LargestDifference(plain, untouched.Render()), 0) << scale;
     }
 }
 
 // Texts on top of the art are drawn again only where the art under them
 // changed or where they themselves changed, came or went; every frame is
-// still, to the pixel, the one a first paint draws.
+// still, to the pixel, the one a first paint draws. Also in a window sized
+// by its strips, where the art keeps its size: the frame reaches past the
+// art, or the art past the frame.
 TEST(SkinnedWindow, TextsOnTopDrawnOnlyWhereNeededLookAsInAFirstPaint)
 {
     TheAppData().Language = "zh-CN";
     CBitmap background = Textured(0);
     CBitmap hover = Textured(90);
     CBitmap selected = Textured(170);
+    const RECT overKeyAndButton{10, 30, 150, 50};
+    const RECT pastTheArt{360, 200, 480, 230};
     struct Step {
         const char* what;
         POINT mouse;
@@ -279,20 +281,27 @@ TEST(SkinnedWindow, TextsOnTopDrawnOnlyWhereNeededLookAsInAFirstPaint)
         bool captionSelected;
         const wchar_t* across; // a second caption over the key and the button
         bool acrossShown;
+        RECT acrossAt;
     };
     const Step steps[] = {
-        {"a first paint", {0, 0}, L"■■", false, L"■ ■ ■ ■", true},
-        {"the key lit under the text across", {22, 22}, L"■■", false, L"■ ■ ■ ■", true},
-        {"the button lit instead", {102, 22}, L"■■", false, L"■ ■ ■ ■", true},
-        {"nothing changed", {102, 22}, L"■■", false, L"■ ■ ■ ■", true},
-        {"the text across changed over the lit button", {102, 22}, L"■■", false, L"■ ■ ■", true},
-        {"the first caption changed before the one across", {22, 22}, L"■■■■", false, L"■ ■ ■", true},
-        {"the first caption's colour changed", {22, 22}, L"■■■■", true, L"■ ■ ■", true},
-        {"the text across gone", {0, 0}, L"■■■■", true, L"■ ■ ■", false},
-        {"the text across back", {22, 22}, L"■■■■", true, L"■ ■ ■", true},
+        {"a first paint", {0, 0}, L"■■", false, L"■ ■ ■ ■", true, overKeyAndButton},
+        {"the key lit under the text across", {22, 22}, L"■■", false, L"■ ■ ■ ■", true, overKeyAndButton},
+        {"the button lit instead", {102, 22}, L"■■", false, L"■ ■ ■ ■", true, overKeyAndButton},
+        {"nothing changed", {102, 22}, L"■■", false, L"■ ■ ■ ■", true, overKeyAndButton},
+        {"the text across changed over the lit button", {102, 22}, L"■■", false, L"■ ■ ■", true, overKeyAndButton},
+        {"the first caption changed before the one across", {22, 22}, L"■■■■", false, L"■ ■ ■", true,
+         overKeyAndButton},
+        {"the first caption's colour changed", {22, 22}, L"■■■■", true, L"■ ■ ■", true, overKeyAndButton},
+        {"the text across gone", {0, 0}, L"■■■■", true, L"■ ■ ■", false, overKeyAndButton},
+        {"the text across back", {22, 22}, L"■■■■", true, L"■ ■ ■", true, overKeyAndButton},
+        {"the text across moved past the art's edge", {22, 22}, L"■■■■", true, L"■ ■ ■ ■", true, pastTheArt},
+        {"the text across changed there", {0, 0}, L"■■■■", true, L"■ ■", true, pastTheArt},
+        {"the text across gone from there", {0, 0}, L"■■■■", true, L"■ ■", false, pastTheArt},
     };
+    // Places in the art's pixels, as the items' rectangles.
     const auto apply = [](SkinnedWindow& window, const Step& step) {
-        window.MousePoint = step.mouse;
+        const float scale = window.SkinScale();
+        window.MousePoint = {static_cast<int>(step.mouse.x * scale), static_cast<int>(step.mouse.y * scale)};
         window.Items[3].Label["zh-CN"] = step.caption;
         window.Items[3].Selected = step.captionSelected;
         window.Items[3].SelectedTextColor = RGB(255, 0, 0);
@@ -302,17 +311,36 @@ TEST(SkinnedWindow, TextsOnTopDrawnOnlyWhereNeededLookAsInAFirstPaint)
         across.Label["zh-CN"] = step.across;
         across.TextColor = RGB(255, 255, 0);
         across.FontSize = 16;
-        across.Rect = {10, 30, 150, 50};
+        const RECT& r = step.acrossAt;
+        across.Rect = {static_cast<int>(r.left * scale), static_cast<int>(r.top * scale),
+                       static_cast<int>(r.right * scale), static_cast<int>(r.bottom * scale)};
     };
-    SkinnedWindow repainted;
-    repainted.UseArt(&background, &hover, &selected, 1.0f);
-    for (const Step& step : steps) {
-        apply(repainted, step);
-        const QImage frame = repainted.Render();
-        SkinnedWindow fresh;
-        fresh.UseArt(&background, &hover, &selected, 1.0f);
-        apply(fresh, step);
-        EXPECT_EQ(LargestDifference(frame, fresh.Render()), 0) << step.what;
+    struct Size {
+        const char* what;
+        float scale;
+        QSize bySize; // what the strips added to the painted size
+    };
+    const Size sizes[] = {
+        {"as painted", 1.0f, QSize(0, 0)},
+        {"grown by its strips", 1.0f, QSize(120, 40)},
+        {"shrunk by its strips", 1.0f, QSize(-60, -30)},
+        {"scaled and grown by its strips", 2.0f, QSize(120, 40)},
+    };
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(size.what);
+        SkinnedWindow repainted;
+        repainted.UseArt(&background, &hover, &selected, size.scale);
+        const QSize shown = repainted.size() + size.bySize;
+        repainted.resize(shown);
+        for (const Step& step : steps) {
+            apply(repainted, step);
+            const QImage frame = repainted.Render();
+            SkinnedWindow fresh;
+            fresh.UseArt(&background, &hover, &selected, size.scale);
+            fresh.resize(shown);
+            apply(fresh, step);
+            EXPECT_EQ(LargestDifference(frame, fresh.Render()), 0) << step.what;
+        }
     }
 }
 

@@ -297,6 +297,41 @@ TEST_P(DragX11, TheSizingStripDraggedSizesTheWindowByThePointersMove)
     EXPECT_EQ(after.x, main.x);
 }
 
+// Sized by its strip, the window keeps its art at its scale; texts that
+// change on it are drawn over the art, not over the texts they replace.
+TEST_P(DragX11, TheWindowSizedByItsStripShowsOnlyTheNewTextsAfterALanguageSwitch)
+{
+    Start();
+    const POINT from{main.width - 3, main.height / 2};
+    session.MoveTo(main, from.x, from.y);
+    session.ButtonDown();
+    const int width = main.width + 120;
+    session.WaitUntil("the window to grow with the pointer", [&] {
+        session.MoveTo(main, from.x + 121, from.y);
+        session.MoveTo(main, from.x + 120, from.y);
+        return session.Current(main).width == width;
+    });
+    session.ButtonUp();
+    session.WaitForPointerFree();
+    main = session.Current(main);
+
+    // The pointer rests on the background, so no light changes the picture.
+    const RECT whole{0, 0, main.width, main.height};
+    const auto chinese = Unlit(main, MainBackground(), whole);
+    // A window manager that takes a press holds back the release: the
+    // pointer stays on the button until it has passed both on.
+    const auto clickLanguage = [&] {
+        session.ClickItem(main, MainButton(mainids::kLanguageButton));
+        if (GetParam())
+            session.SyncWithWindowManager();
+    };
+    clickLanguage();
+    EXPECT_NE(Unlit(main, MainBackground(), whole), chinese) << "the window in English";
+    clickLanguage();
+    session.MoveTo(main, MainBackground().x, MainBackground().y);
+    session.WaitUntil("the window as it was in Chinese", [&] { return session.Pixels(main, whole) == chinese; });
+}
+
 INSTANTIATE_TEST_SUITE_P(, DragX11, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "UnderAWindowManager" : "WithoutAWindowManager";

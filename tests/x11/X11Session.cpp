@@ -1,5 +1,8 @@
 #include "tests/x11/X11Session.h"
 
+// Before the X11 headers, whose macros clash with its names.
+#include <gtest/gtest.h>
+
 #include "tests/x11/ChildProcess.h"
 #include "tests/x11/X11Display.h"
 
@@ -162,6 +165,11 @@ X11Session::X11Session(SessionOptions options) : options_(std::move(options))
 X11Session::~X11Session()
 {
     EndChild(program_);
+    // The paint check ends the program at a repaint that differs from a
+    // first paint; say so wherever the test itself stood then.
+    const std::string output = folder_.empty() ? std::string() : ReadFile(folder_ + "/program.log");
+    if (const std::size_t at = output.find("paint check:"); at != std::string::npos)
+        ADD_FAILURE() << output.substr(at, output.find('\n', at) - at);
     EndChild(windowManager_);
     if (x_)
         XCloseDisplay(AsDisplay(x_));
