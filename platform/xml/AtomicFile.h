@@ -2,8 +2,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class SaveTemporary;
 
 // A file written in pieces to a temporary file in the target's folder and,
 // on Commit, flushed to disk and renamed over the target. The target is the
@@ -12,7 +15,8 @@
 // replaced file keeps its permissions. Destroyed uncommitted, after any failed
 // step, or with its process killed, it leaves the target as it was and
 // nothing beside it (where the file system offers unnamed files; elsewhere a
-// killed process leaves its named temporary file).
+// killed process leaves its named temporary file, which a later save in the
+// folder removes).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::wstring& path);
@@ -25,15 +29,8 @@ public:
     bool Commit();
 
 private:
-    bool OpenTemporary();
-    // Gives the unnamed temporary file a fresh name beside the target.
-    bool LinkTemporary();
-    std::string FreshTemporaryName() const;
-    void Discard();
-
     std::string target_;
-    std::string temp_;  // empty while the temporary file has no name
-    int fd_ = -1;
+    std::unique_ptr<SaveTemporary> temp_;
     bool ok_ = false;
 };
 

@@ -8,16 +8,24 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -62,6 +70,23 @@ protected:
 
     fs::path dir_;
 };
+
+// Makes the calling process die by SIGSYS the moment it makes one of the
+// given system calls: a save cut short exactly there. The test makes only
+// calls of its own architecture, so their numbers alone say which they are.
+bool DieAtSystemCall(const std::vector<long>& calls)
+{
+    std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const long call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    const rlimit noCore{0, 0};
+    return ::setrlimit(RLIMIT_CORE, &noCore) == 0 && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
 
 }  // namespace
 
@@ -162,4 +187,103 @@ TEST_F(AtomicFileTest, SaveKilledMidwayLeavesOnlyTheOldFile)
 
     EXPECT_EQ(Names(dir_), std::set<std::string>{"profile.pro"});
     EXPECT_EQ(ReadBytes(target), "old");
+}
+
+// A save killed part way leaves the user's data whole: the old profile, or a
+// copy of it beside the profile being written over. The next save clears
+// away what the killed one left but that copy, and nothing else.
+TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLeftovers)
+{
+    const std::string old(100000, 'o');
+    struct Case {
+        const char* name;
+        std::vector<long> killedAt;
+        const char* otherName;       // a second hard link: written over in place
+        const char* copyHoldingOld;  // left for good, or none
+    };
+    const Case cases[] = {
+        {"renamed.pro", {SYS_rename, SYS_renameat, SYS_renameat2}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        const fs::path profile = dir_ / c.name;
+        WriteBytes(profile, old, 0644);
+        if (c.otherName)
+            fs::create_hard_link(profile, dir_ / c.otherName);
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!DieAtSystemCall(c.killedAt))
+                ::_exit(2);
+            Save(profile, "new");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << status;
+        EXPECT_EQ(ReadBytes(c.copyHoldingOld ? dir_ / c.copyHoldingOld : profile), old);
+
+        // Names like the program's temporary files that are not leftovers of
+        // a save that is gone.
+        const std::string gone = std::to_string(child);
+        const std::string link = ".kesh-save-" + gone + "-89abcdef.tmp";
+        const std::string folder = ".kesh-save-" + gone + "-fedcba98.tmp";
+        const std::set<std::string> files = {
+            ".kesh-save-1-0123abcd.tmp",  // of a save still running
+            ".kesh-save-" + gone + "-0123abc.tmp",
+            ".kesh-save-" + gone + "-0123abcd.tmp~",
+            "x.kesh-save-" + gone + "-0123abcd.tmp",
+            std::string(c.name) + ".tmp" + gone + "-123",
+        };
+        for (const std::string& name : files)
+            WriteBytes(dir_ / name, "kept", 0644);
+        fs::create_symlink(c.name, dir_ / link);
+        fs::create_directory(dir_ / folder);
+
+        EXPECT_TRUE(Save(profile, "saved again"));
+        std::set<std::string> left = files;
+        left.insert({c.name, link, folder});
+        for (const char* name : {c.otherName, c.copyHoldingOld})
+            if (name)
+                left.insert(name);
+        EXPECT_EQ(Names(dir_), left);
+        EXPECT_EQ(ReadBytes(profile), "saved again");
+        if (c.copyHoldingOld) {
+            EXPECT_EQ(ReadBytes(dir_ / c.copyHoldingOld), old);
+        }
+        EXPECT_TRUE(fs::is_symlink(dir_ / link));
+    }
+}
+
+// Whatever name the file system takes, a save gets it: the names of its own
+// files beside the profile stay within the file system's bound.
+TEST_F(AtomicFileTest, ProfilesOfTheLongestNamesSave)
+{
+    const std::string n250(250, 'n');
+    const std::string n255(255, 'n');
+    struct Case {
+        std::string name;
+        bool exists;
+        bool secondName;  // written over in place, with its copy beside it
+    };
+    const Case cases[] = {
+        {n250, false, false},
+        {n255, true, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path profile = dir_ / c.name;
+        if (c.exists)
+            WriteBytes(profile, "old", 0644);
+        if (c.secondName)
+            fs::create_hard_link(profile, dir_ / "second.pro");
+        EXPECT_TRUE(Save(profile, "new")) << c.name.size();
+        EXPECT_EQ(ReadBytes(profile), "new") << c.name.size();
+        if (c.secondName) {
+            EXPECT_EQ(ReadBytes(dir_ / "second.pro"), "new");
+        }
+    }
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{n250, n255}));
 }
