@@ -1,5 +1,6 @@
 #include "platform/xml/AtomicFile.h"
 
+#include "platform/xml/InPlaceRewrite.h"
 #include "platform/xml/SaveTemporary.h"
 #include "platform/xml/XmlText.h"
 
@@ -45,6 +46,20 @@ std::string FinalTarget(std::string path)
     return {};
 }
 
+// Gives the new file fd the owner and group of old; false where this user may
+// not (a member of a group may give its files that group; only root may give
+// them another owner).
+bool KeepOwners(int fd, const struct stat& old)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if (made.st_uid == old.st_uid && made.st_gid == old.st_gid)
+        return true;
+    return ::fchown(fd, made.st_uid == old.st_uid ? static_cast<uid_t>(-1) : old.st_uid,
+                    made.st_gid == old.st_gid ? static_cast<gid_t>(-1) : old.st_gid) == 0;
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(const std::wstring& path) : target_(FinalTarget(WideToUtf8(path)))
@@ -60,7 +75,16 @@ AtomicFileWriter::AtomicFileWriter(const std::wstring& path) : target_(FinalTarg
     temp_ = std::make_unique<SaveTemporary>(FolderOf(target_), 0666);
     if (!temp_->IsOpen())
         return;
-    ok_ = !replacing || !S_ISREG(old.st_mode) || ::fchmod(temp_->Fd(), old.st_mode & 07777) == 0;
+    if (!replacing || !S_ISREG(old.st_mode)) {
+        ok_ = true;
+        return;
+    }
+    // A new file in the old one's place is the same file to its users only
+    // with its owner, group and every name; otherwise the old file takes the
+    // new content, and the temporary file, only ever the saver's, holds it
+    // until then. The owners go first: giving them clears set-id bits.
+    inPlace_ = old.st_nlink > 1 || !KeepOwners(temp_->Fd(), old);
+    ok_ = ::fchmod(temp_->Fd(), inPlace_ ? S_IRUSR | S_IWUSR : old.st_mode & 07777) == 0;
 }
 
 AtomicFileWriter::~AtomicFileWriter() = default;
@@ -82,7 +106,8 @@ bool AtomicFileWriter::Write(std::string_view bytes)
 
 bool AtomicFileWriter::Commit()
 {
-    const bool saved = ok_ && ::fsync(temp_->Fd()) == 0 && temp_->RenameOver(target_);
+    const bool saved = ok_ && (inPlace_ ? RewriteInPlace(target_, temp_->Fd())
+                                        : ::fsync(temp_->Fd()) == 0 && temp_->RenameOver(target_));
     ok_ = false;  // nothing more to write
     temp_.reset();
     if (saved)

@@ -1,6 +1,7 @@
 // A save replaces what the user has at the path the way writing to it would:
 // through links, never over a file the user may not write, keeping its
-// permissions, and leaving nothing beside it when cut short.
+// permissions, owner, group and every name, and leaving nothing beside it
+// when cut short but what holds the user's data.
 #include "platform/xml/AtomicFile.h"
 
 #include "platform/xml/XmlText.h"
@@ -66,6 +67,12 @@ protected:
     static bool Save(const fs::path& p, std::string_view bytes)
     {
         return SaveFileAtomically(Utf8ToWide(p.string()), {bytes});
+    }
+    static struct stat StatOf(const fs::path& p)
+    {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st;
     }
 
     fs::path dir_;
@@ -189,6 +196,65 @@ TEST_F(AtomicFileTest, SaveKilledMidwayLeavesOnlyTheOldFile)
     EXPECT_EQ(ReadBytes(target), "old");
 }
 
+// A saved profile stays the one file its users share: of the same owner and
+// group, with the same mode, under every name it has. Where the new file
+// cannot be made theirs, the old file takes the new content itself.
+TEST_F(AtomicFileTest, SaveKeepsOwnerGroupModeAndEveryName)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users are made as root";
+    using testsupport::UserIds;
+    const UserIds root{0, 0};
+    const UserIds owner = testsupport::SystemUser("daemon", 1, 1);
+    const gid_t shared = testsupport::SystemGroup("users", 100);
+    UserIds member = testsupport::UnprivilegedUser();  // saves through the group
+    member.groups = {shared};
+    ASSERT_NE(member.gid, shared);
+    ::chmod(dir_.c_str(), 0777);
+    struct Case {
+        const char* name;
+        UserIds fileOwner;
+        gid_t fileGroup;
+        mode_t mode;
+        UserIds saver;
+        const char* otherName;  // a second hard link, or none
+    };
+    const Case cases[] = {
+        {"theirs.pro", owner, shared, 0660, member, nullptr},
+        {"group.pro", member, shared, 0640, member, nullptr},
+        {"user's.pro", member, member.gid, 0604, root, nullptr},
+        {"linked.pro", member, member.gid, 0644, root, "other name.pro"},
+        {"shared link.pro", owner, shared, 0660, member, "its other name.pro"},
+    };
+    std::set<std::string> names;
+    for (const Case& c : cases) {
+        const fs::path profile = dir_ / c.name;
+        WriteBytes(profile, "old content", c.mode);
+        ASSERT_EQ(::chown(profile.c_str(), c.fileOwner.uid, c.fileGroup), 0);
+        ASSERT_EQ(::chmod(profile.c_str(), c.mode), 0);
+        names.insert(c.name);
+        if (c.otherName) {
+            fs::create_hard_link(profile, dir_ / c.otherName);
+            names.insert(c.otherName);
+        }
+        const struct stat before = StatOf(profile);
+        const std::string bytes = std::string("saved as ") + c.name;
+
+        EXPECT_TRUE(testsupport::RunAsUser(c.saver, [&] { EXPECT_TRUE(Save(profile, bytes)); })) << c.name;
+        const struct stat after = StatOf(profile);
+        EXPECT_EQ(after.st_uid, c.fileOwner.uid) << c.name;
+        EXPECT_EQ(after.st_gid, c.fileGroup) << c.name;
+        EXPECT_EQ(after.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(after.st_nlink, before.st_nlink) << c.name;
+        EXPECT_EQ(ReadBytes(profile), bytes) << c.name;
+        if (c.otherName) {
+            EXPECT_EQ(ReadBytes(dir_ / c.otherName), bytes) << c.name;
+        }
+        EXPECT_TRUE(testsupport::RunAsUser(c.fileOwner, [&] { EXPECT_EQ(ReadBytes(profile), bytes); })) << c.name;
+    }
+    EXPECT_EQ(Names(dir_), names);
+}
+
 // A save killed part way leaves the user's data whole: the old profile, or a
 // copy of it beside the profile being written over. The next save clears
 // away what the killed one left but that copy, and nothing else.
@@ -203,6 +269,9 @@ TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLefto
     };
     const Case cases[] = {
         {"renamed.pro", {SYS_rename, SYS_renameat, SYS_renameat2}, nullptr, nullptr},
+        // Killed when the new bytes are in and the old ones past them are yet
+        // to be cut off.
+        {"rewritten.pro", {SYS_ftruncate}, "other.pro", "rewritten.pro.copy-before-save"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,6 +331,9 @@ TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLefto
 // files beside the profile stay within the file system's bound.
 TEST_F(AtomicFileTest, ProfilesOfTheLongestNamesSave)
 {
+    std::string wide = "x";  // two-byte letters after one, so a cut may fall inside one
+    while (wide.size() < 255)
+        wide += "\xc3\xa9";
     const std::string n250(250, 'n');
     const std::string n255(255, 'n');
     struct Case {
@@ -272,6 +344,7 @@ TEST_F(AtomicFileTest, ProfilesOfTheLongestNamesSave)
     const Case cases[] = {
         {n250, false, false},
         {n255, true, false},
+        {wide, true, true},
     };
     for (const Case& c : cases) {
         const fs::path profile = dir_ / c.name;
@@ -285,5 +358,25 @@ TEST_F(AtomicFileTest, ProfilesOfTheLongestNamesSave)
             EXPECT_EQ(ReadBytes(dir_ / "second.pro"), "new");
         }
     }
-    EXPECT_EQ(Names(dir_), (std::set<std::string>{n250, n255}));
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{n250, n255, wide, "second.pro"}));
+}
+
+// Where writing the new bytes over a file fails part way (here at a bound on
+// the size of files the process may write), the old bytes are put back.
+TEST_F(AtomicFileTest, FailedRewriteInPlacePutsTheOldBytesBack)
+{
+    const fs::path profile = dir_ / "profile.pro";
+    WriteBytes(profile, "old", 0644);
+    fs::create_hard_link(profile, dir_ / "other.pro");
+    const auto saveBeyondBound = [&] {
+        AtomicFileWriter file(Utf8ToWide(profile.string()));
+        EXPECT_TRUE(file.Write(std::string(2000, 'n')));
+        const rlimit bound{1000, 1000};
+        ::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &bound), 0);
+        EXPECT_FALSE(file.Commit());
+    };
+    EXPECT_TRUE(testsupport::RunAsUser({::geteuid(), ::getegid()}, saveBeyondBound));
+    EXPECT_EQ(ReadBytes(profile), "old");
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"profile.pro", "other.pro"}));
 }
