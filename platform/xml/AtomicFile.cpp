@@ -1,11 +1,10 @@
 #include "platform/xml/AtomicFile.h"
 
+#include "platform/xml/InPlaceRewrite.h"
+#include "platform/xml/SaveTemporary.h"
 #include "platform/xml/XmlText.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +12,6 @@ namespace {
 
 // Links followed before giving up, as the kernel does.
 constexpr int kMaxLinkHops = 40;
-// Names tried for a temporary file before giving up.
-constexpr int kNameAttempts = 16;
 
 // The text of the link at path; empty when it cannot be read.
 std::string ReadLink(const std::string& path)
@@ -49,12 +46,18 @@ std::string FinalTarget(std::string path)
     return {};
 }
 
-std::string FolderOf(const std::string& path)
+// Gives the new file fd the owner and group of old; false where this user may
+// not (a member of a group may give its files that group; only root may give
+// them another owner).
+bool KeepOwners(int fd, const struct stat& old)
 {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if (made.st_uid == old.st_uid && made.st_gid == old.st_gid)
+        return true;
+    return ::fchown(fd, made.st_uid == old.st_uid ? static_cast<uid_t>(-1) : old.st_uid,
+                    made.st_gid == old.st_gid ? static_cast<gid_t>(-1) : old.st_gid) == 0;
 }
 
 }  // namespace
@@ -69,76 +72,28 @@ AtomicFileWriter::AtomicFileWriter(const std::wstring& path) : target_(FinalTarg
     // access lists overrule the mode bits.
     if (replacing && ::access(target_.c_str(), W_OK) != 0)
         return;
-    if (!OpenTemporary())
+    temp_ = std::make_unique<SaveTemporary>(FolderOf(target_), 0666);
+    if (!temp_->IsOpen())
         return;
-    ok_ = !replacing || !S_ISREG(old.st_mode) || ::fchmod(fd_, old.st_mode & 07777) == 0;
-}
-
-AtomicFileWriter::~AtomicFileWriter()
-{
-    Discard();
-}
-
-bool AtomicFileWriter::OpenTemporary()
-{
-    // An unnamed file vanishes with the process that writes it, however it ends.
-    fd_ = ::open(FolderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd_ >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
-        return fd_ >= 0;
-    // The file system has no unnamed files: a named one in their place.
-    for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
-        temp_ = FreshTemporaryName();
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd_ < 0)
-        temp_.clear();
-    return fd_ >= 0;
-}
-
-std::string AtomicFileWriter::FreshTemporaryName() const
-{
-    std::random_device entropy;
-    return target_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(entropy());
-}
-
-bool AtomicFileWriter::LinkTemporary()
-{
-    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd_);
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::string name = FreshTemporaryName();
-        // Linking the descriptor itself may need a privilege; its /proc entry
-        // does not.
-        int linked = ::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
-        if (linked != 0 && errno != EEXIST)
-            linked = ::linkat(AT_FDCWD, byDescriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-        if (linked == 0) {
-            temp_ = name;
-            return true;
-        }
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
-}
-
-void AtomicFileWriter::Discard()
-{
-    ok_ = false;
-    if (fd_ < 0)
+    if (!replacing || !S_ISREG(old.st_mode)) {
+        ok_ = true;
         return;
-    ::close(fd_);
-    fd_ = -1;
-    if (!temp_.empty())
-        ::unlink(temp_.c_str());
+    }
+    // A new file in the old one's place is the same file to its users only
+    // with its owner, group and every name; otherwise the old file takes the
+    // new content, and the temporary file, only ever the saver's, holds it
+    // until then. The owners go first: giving them clears set-id bits.
+    inPlace_ = old.st_nlink > 1 || !KeepOwners(temp_->Fd(), old);
+    ok_ = ::fchmod(temp_->Fd(), inPlace_ ? S_IRUSR | S_IWUSR : old.st_mode & 07777) == 0;
 }
+
+AtomicFileWriter::~AtomicFileWriter() = default;
 
 bool AtomicFileWriter::Write(std::string_view bytes)
 {
     std::size_t done = 0;
     while (ok_ && done < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::write(temp_->Fd(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno != EINTR)
                 ok_ = false;
@@ -151,19 +106,13 @@ bool AtomicFileWriter::Write(std::string_view bytes)
 
 bool AtomicFileWriter::Commit()
 {
-    if (!ok_ || ::fsync(fd_) != 0 || (temp_.empty() && !LinkTemporary())) {
-        Discard();
-        return false;
-    }
-    const bool closed = ::close(fd_) == 0;
-    fd_ = -1;
-    if (!closed || std::rename(temp_.c_str(), target_.c_str()) != 0) {
-        ::unlink(temp_.c_str());
-        ok_ = false;
-        return false;
-    }
-    ok_ = false;  // committed: nothing more to write or remove
-    return true;
+    const bool saved = ok_ && (inPlace_ ? RewriteInPlace(target_, temp_->Fd())
+                                        : ::fsync(temp_->Fd()) == 0 && temp_->RenameOver(target_));
+    ok_ = false;  // nothing more to write
+    temp_.reset();
+    if (saved)
+        RemoveLeftoversOfKilledSaves(FolderOf(target_));
+    return saved;
 }
 
 bool SaveFileAtomically(const std::wstring& path, std::initializer_list<std::string_view> parts)

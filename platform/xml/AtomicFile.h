@@ -2,17 +2,23 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class SaveTemporary;
 
 // A file written in pieces to a temporary file in the target's folder and,
 // on Commit, flushed to disk and renamed over the target. The target is the
 // file a write to the path would reach: a link stays a link and the file it
 // leads to is replaced. A file its user may not write is refused, and a
-// replaced file keeps its permissions. Destroyed uncommitted, after any failed
-// step, or with its process killed, it leaves the target as it was and
-// nothing beside it (where the file system offers unnamed files; elsewhere a
-// killed process leaves its named temporary file).
+// replaced file keeps its permissions, owner and group. Where the new file
+// cannot take the owner or group, or the old file has other names, the old
+// file takes the new content itself (see InPlaceRewrite.h). Destroyed
+// uncommitted, after any failed step, or with its process killed, it leaves
+// the target as it was and nothing beside it (where the file system offers
+// unnamed files; elsewhere a killed process leaves its named temporary file,
+// which a later save in the folder removes).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::wstring& path);
@@ -25,15 +31,9 @@ public:
     bool Commit();
 
 private:
-    bool OpenTemporary();
-    // Gives the unnamed temporary file a fresh name beside the target.
-    bool LinkTemporary();
-    std::string FreshTemporaryName() const;
-    void Discard();
-
     std::string target_;
-    std::string temp_;  // empty while the temporary file has no name
-    int fd_ = -1;
+    std::unique_ptr<SaveTemporary> temp_;
+    bool inPlace_ = false;
     bool ok_ = false;
 };
 

@@ -1,7 +1,8 @@
 // Runs a piece of a test in a forked child as a user without privileges, so
 // that what the kernel refuses a user is refused even when the tests run as
-// root. Under root the child drops to "nobody"; any other user stays who it
-// is. Files the child must reach are handed to that user first.
+// root. Under root the child drops to "nobody", or to the user given; any
+// other user stays who it is. Files the child must reach are handed to that
+// user first.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,22 +19,37 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
 struct UserIds {
     uid_t uid;
     gid_t gid;
+    std::vector<gid_t> groups = {};  // the groups it is a member of besides gid
 };
+
+// A user of the system by name, with its ids where the name is unknown here
+// (a child may take on ids no name has).
+inline UserIds SystemUser(const char* name, uid_t uid, gid_t gid)
+{
+    if (const passwd* user = ::getpwnam(name))
+        return {user->pw_uid, user->pw_gid};
+    return {uid, gid};
+}
+
+inline gid_t SystemGroup(const char* name, gid_t gid)
+{
+    const group* found = ::getgrnam(name);
+    return found ? found->gr_gid : gid;
+}
 
 // Who the child runs as.
 inline UserIds UnprivilegedUser()
 {
     if (::geteuid() != 0)
         return {::geteuid(), ::getegid()};
-    if (const passwd* nobody = ::getpwnam("nobody"))
-        return {nobody->pw_uid, nobody->pw_gid};
-    return {65534, 65534};
+    return SystemUser("nobody", 65534, 65534);
 }
 
 inline int FailedParts()
@@ -56,15 +72,15 @@ inline int ThreadCount()
     return 0;
 }
 
-// Runs body in the child and waits for it; only from a process without other
-// threads. Its expectations are reported by the child; the result says
-// whether every one of them held.
+// Runs body in a child as user and waits for it; only from a process without
+// other threads, and as root unless user is the process's own. Its
+// expectations are reported by the child; the result says whether every one
+// of them held.
 template <class Body>
-testing::AssertionResult RunAsUnprivilegedUser(Body&& body)
+testing::AssertionResult RunAsUser(const UserIds& user, Body&& body)
 {
     if (const int threads = ThreadCount(); threads != 1)
         return testing::AssertionFailure() << "forking beside other threads (" << threads << ") is not safe";
-    const UserIds user = UnprivilegedUser();
     const int failedBefore = FailedParts();
     std::fflush(stdout);
     std::fflush(stderr);
@@ -74,7 +90,8 @@ testing::AssertionResult RunAsUnprivilegedUser(Body&& body)
     if (child == 0) {
         int code = 0;
         if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)) {
+            (::setgroups(user.groups.size(), user.groups.data()) != 0 || ::setgid(user.gid) != 0 ||
+             ::setuid(user.uid) != 0)) {
             std::fprintf(stderr, "cannot drop to uid %d: %s\n", static_cast<int>(user.uid), std::strerror(errno));
             code = 2;
         } else {
@@ -95,6 +112,12 @@ testing::AssertionResult RunAsUnprivilegedUser(Body&& body)
     if (WIFEXITED(status))
         return testing::AssertionFailure() << "an expectation failed in the unprivileged child";
     return testing::AssertionFailure() << "the unprivileged child ended by signal " << WTERMSIG(status);
+}
+
+template <class Body>
+testing::AssertionResult RunAsUnprivilegedUser(Body&& body)
+{
+    return RunAsUser(UnprivilegedUser(), body);
 }
 
 // Hands a file or folder the parent made to the child's user.

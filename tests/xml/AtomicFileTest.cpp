@@ -1,6 +1,7 @@
 // A save replaces what the user has at the path the way writing to it would:
 // through links, never over a file the user may not write, keeping its
-// permissions, and leaving nothing beside it when cut short.
+// permissions, owner, group and every name, and leaving nothing beside it
+// when cut short but what holds the user's data.
 #include "platform/xml/AtomicFile.h"
 
 #include "platform/xml/XmlText.h"
@@ -8,16 +9,24 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -59,9 +68,32 @@ protected:
     {
         return SaveFileAtomically(Utf8ToWide(p.string()), {bytes});
     }
+    static struct stat StatOf(const fs::path& p)
+    {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st;
+    }
 
     fs::path dir_;
 };
+
+// Makes the calling process die by SIGSYS the moment it makes one of the
+// given system calls: a save cut short exactly there. The test makes only
+// calls of its own architecture, so their numbers alone say which they are.
+bool DieAtSystemCall(const std::vector<long>& calls)
+{
+    std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const long call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    const rlimit noCore{0, 0};
+    return ::setrlimit(RLIMIT_CORE, &noCore) == 0 && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
 
 }  // namespace
 
@@ -162,4 +194,189 @@ TEST_F(AtomicFileTest, SaveKilledMidwayLeavesOnlyTheOldFile)
 
     EXPECT_EQ(Names(dir_), std::set<std::string>{"profile.pro"});
     EXPECT_EQ(ReadBytes(target), "old");
+}
+
+// A saved profile stays the one file its users share: of the same owner and
+// group, with the same mode, under every name it has. Where the new file
+// cannot be made theirs, the old file takes the new content itself.
+TEST_F(AtomicFileTest, SaveKeepsOwnerGroupModeAndEveryName)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users are made as root";
+    using testsupport::UserIds;
+    const UserIds root{0, 0};
+    const UserIds owner = testsupport::SystemUser("daemon", 1, 1);
+    const gid_t shared = testsupport::SystemGroup("users", 100);
+    UserIds member = testsupport::UnprivilegedUser();  // saves through the group
+    member.groups = {shared};
+    ASSERT_NE(member.gid, shared);
+    ::chmod(dir_.c_str(), 0777);
+    struct Case {
+        const char* name;
+        UserIds fileOwner;
+        gid_t fileGroup;
+        mode_t mode;
+        UserIds saver;
+        const char* otherName;  // a second hard link, or none
+    };
+    const Case cases[] = {
+        {"theirs.pro", owner, shared, 0660, member, nullptr},
+        {"group.pro", member, shared, 0640, member, nullptr},
+        {"user's.pro", member, member.gid, 0604, root, nullptr},
+        {"linked.pro", member, member.gid, 0644, root, "other name.pro"},
+        {"shared link.pro", owner, shared, 0660, member, "its other name.pro"},
+    };
+    std::set<std::string> names;
+    for (const Case& c : cases) {
+        const fs::path profile = dir_ / c.name;
+        WriteBytes(profile, "old content", c.mode);
+        ASSERT_EQ(::chown(profile.c_str(), c.fileOwner.uid, c.fileGroup), 0);
+        ASSERT_EQ(::chmod(profile.c_str(), c.mode), 0);
+        names.insert(c.name);
+        if (c.otherName) {
+            fs::create_hard_link(profile, dir_ / c.otherName);
+            names.insert(c.otherName);
+        }
+        const struct stat before = StatOf(profile);
+        const std::string bytes = std::string("saved as ") + c.name;
+
+        EXPECT_TRUE(testsupport::RunAsUser(c.saver, [&] { EXPECT_TRUE(Save(profile, bytes)); })) << c.name;
+        const struct stat after = StatOf(profile);
+        EXPECT_EQ(after.st_uid, c.fileOwner.uid) << c.name;
+        EXPECT_EQ(after.st_gid, c.fileGroup) << c.name;
+        EXPECT_EQ(after.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(after.st_nlink, before.st_nlink) << c.name;
+        EXPECT_EQ(ReadBytes(profile), bytes) << c.name;
+        if (c.otherName) {
+            EXPECT_EQ(ReadBytes(dir_ / c.otherName), bytes) << c.name;
+        }
+        EXPECT_TRUE(testsupport::RunAsUser(c.fileOwner, [&] { EXPECT_EQ(ReadBytes(profile), bytes); })) << c.name;
+    }
+    EXPECT_EQ(Names(dir_), names);
+}
+
+// A save killed part way leaves the user's data whole: the old profile, or a
+// copy of it beside the profile being written over. The next save clears
+// away what the killed one left but that copy, and nothing else.
+TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLeftovers)
+{
+    const std::string old(100000, 'o');
+    struct Case {
+        const char* name;
+        std::vector<long> killedAt;
+        const char* otherName;       // a second hard link: written over in place
+        const char* copyHoldingOld;  // left for good, or none
+    };
+    const Case cases[] = {
+        {"renamed.pro", {SYS_rename, SYS_renameat, SYS_renameat2}, nullptr, nullptr},
+        // Killed when the new bytes are in and the old ones past them are yet
+        // to be cut off.
+        {"rewritten.pro", {SYS_ftruncate}, "other.pro", "rewritten.pro.copy-before-save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        const fs::path profile = dir_ / c.name;
+        WriteBytes(profile, old, 0644);
+        if (c.otherName)
+            fs::create_hard_link(profile, dir_ / c.otherName);
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!DieAtSystemCall(c.killedAt))
+                ::_exit(2);
+            Save(profile, "new");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << status;
+        EXPECT_EQ(ReadBytes(c.copyHoldingOld ? dir_ / c.copyHoldingOld : profile), old);
+
+        // Names like the program's temporary files that are not leftovers of
+        // a save that is gone.
+        const std::string gone = std::to_string(child);
+        const std::string link = ".kesh-save-" + gone + "-89abcdef.tmp";
+        const std::string folder = ".kesh-save-" + gone + "-fedcba98.tmp";
+        const std::set<std::string> files = {
+            ".kesh-save-1-0123abcd.tmp",  // of a save still running
+            ".kesh-save-" + gone + "-0123abc.tmp",
+            ".kesh-save-" + gone + "-0123abcd.tmp~",
+            "x.kesh-save-" + gone + "-0123abcd.tmp",
+            std::string(c.name) + ".tmp" + gone + "-123",
+        };
+        for (const std::string& name : files)
+            WriteBytes(dir_ / name, "kept", 0644);
+        fs::create_symlink(c.name, dir_ / link);
+        fs::create_directory(dir_ / folder);
+
+        EXPECT_TRUE(Save(profile, "saved again"));
+        std::set<std::string> left = files;
+        left.insert({c.name, link, folder});
+        for (const char* name : {c.otherName, c.copyHoldingOld})
+            if (name)
+                left.insert(name);
+        EXPECT_EQ(Names(dir_), left);
+        EXPECT_EQ(ReadBytes(profile), "saved again");
+        if (c.copyHoldingOld) {
+            EXPECT_EQ(ReadBytes(dir_ / c.copyHoldingOld), old);
+        }
+        EXPECT_TRUE(fs::is_symlink(dir_ / link));
+    }
+}
+
+// Whatever name the file system takes, a save gets it: the names of its own
+// files beside the profile stay within the file system's bound.
+TEST_F(AtomicFileTest, ProfilesOfTheLongestNamesSave)
+{
+    std::string wide = "x";  // two-byte letters after one, so a cut may fall inside one
+    while (wide.size() < 255)
+        wide += "\xc3\xa9";
+    const std::string n250(250, 'n');
+    const std::string n255(255, 'n');
+    struct Case {
+        std::string name;
+        bool exists;
+        bool secondName;  // written over in place, with its copy beside it
+    };
+    const Case cases[] = {
+        {n250, false, false},
+        {n255, true, false},
+        {wide, true, true},
+    };
+    for (const Case& c : cases) {
+        const fs::path profile = dir_ / c.name;
+        if (c.exists)
+            WriteBytes(profile, "old", 0644);
+        if (c.secondName)
+            fs::create_hard_link(profile, dir_ / "second.pro");
+        EXPECT_TRUE(Save(profile, "new")) << c.name.size();
+        EXPECT_EQ(ReadBytes(profile), "new") << c.name.size();
+        if (c.secondName) {
+            EXPECT_EQ(ReadBytes(dir_ / "second.pro"), "new");
+        }
+    }
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{n250, n255, wide, "second.pro"}));
+}
+
+// Where writing the new bytes over a file fails part way (here at a bound on
+// the size of files the process may write), the old bytes are put back.
+TEST_F(AtomicFileTest, FailedRewriteInPlacePutsTheOldBytesBack)
+{
+    const fs::path profile = dir_ / "profile.pro";
+    WriteBytes(profile, "old", 0644);
+    fs::create_hard_link(profile, dir_ / "other.pro");
+    const auto saveBeyondBound = [&] {
+        AtomicFileWriter file(Utf8ToWide(profile.string()));
+        EXPECT_TRUE(file.Write(std::string(2000, 'n')));
+        const rlimit bound{1000, 1000};
+        ::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &bound), 0);
+        EXPECT_FALSE(file.Commit());
+    };
+    EXPECT_TRUE(testsupport::RunAsUser({::geteuid(), ::getegid()}, saveBeyondBound));
+    EXPECT_EQ(ReadBytes(profile), "old");
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"profile.pro", "other.pro"}));
 }
