@@ -1,14 +1,17 @@
-// Qt's own texts (standard buttons, the file and colour dialogs) in the
-// program's language, switched with it, and in Qt's English again once the
-// translation is gone.
+// Qt's own texts (standard buttons, the file and colour dialogs) and its
+// default locale in the program's language, switched with it, and in Qt's
+// English again once the translation is gone.
 #include "platform/gui/QtTranslations.h"
 #include "tests/gui/GuiTestEnvironment.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,11 @@ void ExpectTexts(const QtTexts& expected)
     EXPECT_EQ(texts.openTitle, expected.openTitle);
 }
 
+std::string DefaultLocale()
+{
+    return QLocale().name().toStdString();
+}
+
 TEST(QtTranslations, QtsOwnDialogsFollowTheProgramsLanguageBackAndForth)
 {
     struct Step {
@@ -57,10 +65,12 @@ TEST(QtTranslations, QtsOwnDialogsFollowTheProgramsLanguageBackAndForth)
         // Any language but Chinese is Qt's own English, with no file at all.
         {"", false}, {"zh-TW", false}, {"de-DE", false}, {"zh-CN", true},
     };
+    const QLocale before;
     {
         QtTranslations translations;
         EXPECT_TRUE(translations.File().isEmpty()) << "nothing before the program names its language";
         ExpectTexts(kEnglish);
+        EXPECT_EQ(QLocale(), before);
         for (const Step& step : steps) {
             SCOPED_TRACE(step.language);
             translations.Follow(step.language);
@@ -68,9 +78,11 @@ TEST(QtTranslations, QtsOwnDialogsFollowTheProgramsLanguageBackAndForth)
                 << translations.File().toStdString();
             EXPECT_EQ(translations.File().isEmpty(), !step.chinese);
             ExpectTexts(step.chinese ? kChinese : kEnglish);
+            EXPECT_EQ(DefaultLocale(), step.chinese ? "zh_CN" : "en_US") << "the locale goes with the texts";
         }
     }
     EXPECT_EQ(CurrentQtTexts().yes, kEnglish.yes) << "the translation goes with its owner";
+    EXPECT_EQ(QLocale(), before) << "and the default locale it found comes back";
 }
 
 TEST(QtTranslations, WithoutQtsChineseFileQtsEnglishStays)
@@ -81,6 +93,7 @@ TEST(QtTranslations, WithoutQtsChineseFileQtsEnglishStays)
     translations.Follow("zh-CN");
     EXPECT_TRUE(translations.File().isEmpty());
     ExpectTexts(kEnglish);
+    EXPECT_EQ(DefaultLocale(), "en_US") << "no Chinese dates beside English buttons";
     translations.Follow("en-US");
     ExpectTexts(kEnglish);
 }
@@ -90,8 +103,10 @@ TEST(QtTranslations, ThePlatformsDialogsSpeakTheLanguageTheProgramSets)
 {
     SetStandardDialogLanguage("zh-CN");
     ExpectTexts(kChinese);
+    EXPECT_EQ(DefaultLocale(), "zh_CN");
     SetStandardDialogLanguage("en-US");
     ExpectTexts(kEnglish);
+    EXPECT_EQ(DefaultLocale(), "en_US");
 }
 
 } // namespace
