@@ -1,16 +1,26 @@
 // Qt's own texts (standard buttons, the file and colour dialogs) and its
 // default locale in the program's language, switched with it, and in Qt's
-// English again once the translation is gone.
+// English again once the translation is gone; the file list's dates, sizes
+// and types in that language too.
+#include "platform/gui/DefaultLocaleFileList.h"
 #include "platform/gui/QtTranslations.h"
 #include "tests/gui/GuiTestEnvironment.h"
 
 #include <QColorDialog>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -107,6 +117,69 @@ TEST(QtTranslations, ThePlatformsDialogsSpeakTheLanguageTheProgramSets)
     SetStandardDialogLanguage("en-US");
     ExpectTexts(kEnglish);
     EXPECT_EQ(DefaultLocale(), "en_US");
+}
+
+struct ListedFile {
+    std::string size;
+    std::string type;
+    std::string date;
+};
+
+// What the file dialog's list shows for path, as a dialog opened now lists
+// it: the list of each dialog reads its folder afresh.
+ListedFile Listed(const QString& path)
+{
+    QFileSystemModel files;
+    DefaultLocaleFileList list;
+    list.setSourceModel(&files);
+    QEventLoop loaded;
+    QObject::connect(&files, &QFileSystemModel::directoryLoaded, &loaded, &QEventLoop::quit);
+    // Only against a hang: the folder lists in a moment.
+    QTimer::singleShot(std::chrono::seconds(30), &loaded, &QEventLoop::quit);
+    files.setRootPath(QFileInfo(path).path());
+    loaded.exec();
+    const QModelIndex row = list.mapFromSource(files.index(path));
+    auto text = [&row](int column) { return row.siblingAtColumn(column).data().toString().toStdString(); };
+    return {text(1), text(2), text(3)};
+}
+
+// Qt's own list gives its sizes and dates the desktop's locale; the
+// dialog's list speaks the program's language in all three.
+TEST(QtTranslations, TheFileListsSizesTypesAndDatesSpeakTheProgramsLanguage)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("profile.pro"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Bytes of no known type.
+    ASSERT_EQ(file.write(QByteArray(2000, '\0')), 2000);
+    ASSERT_TRUE(file.flush());
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+
+    struct Case {
+        const char* language;
+        ListedFile shown;
+        const char* folderType;
+    };
+    const Case cases[] = {
+        {"zh-CN", {"1.95 KiB", "未知", "2026/3/4 05:06"}, "文件夹"},
+        {"en-US", {"1.95 KiB", "unknown", "3/4/26 5:06 AM"}, "Folder"},
+    };
+    QtTranslations translations;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        translations.Follow(c.language);
+        const ListedFile shown = Listed(path);
+        EXPECT_EQ(shown.size, c.shown.size);
+        EXPECT_EQ(shown.type, c.shown.type);
+        EXPECT_EQ(shown.date, c.shown.date);
+        const ListedFile folder = Listed(dir.filePath(QStringLiteral("folder")));
+        EXPECT_EQ(folder.size, "") << "a folder shows no size";
+        EXPECT_EQ(folder.type, c.folderType);
+    }
 }
 
 } // namespace
