@@ -172,6 +172,7 @@ if(KESH_GUI)
             KeyScrollBarX11Test.cpp
             MainX11Test.cpp
             MultiSelectX11Test.cpp
+            QtLocaleX11Test.cpp
             TrackX11Test.cpp
             TriggerX11Test.cpp
             VirtualKeyboardX11Test.cpp

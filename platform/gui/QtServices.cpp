@@ -2,6 +2,7 @@
 
 #include "platform/gui/CWnd.h"
 #include "platform/gui/ColorConvert.h"
+#include "platform/gui/DefaultLocaleFileList.h"
 #include "platform/gui/ProgramIcon.h"
 
 #include <QApplication>
@@ -118,6 +119,8 @@ std::optional<std::wstring> QtServices::Choose(const FileDialogRequest& request)
     // the run: the program keeps no settings between runs.
     FileDialog dialog(nullptr, QString(), lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_,
                       QString::fromStdWString(QtFilter(request.filter)));
+    // Its list's dates and sizes in the program's language, as its texts.
+    dialog.setProxyModel(new DefaultLocaleFileList(&dialog));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QString::fromStdWString(request.defaultExtension));

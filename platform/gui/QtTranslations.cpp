@@ -8,12 +8,20 @@ QtTranslations::QtTranslations(const QString& folder) : folder_(folder) {}
 
 QtTranslations::~QtTranslations()
 {
-    Follow(std::string());
+    Install(false);
+    QLocale::setDefault(locale_);
 }
 
 void QtTranslations::Follow(const std::string& language)
 {
-    const bool chinese = language == "zh-CN";
+    Install(language == "zh-CN");
+    // Dates, sizes and file types in the language the texts ended up in.
+    QLocale::setDefault(translator_ ? QLocale(QLocale::Chinese, QLocale::China)
+                                    : QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void QtTranslations::Install(bool chinese)
+{
     if (chinese == static_cast<bool>(translator_))
         return;
     if (translator_) {
