@@ -4,6 +4,7 @@
 // program lets go of as it ends.
 #include "app/firmware/FirmwareIds.h"
 #include "app/mainwindow/MainWindowIds.h"
+#include "tests/x11/DesktopLanguage.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>
@@ -27,6 +28,7 @@
 namespace {
 
 using x11test::Window;
+using x11test::DesktopLanguage;
 using x11test::X11Session;
 using namespace std::chrono_literals;
 
@@ -37,35 +39,6 @@ TEST(MainX11, TheWindowIsNamedAndCarriesTheProgramsIcon)
     EXPECT_EQ(session.WmName(main), "Kesh Vuzuvuvudor Software");
     EXPECT_TRUE(session.HasIcon(main));
 }
-
-// The desktop's language as the program inherits it, for one test.
-class DesktopLanguage {
-public:
-    explicit DesktopLanguage(const char* lang)
-    {
-        for (const char* name : kNames) {
-            const char* value = std::getenv(name);
-            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-            unsetenv(name);
-        }
-        setenv("LANG", lang, 1);
-    }
-    ~DesktopLanguage()
-    {
-        for (std::size_t i = 0; i < std::size(kNames); ++i) {
-            if (saved_[i])
-                setenv(kNames[i], saved_[i]->c_str(), 1);
-            else
-                unsetenv(kNames[i]);
-        }
-    }
-    DesktopLanguage(const DesktopLanguage&) = delete;
-    DesktopLanguage& operator=(const DesktopLanguage&) = delete;
-
-private:
-    static constexpr const char* kNames[] = {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"};
-    std::vector<std::optional<std::string>> saved_;
-};
 
 // A message box is on screen drawn: mostly its light face, with dark
 // letters on it; neither a rectangle of one colour nor what lay beneath.

@@ -4,6 +4,7 @@
 // same list, in Chinese as the program starts and in English once its
 // language button has switched it.
 #include "app/mainwindow/MainWindowIds.h"
+#include "tests/x11/DesktopLanguage.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>
@@ -27,42 +28,9 @@
 namespace {
 
 using x11test::Window;
+using x11test::DesktopLanguage;
 using x11test::X11Session;
 using namespace std::chrono_literals;
-
-// The desktop's language as the program inherits it, for one test. Its
-// fonts stay the English desktop's on both (FC_LANG): a Chinese desktop
-// would draw Latin letters in its Chinese font, and only the texts are to
-// tell the two lists apart.
-class DesktopLanguage {
-public:
-    explicit DesktopLanguage(const char* lang)
-    {
-        for (const char* name : kNames) {
-            const char* value = std::getenv(name);
-            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-            unsetenv(name);
-        }
-        setenv("LANG", lang, 1);
-        setenv("FC_LANG", "en", 1);
-    }
-    ~DesktopLanguage()
-    {
-        for (std::size_t i = 0; i < std::size(kNames); ++i) {
-            if (saved_[i])
-                setenv(kNames[i], saved_[i]->c_str(), 1);
-            else
-                unsetenv(kNames[i]);
-        }
-    }
-    DesktopLanguage(const DesktopLanguage&) = delete;
-    DesktopLanguage& operator=(const DesktopLanguage&) = delete;
-
-private:
-    static constexpr const char* kNames[] = {"LANG",    "LANGUAGE",   "LC_ALL", "LC_MESSAGES",
-                                             "LC_TIME", "LC_NUMERIC", "FC_LANG"};
-    std::vector<std::optional<std::string>> saved_;
-};
 
 // A folder holding a folder and a file of no known type, each with its date
 // of last change.
@@ -215,7 +183,7 @@ bool SameEntries(const FileList& a, const FileList& b)
 // session's home.
 FileList OpenDialogsList(const char* desktopLanguage, bool switchToEnglish, const FolderToList& folder)
 {
-    const DesktopLanguage desktop(desktopLanguage);
+    const DesktopLanguage desktop(desktopLanguage, DesktopLanguage::Fonts::Latin);
     X11Session session;
     const Window main = session.StartAndDeclineRead();
     if (switchToEnglish)
