@@ -168,6 +168,7 @@ if(KESH_GUI)
             BacklightX11Test.cpp
             DragX11Test.cpp
             FirmwareX11Test.cpp
+            HoverX11Test.cpp
             KeyAssignX11Test.cpp
             KeyScrollBarX11Test.cpp
             MainX11Test.cpp

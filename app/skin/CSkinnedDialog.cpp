@@ -56,6 +56,14 @@ LRESULT CSkinnedDialog::OnNcHitTest(POINT screenPoint)
     return outcome.code;
 }
 
+void CSkinnedDialog::OnMouseLeave()
+{
+    // Items lie inside the client area.
+    POINT away{-1, -1};
+    ClientToScreen(&away);
+    OnNcHitTest(away);
+}
+
 void CSkinnedDialog::DrawItemPicture(CDC& memory, KeyItem& item)
 {
     const auto picture = skinrules::PictureFor(item, MousePoint);

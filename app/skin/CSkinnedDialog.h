@@ -31,6 +31,9 @@ public:
     POINT MousePoint{0, 0};
 
     LRESULT OnNcHitTest(POINT screenPoint) override;
+    // Off the window no item is under the pointer: what was lit goes out,
+    // as after a move outside every item.
+    void OnMouseLeave() override;
     void OnPaint() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     HBRUSH OnCtlColor(CDC* dc, CEdit* control, UINT kind) override;

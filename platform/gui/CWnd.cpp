@@ -428,12 +428,18 @@ int CWnd::MessageBox(const std::wstring& text, const std::wstring& caption, UINT
 
 void CWnd::AttachControl(CEdit* control)
 {
-    if (std::find(controls_.begin(), controls_.end(), control) == controls_.end())
-        controls_.push_back(control);
+    if (std::find(controls_.begin(), controls_.end(), control) != controls_.end())
+        return;
+    controls_.push_back(control);
+    // The pointer that moves onto the control leaves this window's items.
+    if (QWidget* widget = control->Widget())
+        widget->installEventFilter(this);
 }
 
 void CWnd::DetachControl(CEdit* control)
 {
+    if (QWidget* widget = control->Widget())
+        widget->removeEventFilter(this);
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
 }
 

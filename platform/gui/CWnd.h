@@ -126,7 +126,11 @@ public:
     // Without a capture, moves and releases go to the window under the
     // pointer and reach OnMouseMove and the button-up handlers only where its
     // hit test says HTCLIENT; a left press on the caption or a sizing strip
-    // moves or sizes the window and its release is no click.
+    // moves or sizes the window and its release is no click. OnMouseLeave
+    // comes when the pointer leaves the window, moves onto one of its edit
+    // controls or a modal window opens over it; when the pointer comes back
+    // without moving (a dialog over it closed), its place is hit-tested as a
+    // move there would be.
     virtual void OnPaint() {}
     virtual LRESULT OnNcHitTest(POINT screenPoint);
     virtual void OnLButtonDown(UINT flags, POINT point) {}
@@ -147,7 +151,7 @@ public:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Edit controls register with their parent so their colours follow
-    // OnCtlColor.
+    // OnCtlColor, and the pointer that moves onto one leaves the parent.
     void AttachControl(CEdit* control);
     void DetachControl(CEdit* control);
     void RefreshControlColours();
@@ -181,7 +185,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // The enter of a registered control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SchedulePaint();
@@ -189,6 +196,7 @@ private:
     void PaintFrame();
     void UpdateShape();
     void ApplyHitCursor(LRESULT code);
+    static UINT MouseFlags(Qt::MouseButtons buttons);
     static UINT MouseFlags(const QMouseEvent* event);
     static POINT ScreenPoint(const QMouseEvent* event);
     POINT ClientPoint(const QMouseEvent* event) const;
@@ -201,6 +209,9 @@ private:
     // A move or release for target, as the hit test lets it through.
     void HoverTo(CWnd* target, const QMouseEvent* event);
     void ReleaseTo(CWnd* target, const QMouseEvent* event, bool captured);
+    // What lies under the pointer now, as a move there would find it; a
+    // leave where that is not this window's own surface.
+    void HoverWherePointerIs();
     // The caption or strip press: true while it uses the pointer's moves.
     bool FollowFrameDrag(const QMouseEvent* event);
     void BeginFrameDrag();

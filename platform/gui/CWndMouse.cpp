@@ -3,13 +3,16 @@
 // the hit test sees it there: a release acts only over a window's items, a
 // press on its caption or strips moves or sizes it and never ends as a
 // click, and hover follows the pointer while a button is held. A window
-// that captures the mouse (SetCapture) gets all of it, as it asked.
+// that captures the mouse (SetCapture) gets all of it, as it asked. A
+// pointer that leaves, or comes back without moving, is told as well: the
+// hover matches what lies under it.
 #include "platform/gui/CWnd.h"
 
 #include "platform/gui/X11Pointer.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -66,14 +69,19 @@ LRESULT CWnd::OnNcHitTest(POINT)
     return HTCLIENT;
 }
 
-UINT CWnd::MouseFlags(const QMouseEvent* event)
+UINT CWnd::MouseFlags(Qt::MouseButtons buttons)
 {
     UINT flags = 0;
-    if (event->buttons() & Qt::LeftButton)
+    if (buttons & Qt::LeftButton)
         flags |= MK_LBUTTON;
-    if (event->buttons() & Qt::RightButton)
+    if (buttons & Qt::RightButton)
         flags |= MK_RBUTTON;
     return flags;
+}
+
+UINT CWnd::MouseFlags(const QMouseEvent* event)
+{
+    return MouseFlags(event->buttons());
 }
 
 POINT CWnd::ScreenPoint(const QMouseEvent* event)
@@ -239,9 +247,43 @@ void CWnd::mouseDoubleClickEvent(QMouseEvent* event)
     OnLButtonDblClk(MouseFlags(event), ClientPoint(event));
 }
 
+void CWnd::HoverWherePointerIs()
+{
+    // A window holding the capture gets every move as it comes.
+    if (QWidget::mouseGrabber())
+        return;
+    const QPoint global = QCursor::pos();
+    // A child control, another window or one blocked by a modal dialog: no
+    // item of this window is under the pointer.
+    if (WindowUnderPointer(global) != this) {
+        OnMouseLeave();
+        return;
+    }
+    const LRESULT code = OnNcHitTest(POINT{global.x(), global.y()});
+    ApplyHitCursor(code);
+    if (code == HTCLIENT)
+        OnMouseMove(MouseFlags(QGuiApplication::mouseButtons()), ClientPointAt(global));
+}
+
+void CWnd::enterEvent(QEnterEvent*)
+{
+    // A pointer that comes back without moving, as when a dialog over it
+    // closes, brings no move with it.
+    HoverWherePointerIs();
+}
+
 void CWnd::leaveEvent(QEvent*)
 {
     OnMouseLeave();
+}
+
+bool CWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt tells a window nothing when the pointer moves from it onto a
+    // child; the child's enter does.
+    if (event->type() == QEvent::Enter)
+        HoverWherePointerIs();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool CWnd::FollowFrameDrag(const QMouseEvent* event)

@@ -12,6 +12,9 @@
 
 #include "resources/BundleArt.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -200,6 +203,58 @@ TEST(SkinnedWindow, RenderShowsHoverOverSelectedAndTheTexts)
     for (int x = 30; x < 300 && !textDrawn; ++x)
         textDrawn = QColor(frame.pixel(x, 175)).lightness() > 200;
     EXPECT_TRUE(textDrawn);
+}
+
+// Qt tells a window of the pointer by moves, enters and leaves: a leave
+// puts out what was lit, and an enter that brings no move (a dialog over the
+// window closed, the pointer jumped onto a child control) lights what lies
+// under the pointer, as a move there would; a child control is no item.
+TEST(SkinnedWindow, TheLitItemFollowsThePointerThatLeavesOrComesBackWithoutAMove)
+{
+    SkinnedWindow window;
+    window.OnInitDialog();
+    CEdit panel;
+    panel.Create(&window, CSkinnedDialog::kInfoPanelId, CEdit::Style{true, true, false}, RECT{300, 200, 500, 300});
+    window.show();
+    apptest::ProcessPending();
+    const auto keyLit = [&] {
+        const bool lit = QColor(window.Render().pixel(60, 60)) == apptest::kHover;
+        EXPECT_EQ(window.Items[0].Hover, lit);
+        return lit;
+    };
+
+    window.OnNcHitTest(Screen(window, 40, 40));
+    ASSERT_TRUE(keyLit());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&window, &leave);
+    EXPECT_FALSE(keyLit()) << "after the leave";
+
+    struct Case {
+        const char* pointer;
+        bool litBefore;
+        POINT at;
+        bool enteringThePanel;
+        bool litAfter;
+    };
+    const Case cases[] = {
+        {"back on the key", false, {40, 40}, false, true},
+        {"on the panel", true, {400, 250}, true, false},
+        {"off the window", true, {-50, 40}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        window.OnNcHitTest(Screen(window, c.litBefore ? 40 : 250, 40));
+        ASSERT_EQ(keyLit(), c.litBefore);
+        const POINT at = Screen(window, c.at.x, c.at.y);
+        QCursor::setPos(at.x, at.y);
+        QWidget* receiver = c.enteringThePanel ? panel.Widget() : &window;
+        const QPointF local = receiver->mapFromGlobal(QPointF(at.x, at.y));
+        QEnterEvent enter(local, local, QPointF(at.x, at.y));
+        QApplication::sendEvent(receiver, &enter);
+        EXPECT_EQ(keyLit(), c.litAfter);
+    }
+    // The moves the cursor's jumps queued.
+    apptest::ProcessPending();
 }
 
 TEST(SkinnedWindow, TypedKeysAreDroppedAndThePanelIsDark)
