@@ -116,6 +116,23 @@ protected:
         });
     }
 
+    // Drags the main window's right strip by pixels with the button held,
+    // until the window has grown with the pointer, and lets go.
+    void WidenByTheRightStrip(int pixels)
+    {
+        const POINT from{main.width - 3, main.height / 2};
+        session.MoveTo(main, from.x, from.y);
+        session.ButtonDown();
+        const int width = main.width + pixels;
+        session.WaitUntil("the window to grow with the pointer", [&] {
+            session.MoveTo(main, from.x + pixels + 1, from.y);
+            session.MoveTo(main, from.x + pixels, from.y);
+            return session.Current(main).width == width;
+        });
+        session.ButtonUp();
+        session.WaitForPointerFree();
+    }
+
     // The main window where it stands once the program has placed it (a
     // window manager may show it elsewhere first).
     void Start() { main = session.WaitForPlaced(session.StartAndDeclineRead()); }
@@ -277,17 +294,8 @@ TEST_P(DragX11, AQuickClickWithASlightMoveOnTheSizingStripLeavesTheSizeAsItWas)
 TEST_P(DragX11, TheSizingStripDraggedSizesTheWindowByThePointersMove)
 {
     Start();
-    const POINT from{main.width - 3, main.height / 2};
-    session.MoveTo(main, from.x, from.y);
-    session.ButtonDown();
     const int width = main.width + 40;
-    session.WaitUntil("the window to grow with the pointer", [&] {
-        session.MoveTo(main, from.x + 41, from.y);
-        session.MoveTo(main, from.x + 40, from.y);
-        return session.Current(main).width == width;
-    });
-    session.ButtonUp();
-    session.WaitForPointerFree();
+    WidenByTheRightStrip(40);
 
     const RECT backlightButton = MainButton(mainids::kBacklightButton);
     const auto unlit = Unlit(main, MainBackground(), backlightButton);
@@ -302,17 +310,7 @@ TEST_P(DragX11, TheSizingStripDraggedSizesTheWindowByThePointersMove)
 TEST_P(DragX11, TheWindowSizedByItsStripShowsOnlyTheNewTextsAfterALanguageSwitch)
 {
     Start();
-    const POINT from{main.width - 3, main.height / 2};
-    session.MoveTo(main, from.x, from.y);
-    session.ButtonDown();
-    const int width = main.width + 120;
-    session.WaitUntil("the window to grow with the pointer", [&] {
-        session.MoveTo(main, from.x + 121, from.y);
-        session.MoveTo(main, from.x + 120, from.y);
-        return session.Current(main).width == width;
-    });
-    session.ButtonUp();
-    session.WaitForPointerFree();
+    WidenByTheRightStrip(120);
     main = session.Current(main);
 
     // The pointer rests on the background, so no light changes the picture.
