@@ -22,7 +22,11 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 std::string CopyName(const std::string& target, int number)
 {
     const std::size_t nameAt = target.rfind('/') + 1;  // 0 without a folder
-    const std::string suffix = std::string(kCopySuffix) + (number > 1 ? "-" + std::to_string(number) : "");
+    std::string suffix(kCopySuffix);
+    if (number > 1) {
+        suffix += '-';
+        suffix += std::to_string(number);
+    }
     std::size_t keep = target.size() - nameAt;
     if (keep + suffix.size() > NAME_MAX) {
         keep = NAME_MAX - suffix.size();
