@@ -299,8 +299,9 @@ void CWnd::paintEvent(QPaintEvent* event)
     if (!frame_.isNull())
         painter.drawImage(event->rect().topLeft(), frame_, event->rect());
     if (frame_.size() != size()) {
-        painter.fillRect(QRect(frame_.width(), 0, std::max(0, width() - frame_.width()), height()), QColor(kUnpainted));
-        painter.fillRect(QRect(0, frame_.height(), width(), std::max(0, height() - frame_.height())), QColor(kUnpainted));
+        const QColor unpainted(kUnpainted);
+        painter.fillRect(QRect(frame_.width(), 0, std::max(0, width() - frame_.width()), height()), unpainted);
+        painter.fillRect(QRect(0, frame_.height(), width(), std::max(0, height() - frame_.height())), unpainted);
         Invalidate(FALSE);
     }
 }

@@ -52,16 +52,7 @@ protected:
     std::vector<unsigned> Unlit(const Window& window, POINT background, const RECT& item)
     {
         session.MoveTo(window, background.x, background.y);
-        std::vector<unsigned> last;
-        int same = 0;
-        session.WaitUntil("the window to settle", [&] {
-            const auto now = session.Pixels(window, item);
-            const bool painted = std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
-            same = painted && now == last ? same + 1 : 0;
-            last = now;
-            return same >= 8;
-        });
-        return last;
+        return session.SteadyPixels(window, item);
     }
     POINT Title() const { return Centre(session.BacklightTextRect(backlight::kTitle)); }
     void WaitLit(const std::string& what, const Window& window, const RECT& item,

@@ -76,19 +76,7 @@ protected:
     Tile TileOf(const Window& window, const RECT& rect) { return session.Pixels(window, rect); }
     // The item's look with the pointer away from it, once it has stopped
     // changing: a window just opened may still be drawing it.
-    Tile Unlit(const Window& window, const RECT& rect)
-    {
-        Tile last;
-        int same = 0;
-        session.WaitUntil("the item drawn", [&] {
-            const Tile now = TileOf(window, rect);
-            const bool drawn = std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
-            same = drawn && now == last ? same + 1 : 0;
-            last = now;
-            return same >= 8;
-        });
-        return last;
-    }
+    Tile Unlit(const Window& window, const RECT& rect) { return session.SteadyPixels(window, rect); }
     // The item's look lit: the pointer rests on it until it changes from unlit.
     Tile LitLook(const Window& window, const RECT& rect, const Tile& unlit)
     {

@@ -180,6 +180,9 @@ public:
     unsigned Pixel(const Window& window, int x, int y);
     // The pixels of rect (window coordinates), row by row.
     std::vector<unsigned> Pixels(const Window& window, const RECT& rect);
+    // The pixels of rect once the window has drawn them (they are not all
+    // of one colour) and they have stopped changing.
+    std::vector<unsigned> SteadyPixels(const Window& window, const RECT& rect);
     // Whether any pixel of rect (window coordinates) satisfies test.
     bool AnyPixel(const Window& window, const RECT& rect, const std::function<bool(unsigned)>& test);
 

@@ -7,7 +7,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -68,6 +70,20 @@ std::vector<unsigned> X11Session::Pixels(const Window& window, const RECT& rect)
         return false;
     });
     return pixels;
+}
+
+std::vector<unsigned> X11Session::SteadyPixels(const Window& window, const RECT& rect)
+{
+    std::vector<unsigned> last;
+    int same = 0;
+    WaitUntil("the window to settle", [&] {
+        const auto now = Pixels(window, rect);
+        const bool drawn = std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
+        same = drawn && now == last ? same + 1 : 0;
+        last = now;
+        return same >= 8;
+    });
+    return last;
 }
 
 bool X11Session::AnyPixel(const Window& window, const RECT& rect, const std::function<bool(unsigned)>& test)
