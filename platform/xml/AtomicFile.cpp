@@ -1,6 +1,8 @@
 #include "platform/xml/AtomicFile.h"
 
+#include "platform/xml/FileAttributes.h"
 #include "platform/xml/InPlaceRewrite.h"
+#include "platform/xml/LockedFile.h"
 #include "platform/xml/SaveTemporary.h"
 #include "platform/xml/XmlText.h"
 
@@ -72,19 +74,16 @@ AtomicFileWriter::AtomicFileWriter(const std::wstring& path) : target_(FinalTarg
     // access lists overrule the mode bits.
     if (replacing && ::access(target_.c_str(), W_OK) != 0)
         return;
-    temp_ = std::make_unique<SaveTemporary>(FolderOf(target_), 0666);
-    if (!temp_->IsOpen())
-        return;
-    if (!replacing || !S_ISREG(old.st_mode)) {
-        ok_ = true;
-        return;
+    // Only the saver may read the new bytes before they are the file's; a
+    // new file is made as any other.
+    temp_ = std::make_unique<SaveTemporary>(FolderOf(target_), replacing ? S_IRUSR | S_IWUSR : 0666);
+    if (!temp_->IsOpen() && replacing && S_ISREG(old.st_mode) && (errno == EACCES || errno == EPERM)) {
+        // A folder that takes no new file: the file takes the new bytes
+        // itself, prepared away from the folder.
+        temp_ = SaveTemporary::InMemory();
+        inMemory_ = true;
     }
-    // A new file in the old one's place is the same file to its users only
-    // with its owner, group and every name; otherwise the old file takes the
-    // new content, and the temporary file, only ever the saver's, holds it
-    // until then. The owners go first: giving them clears set-id bits.
-    inPlace_ = old.st_nlink > 1 || !KeepOwners(temp_->Fd(), old);
-    ok_ = ::fchmod(temp_->Fd(), inPlace_ ? S_IRUSR | S_IWUSR : old.st_mode & 07777) == 0;
+    ok_ = temp_->IsOpen();
 }
 
 AtomicFileWriter::~AtomicFileWriter() = default;
@@ -106,13 +105,37 @@ bool AtomicFileWriter::Write(std::string_view bytes)
 
 bool AtomicFileWriter::Commit()
 {
-    const bool saved = ok_ && (inPlace_ ? RewriteInPlace(target_, temp_->Fd())
-                                        : ::fsync(temp_->Fd()) == 0 && temp_->RenameOver(target_));
+    const bool saved = ok_ && Replace();
     ok_ = false;  // nothing more to write
     temp_.reset();
     if (saved)
         RemoveLeftoversOfKilledSaves(FolderOf(target_));
     return saved;
+}
+
+bool AtomicFileWriter::Replace()
+{
+    // Held until the new bytes are in place: another save of the file waits,
+    // so two saves at once end as one of them, whole.
+    const LockedFile old(target_);
+    switch (old.Is()) {
+    case LockedFile::State::Failed:
+        return false;
+    case LockedFile::State::Absent:
+    case LockedFile::State::NotRegular:
+        return !inMemory_ && ::fsync(temp_->Fd()) == 0 && temp_->RenameOver(target_);
+    case LockedFile::State::Held:
+        break;
+    }
+    // A new file in the old one's place is the same file to its users only
+    // with its owner, group, every attribute and every name; otherwise the
+    // old file takes the new content. The owners go first: giving them
+    // clears set-id bits, as setting an access list may.
+    const struct stat& st = old.Stat();
+    if (inMemory_ || st.st_nlink > 1 || !KeepOwners(temp_->Fd(), st) || !CopyAttributes(old.Fd(), temp_->Fd()))
+        return RewriteInPlace(target_, old.Fd(), st, temp_->Fd());
+    return ::fchmod(temp_->Fd(), st.st_mode & 07777) == 0 && ::fsync(temp_->Fd()) == 0 &&
+           temp_->RenameOver(target_);
 }
 
 bool SaveFileAtomically(const std::wstring& path, std::initializer_list<std::string_view> parts)

@@ -12,13 +12,18 @@ class SaveTemporary;
 // on Commit, flushed to disk and renamed over the target. The target is the
 // file a write to the path would reach: a link stays a link and the file it
 // leads to is replaced. A file its user may not write is refused, and a
-// replaced file keeps its permissions, owner and group. Where the new file
-// cannot take the owner or group, or the old file has other names, the old
-// file takes the new content itself (see InPlaceRewrite.h). Destroyed
-// uncommitted, after any failed step, or with its process killed, it leaves
-// the target as it was and nothing beside it (where the file system offers
-// unnamed files; elsewhere a killed process leaves its named temporary file,
-// which a later save in the folder removes).
+// replaced file keeps its permissions, owner, group, access list and other
+// extended attributes. Where the new file cannot take the owner, group or an
+// attribute, the old file has other names, or its folder takes no new file
+// (the content then waits in memory), the old file takes the new content
+// itself (see InPlaceRewrite.h). The old file is locked (flock) from before
+// it is read until the new content is in place, so that saves of it by
+// several processes take turns and end as one of them, whole; where the file
+// system takes no locks the save goes on without. Destroyed uncommitted,
+// after any failed step, or with its process killed, it leaves the target as
+// it was and nothing beside it (where the file system offers unnamed files;
+// elsewhere a killed process leaves its named temporary file, which a later
+// save of the same user in the folder removes).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::wstring& path);
@@ -31,9 +36,11 @@ public:
     bool Commit();
 
 private:
+    bool Replace();
+
     std::string target_;
     std::unique_ptr<SaveTemporary> temp_;
-    bool inPlace_ = false;
+    bool inMemory_ = false;  // no file can be made beside the target
     bool ok_ = false;
 };
 

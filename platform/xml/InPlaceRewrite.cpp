@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,39 +81,84 @@ void SyncFolder(const std::string& folder)
     ::close(fd);
 }
 
-bool Rewrite(const std::string& target, int file, int content)
+// The program's folder in the saver's cache, made where missing; empty where
+// the saver has no cache folder.
+std::string CacheFolder()
 {
-    // Only the saver may read the copy: it belongs to the saver, not to the
-    // file's owner and group.
-    SaveTemporary copy(FolderOf(target), S_IRUSR | S_IWUSR);
-    if (!copy.IsOpen() || CopyBytes(file, copy.Fd()) < 0 || ::fsync(copy.Fd()) != 0)
-        return false;
-    // The copy is named only once whole: a copy under its name is the file.
-    std::string copyName;
-    for (int number = 1; number <= kCopyNames && copyName.empty(); ++number) {
-        const std::string name = CopyName(target, number);
-        if (copy.LinkAs(name))
-            copyName = name;
-        else if (errno != EEXIST)
-            return false;
-    }
-    if (copyName.empty())
-        return false;
-    SyncFolder(FolderOf(target));
+    std::string cache;
+    // A relative path here is to be ignored, as the desktop's rules say.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/')
+        cache = xdg;
+    else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        cache = std::string(home) + "/.cache";
+    else if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_dir[0] == '/')
+        cache = std::string(user->pw_dir) + "/.cache";
+    else
+        return {};
+    ::mkdir(cache.c_str(), S_IRWXU);
+    cache += "/kesh-vuzuvuvudor";
+    ::mkdir(cache.c_str(), S_IRWXU);
+    return cache;
+}
 
-    const bool rewritten = ReplaceBytes(content, file);
-    if (rewritten || ReplaceBytes(copy.Fd(), file))
-        ::unlink(copyName.c_str());
-    return rewritten;
+// Makes the copy the file's to read as far as the saver may: its owner and
+// group, else its group, else the saver's alone; its mode bits as the file's,
+// but for those of a group or owner it could not be given.
+void GiveCopyTheFilesReaders(int copy, const struct stat& old)
+{
+    bool ownerKept = ::fchown(copy, old.st_uid, old.st_gid) == 0;
+    const bool groupKept = ownerKept || ::fchown(copy, static_cast<uid_t>(-1), old.st_gid) == 0;
+    struct stat made {};
+    ownerKept = ::fstat(copy, &made) == 0 && made.st_uid == old.st_uid;
+    mode_t mode = old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO) & ~(S_IXUSR | S_IXGRP | S_IXOTH);
+    if (!groupKept)
+        mode &= ~S_IRWXG;
+    // The saver could read and write the file, so may its copy.
+    if (!ownerKept)
+        mode |= S_IRUSR | S_IWUSR;
+    ::fchmod(copy, mode);
+}
+
+// The copy of file's bytes, made whole and flushed to disk in folder, then
+// named as the copy of target; empty on failure.
+std::string NamedCopy(SaveTemporary& copy, const std::string& folder, const std::string& target, int file,
+                      const struct stat& old)
+{
+    if (!copy.IsOpen() || CopyBytes(file, copy.Fd()) < 0)
+        return {};
+    GiveCopyTheFilesReaders(copy.Fd(), old);
+    if (::fsync(copy.Fd()) != 0)
+        return {};
+    // The copy is named only once whole: a copy under its name is the file.
+    const std::string namedAs = folder + "/" + target.substr(target.rfind('/') + 1);
+    for (int number = 1; number <= kCopyNames; ++number) {
+        const std::string name = CopyName(namedAs, number);
+        if (copy.LinkAs(name)) {
+            SyncFolder(folder);
+            return name;
+        }
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
 }
 
 }  // namespace
 
-bool RewriteInPlace(const std::string& target, int content)
+bool RewriteInPlace(const std::string& target, int file, const struct stat& old, int content)
 {
-    const int file = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
-    if (file < 0)
+    std::string folder = FolderOf(target);
+    auto copy = std::make_unique<SaveTemporary>(folder, S_IRUSR | S_IWUSR);
+    if (!copy->IsOpen() && (errno == EACCES || errno == EPERM)) {
+        folder = CacheFolder();
+        copy = std::make_unique<SaveTemporary>(folder, S_IRUSR | S_IWUSR);
+    }
+    const std::string copyName = NamedCopy(*copy, folder, target, file, old);
+    if (copyName.empty())
         return false;
-    const bool rewritten = Rewrite(target, file, content);
-    return ::close(file) == 0 && rewritten;
+
+    const bool rewritten = ReplaceBytes(content, file);
+    if (rewritten || ReplaceBytes(copy->Fd(), file))
+        ::unlink(copyName.c_str());
+    return rewritten;
 }

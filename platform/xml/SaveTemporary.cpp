@@ -1,13 +1,14 @@
 #include "platform/xml/SaveTemporary.h"
 
+#include "platform/xml/LockedFile.h"
+
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
-#include <signal.h>
 #include <string_view>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,32 +28,58 @@ std::string FreshName()
     return std::string(kPrefix) + std::to_string(::getpid()) + "-" + random + std::string(kSuffix);
 }
 
-// The process whose save named a temporary file so; 0 when name is no such name.
-pid_t ProcessOfName(std::string_view name)
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// Whether name is exactly as FreshName writes one: a pid without sign or
+// leading zero, then eight lower-case hex digits.
+bool IsTemporaryName(std::string_view name)
 {
     if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix))
-        return 0;
+        return false;
     name.remove_prefix(kPrefix.size());
     name.remove_suffix(kSuffix.size());
     const std::size_t dash = name.find('-');
-    if (dash == std::string_view::npos || name.size() - dash - 1 != kRandomDigits)
-        return 0;
-    for (const char c : name.substr(dash + 1))
-        if ((c < '0' || c > '9') && (c < 'a' || c > 'f'))
-            return 0;
-    // Digits as the program writes a pid: no sign, no leading zero.
-    if (dash == 0 || name.front() < '1' || name.front() > '9')
-        return 0;
-    pid_t pid = 0;
-    const char* end = name.data() + dash;
-    const auto [stop, error] = std::from_chars(name.data(), end, pid);
-    return error == std::errc() && stop == end ? pid : 0;
+    if (dash == std::string_view::npos || dash == 0 || name.size() - dash - 1 != kRandomDigits ||
+        name.front() == '0')
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (i < dash ? (name[i] < '0' || name[i] > '9') : (i > dash && !IsHexDigit(name[i])))
+            return false;
+    return true;
 }
 
-bool ProcessIsGone(pid_t pid)
+bool SameFile(const struct stat& a, const struct stat& b)
 {
-    // Another user's process that runs is refused a signal, not unknown.
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the name at folder still leads to the open file fd.
+bool NameLeadsTo(int folder, const char* name, int fd)
+{
+    struct stat named {};
+    struct stat open {};
+    return ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+           SameFile(named, open);
+}
+
+// The file at name in folder, when it is a leftover of this user's save that
+// was killed; removed.
+void RemoveIfLeftOver(int folder, const char* name)
+{
+    struct stat st {};
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_nlink != 1)
+        return;
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // A live save holds its file locked from the moment it made it.
+    if (LockExclusively(fd, false) == LockTaken::Held && NameLeadsTo(folder, name, fd))
+        ::unlinkat(folder, name, 0);
+    ::close(fd);
 }
 
 }  // namespace
@@ -68,37 +95,73 @@ std::string FolderOf(const std::string& path)
 SaveTemporary::SaveTemporary(const std::string& folder, mode_t mode) : folder_(folder)
 {
     fd_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-    if (fd_ >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+    if (fd_ >= 0) {
+        LockExclusively(fd_, true);
         return;
-    // The file system has no unnamed files: a named one in their place.
-    for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
-        name_ = folder_ + "/" + FreshName();
-        fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd_ < 0 && errno != EEXIST)
-            break;
     }
-    if (fd_ < 0)
-        name_.clear();
+    // The file system has no unnamed files: a named one in their place.
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+        OpenNamed(mode);
+}
+
+std::unique_ptr<SaveTemporary> SaveTemporary::InMemory()
+{
+    std::unique_ptr<SaveTemporary> file(new SaveTemporary);
+    file->fd_ = ::memfd_create("kesh-save", MFD_CLOEXEC);
+    return file;
+}
+
+void SaveTemporary::OpenNamed(mode_t mode)
+{
+    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
+        const std::string name = FreshName();
+        fd_ = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ < 0) {
+            if (errno != EEXIST)
+                break;
+            continue;
+        }
+        // Until it is locked, a save clearing leftovers may take the file
+        // for one: then it is gone, and another name is taken.
+        const bool locked = LockExclusively(fd_, true) != LockTaken::Failed;
+        const bool named = NameLeadsTo(folder, name.c_str(), fd_);
+        if (locked && named) {
+            name_ = folder_ + "/" + name;
+            break;
+        }
+        if (named)
+            ::unlinkat(folder, name.c_str(), 0);
+        ::close(fd_);
+        fd_ = -1;
+    }
+    ::close(folder);
 }
 
 SaveTemporary::~SaveTemporary()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
     if (!name_.empty())
         ::unlink(name_.c_str());
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 bool SaveTemporary::LinkAs(const std::string& path)
 {
-    if (::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0)
-        return true;
-    if (errno == EEXIST)
+    bool linked = ::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
+    if (!linked && errno == EEXIST)
         return false;
-    // Linking the descriptor itself may need a privilege; its /proc entry
-    // does not.
-    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd_);
-    return ::linkat(AT_FDCWD, byDescriptor.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    if (!linked) {
+        // Linking the descriptor itself may need a privilege; its /proc
+        // entry does not.
+        const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd_);
+        linked = ::linkat(AT_FDCWD, byDescriptor.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+    if (linked && !name_.empty() && ::unlink(name_.c_str()) == 0)
+        name_.clear();
+    return linked;
 }
 
 bool SaveTemporary::TakeTemporaryName()
@@ -117,13 +180,14 @@ bool SaveTemporary::TakeTemporaryName()
 
 bool SaveTemporary::RenameOver(const std::string& path)
 {
-    const bool named = !name_.empty() || TakeTemporaryName();
+    // Renamed while still open, so still locked: no save clearing leftovers
+    // takes it for one.
+    const bool renamed = (!name_.empty() || TakeTemporaryName()) && std::rename(name_.c_str(), path.c_str()) == 0;
+    if (renamed)
+        name_.clear();
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!named || !closed || std::rename(name_.c_str(), path.c_str()) != 0)
-        return false;
-    name_.clear();
-    return true;
+    return renamed && closed;
 }
 
 void RemoveLeftoversOfKilledSaves(const std::string& folder)
@@ -131,12 +195,8 @@ void RemoveLeftoversOfKilledSaves(const std::string& folder)
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return;
-    while (const dirent* entry = ::readdir(dir)) {
-        const pid_t pid = ProcessOfName(entry->d_name);
-        struct stat st {};
-        if (pid > 0 && ProcessIsGone(pid) && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode))
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
+    while (const dirent* entry = ::readdir(dir))
+        if (IsTemporaryName(entry->d_name))
+            RemoveIfLeftOver(::dirfd(dir), entry->d_name);
     ::closedir(dir);
 }

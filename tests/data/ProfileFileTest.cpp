@@ -2,6 +2,7 @@
 #include "app/data/DeviceModels.h"
 
 #include "platform/xml/XmlText.h"
+#include "tests/support/UnprivilegedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -419,6 +421,43 @@ TEST_F(ProfileFileTest, FailedSaveReportsAndKeepsThePreviousFile)
     EXPECT_EQ(status, ProfileStatus::NotWritten);
     EXPECT_EQ(Read("keep.pro"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+// A profile shared through its group, in a folder only root may write, is
+// saved by a member of the group and opens again as saved, still its owner's.
+TEST_F(ProfileFileTest, AProfileOfTheGroupInAFolderOnlyRootWritesSavesAndOpensAgain)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users are made as root";
+    const gid_t shared = testsupport::SystemGroup("users", 100);
+    const testsupport::UserIds owner = testsupport::SystemUser("daemon", 1, 1);
+    testsupport::UserIds member = testsupport::UnprivilegedUser();
+    member.groups = {shared};
+    const fs::path cache = dir_ / "cache";
+    fs::create_directories(cache);
+    ASSERT_EQ(::chown(cache.c_str(), member.uid, member.gid), 0);
+    ::chmod(dir_.c_str(), 0755);
+    ASSERT_TRUE(CAppData().SaveProfile(PathOf("shared.pro")));
+    const fs::path profile = dir_ / "shared.pro";
+    ASSERT_EQ(::chown(profile.c_str(), owner.uid, shared), 0);
+    ASSERT_EQ(::chmod(profile.c_str(), 0660), 0);
+
+    auto saved = std::make_unique<CAppData>();
+    FillRich(*saved);
+    saved->UpdatePressedKeys();
+    EXPECT_TRUE(testsupport::RunAsUser(member, [&] {
+        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        EXPECT_TRUE(saved->SaveProfile(PathOf("shared.pro")));
+    }));
+    auto loaded = std::make_unique<CAppData>();
+    ASSERT_TRUE(loaded->LoadProfile(PathOf("shared.pro")));
+    ExpectSameProfile(*saved, *loaded);
+    struct stat after {};
+    ASSERT_EQ(::stat(profile.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, owner.uid);
+    EXPECT_EQ(after.st_gid, shared);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);  // the profile and the cache
 }
 
 // An item given again replaces the earlier one whole, its child's view

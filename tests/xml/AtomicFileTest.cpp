@@ -9,17 +9,24 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -301,7 +308,6 @@ TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLefto
         const std::string link = ".kesh-save-" + gone + "-89abcdef.tmp";
         const std::string folder = ".kesh-save-" + gone + "-fedcba98.tmp";
         const std::set<std::string> files = {
-            ".kesh-save-1-0123abcd.tmp",  // of a save still running
             ".kesh-save-" + gone + "-0123abc.tmp",
             ".kesh-save-" + gone + "-0123abcd.tmp~",
             "x.kesh-save-" + gone + "-0123abcd.tmp",
@@ -379,4 +385,227 @@ TEST_F(AtomicFileTest, FailedRewriteInPlacePutsTheOldBytesBack)
     EXPECT_TRUE(testsupport::RunAsUser({::geteuid(), ::getegid()}, saveBeyondBound));
     EXPECT_EQ(ReadBytes(profile), "old");
     EXPECT_EQ(Names(dir_), (std::set<std::string>{"profile.pro", "other.pro"}));
+}
+
+namespace {
+
+// The bytes of an access list as the kernel keeps it in
+// "system.posix_acl_access": a version, then tag, permissions and id of each
+// entry in order, little-endian.
+std::string AccessList(std::initializer_list<std::array<std::uint32_t, 3>> entries)
+{
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    put(2, 4);
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag, 2);
+        put(permissions, 2);
+        put(id, 4);
+    }
+    return bytes;
+}
+
+std::string AttributeOf(const fs::path& p, const char* name)
+{
+    std::string value(4096, '\0');
+    const ssize_t size = ::getxattr(p.c_str(), name, value.data(), value.size());
+    value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return value;
+}
+
+}  // namespace
+
+// A profile's access list and other extended attributes stay through a save
+// by its owner (a new file put in its place) and by a member of its group
+// (the file written in place), and the user the list names may still write.
+TEST_F(AtomicFileTest, SavesKeepTheAccessListAndExtendedAttributes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users are made as root";
+    using testsupport::UserIds;
+    const gid_t shared = testsupport::SystemGroup("users", 100);
+    UserIds owner = testsupport::UnprivilegedUser();
+    owner.groups = {shared};  // so that its new file may take the group
+    const UserIds named = testsupport::SystemUser("bin", 2, 2);
+    UserIds member = testsupport::SystemUser("daemon", 1, 1);
+    member.groups = {shared};
+    ::chmod(dir_.c_str(), 0777);
+    constexpr std::uint32_t kAnyone = 0xFFFFFFFF;  // the id of entries that name nobody
+    constexpr std::uint32_t kUserObj = 1, kUser = 2, kGroupObj = 4, kMask = 0x10, kOther = 0x20;
+    const std::string list = AccessList({{kUserObj, 6, kAnyone},
+                                         {kUser, 6, named.uid},
+                                         {kGroupObj, 6, kAnyone},
+                                         {kMask, 6, kAnyone},
+                                         {kOther, 0, kAnyone}});
+    struct Case {
+        const char* name;
+        UserIds saver;
+    };
+    for (const Case& c : {Case{"owner's.pro", owner}, Case{"member's.pro", member}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path profile = dir_ / c.name;
+        WriteBytes(profile, "old", 0660);
+        ASSERT_EQ(::chown(profile.c_str(), owner.uid, shared), 0);
+        if (::setxattr(profile.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0 ||
+            ::setxattr(profile.c_str(), "user.note", "kept", 4, 0) != 0)
+            GTEST_SKIP() << "the test folder's file system takes no access list or user attribute: "
+                         << std::strerror(errno);
+        const std::string listBefore = AttributeOf(profile, "system.posix_acl_access");
+        ASSERT_FALSE(listBefore.empty());
+
+        EXPECT_TRUE(testsupport::RunAsUser(c.saver, [&] { EXPECT_TRUE(Save(profile, "saved")); }));
+        EXPECT_EQ(ReadBytes(profile), "saved");
+        EXPECT_EQ(AttributeOf(profile, "system.posix_acl_access"), listBefore);
+        EXPECT_EQ(AttributeOf(profile, "user.note"), "kept");
+        const struct stat after = StatOf(profile);
+        EXPECT_EQ(after.st_uid, owner.uid);
+        EXPECT_EQ(after.st_gid, shared);
+        EXPECT_EQ(after.st_mode & 07777, 0660u);
+        EXPECT_TRUE(testsupport::RunAsUser(named, [&] { EXPECT_TRUE(Save(profile, "saved by the named user")); }));
+        EXPECT_EQ(ReadBytes(profile), "saved by the named user");
+    }
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"owner's.pro", "member's.pro"}));
+}
+
+// A profile its user may write but not own saves in place, wherever it is:
+// in a folder the user may not write, its content waits in memory and the
+// copy of its old bytes goes to the user's cache folder. The copy is
+// readable as the profile is, where the saver may give it the profile's
+// group, and stays where it is when the save is cut short. Nothing new is
+// left beside the profile but that copy.
+TEST_F(AtomicFileTest, AProfileOfTheGroupSavesInPlaceInAnyFolderWithItsCopyReadableAsItIs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users are made as root";
+    using testsupport::UserIds;
+    const gid_t shared = testsupport::SystemGroup("users", 100);
+    const UserIds owner{testsupport::SystemUser("daemon", 1, 1).uid, testsupport::SystemUser("daemon", 1, 1).gid,
+                        {shared}};
+    UserIds member = testsupport::UnprivilegedUser();
+    member.groups = {shared};
+    const fs::path cache = dir_ / "cache";
+    const fs::path cacheCopies = cache / "kesh-vuzuvuvudor";
+    fs::create_directories(cache);
+    ::chmod(dir_.c_str(), 0755);
+    ASSERT_EQ(::chown(cache.c_str(), member.uid, member.gid), 0);
+    const std::string old(100000, 'o');
+    struct Case {
+        const char* folder;
+        mode_t folderMode;  // the folder is root's, of the group users
+        bool copyInCache;
+    };
+    for (const Case& c : {Case{"group's", 0775, false}, Case{"root's", 0755, true}}) {
+        SCOPED_TRACE(c.folder);
+        const fs::path folder = dir_ / c.folder;
+        fs::create_directories(folder);
+        ASSERT_EQ(::chown(folder.c_str(), 0, shared), 0);
+        ::chmod(folder.c_str(), c.folderMode);
+        const fs::path profile = folder / "theirs.pro";
+        WriteBytes(profile, old, 0660);
+        ASSERT_EQ(::chown(profile.c_str(), owner.uid, shared), 0);
+        const auto saveAsMember = [&](const std::string& bytes, const std::vector<long>& killedAt) {
+            return testsupport::RunAsUser(member, [&] {
+                ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+                ASSERT_TRUE(killedAt.empty() || DieAtSystemCall(killedAt));
+                EXPECT_TRUE(Save(profile, bytes));
+            });
+        };
+
+        EXPECT_TRUE(saveAsMember("saved", {}));
+        EXPECT_EQ(ReadBytes(profile), "saved");
+        EXPECT_EQ(Names(folder), std::set<std::string>{"theirs.pro"});
+        EXPECT_TRUE(!fs::exists(cacheCopies) || fs::is_empty(cacheCopies));
+        const struct stat after = StatOf(profile);
+        EXPECT_EQ(after.st_uid, owner.uid);
+        EXPECT_EQ(after.st_gid, shared);
+        EXPECT_EQ(after.st_mode & 07777, 0660u);
+
+        // Cut short when the new bytes are in and the old ones past them are
+        // yet to be cut off.
+        WriteBytes(profile, old, 0660);
+        const testing::AssertionResult killed = saveAsMember("new", {SYS_ftruncate});
+        EXPECT_FALSE(killed);
+        EXPECT_NE(std::string(killed.message()).find("signal " + std::to_string(SIGSYS)), std::string::npos);
+        const fs::path copy = (c.copyInCache ? cacheCopies : folder) / "theirs.pro.copy-before-save";
+        EXPECT_EQ(ReadBytes(copy), old);
+        std::set<std::string> beside = {"theirs.pro"};
+        if (!c.copyInCache)
+            beside.insert("theirs.pro.copy-before-save");
+        EXPECT_EQ(Names(folder), beside);
+        const struct stat copied = StatOf(copy);
+        EXPECT_EQ(copied.st_gid, shared);
+        EXPECT_EQ(copied.st_mode & 07777, 0660u);
+        if (!c.copyInCache) {
+            EXPECT_TRUE(testsupport::RunAsUser(owner, [&] { EXPECT_EQ(ReadBytes(copy), old); }));
+        }
+        fs::remove(copy);
+    }
+}
+
+// After a save, what the saves of this user that are gone left behind is
+// removed, and nothing else: a look-alike of another user, one with a second
+// name, and one a live save holds stay, whatever pid their names give (a save
+// in another pid namespace or on another machine looks gone by its pid). The
+// held one goes with the next save once its holder is gone.
+TEST_F(AtomicFileTest, OnlyThisUsersLeftoversOfSavesThatAreGoneAreRemoved)
+{
+    const fs::path profile = dir_ / "profile.pro";
+    WriteBytes(profile, "old", 0644);
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string prefix = ".kesh-save-" + std::to_string(gone) + "-";
+    const std::string held = prefix + "00000001.tmp";
+    const std::string linked = prefix + "00000002.tmp";
+    const std::string theirs = prefix + "00000003.tmp";
+    const std::string left = prefix + "00000004.tmp";
+    for (const std::string& name : {held, linked, theirs, left})
+        WriteBytes(dir_ / name, "a save's bytes", 0600);
+    fs::create_hard_link(dir_ / linked, dir_ / "data.pro");
+    const testsupport::UserIds other = testsupport::SystemUser("daemon", 1, 1);
+    const bool othersFile = ::geteuid() == 0 && ::chown((dir_ / theirs).c_str(), other.uid, other.gid) == 0;
+
+    int locked[2];
+    int release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    std::fflush(stdout);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ::close(release[1]);
+        const int fd = ::open((dir_ / held).c_str(), O_RDONLY);
+        const char one = 1;
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(locked[1], &one, 1) != 1)
+            ::_exit(1);
+        char none = 0;
+        while (::read(release[0], &none, 1) > 0) {
+        }  // until the test closes its end
+        ::_exit(0);
+    }
+    ::close(locked[1]);
+    ::close(release[0]);
+    char one = 0;
+    ASSERT_EQ(::read(locked[0], &one, 1), 1);
+    ::close(locked[0]);
+
+    EXPECT_TRUE(Save(profile, "new"));
+    std::set<std::string> kept = {"profile.pro", held, linked, "data.pro"};
+    if (othersFile)
+        kept.insert(theirs);
+    EXPECT_EQ(Names(dir_), kept);
+
+    ::close(release[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(Save(profile, "newer"));
+    kept.erase(held);
+    EXPECT_EQ(Names(dir_), kept);
+    EXPECT_EQ(ReadBytes(dir_ / "data.pro"), "a save's bytes");
 }
