@@ -24,6 +24,7 @@ kesh_add_test_folder(sim
 kesh_add_test_folder(xml
     SOURCES
         AtomicFileTest.cpp
+        LockedFileTest.cpp
         ConcurrentSaveTest.cpp
         CXmlDocumentTest.cpp
         CXmlWriterTest.cpp
