@@ -176,6 +176,7 @@ if(KESH_GUI)
             MainX11Test.cpp
             MultiSelectX11Test.cpp
             QtLocaleX11Test.cpp
+            SharedProfileX11Test.cpp
             TrackX11Test.cpp
             TriggerX11Test.cpp
             VirtualKeyboardX11Test.cpp

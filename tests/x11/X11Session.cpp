@@ -12,6 +12,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -159,6 +160,8 @@ X11Session::X11Session(SessionOptions options) : options_(std::move(options))
     keyboard_ = std::make_unique<sim::SimKeyboard>(sim::KeyboardIdentity(*pid));
     if (!keyboard_->Start(folder_ + "/sim"))
         throw std::runtime_error("the simulated keyboard cannot listen in " + folder_);
+    if (options_.programUser)
+        GiveToProgramUser();
     StartDisplay();
 }
 
@@ -182,6 +185,26 @@ X11Session::~X11Session()
         std::fprintf(stderr, "kept %s\n", folder_.c_str());
     else if (!folder_.empty())
         std::filesystem::remove_all(folder_, ignored);
+}
+
+void X11Session::GiveToProgramUser()
+{
+    const ProgramUser& user = *options_.programUser;
+    auto give = [](const std::string& path, uid_t uid, gid_t gid) {
+        if (chown(path.c_str(), uid, gid) != 0)
+            throw std::runtime_error("cannot give " + path + " to the program's user: " + std::strerror(errno));
+    };
+    // The session's folder, the program's HOME, holds the keyboard's folder,
+    // and the program watches it for that folder to come and go: the user's
+    // group may read it, not write it.
+    give(folder_, 0, user.gid);
+    std::filesystem::permissions(folder_, std::filesystem::perms::group_read | std::filesystem::perms::group_exec,
+                                 std::filesystem::perm_options::add);
+    // Qt takes only a runtime folder of the user's own; the program lists
+    // the keyboard's folder and connects to its socket, which needs write
+    // access; each whatever root's umask made of them.
+    for (const std::string& path : {folder_ + "/runtime", folder_ + "/sim", keyboard_->SocketPath()})
+        give(path, user.uid, user.gid);
 }
 
 void X11Session::StartDisplay()
@@ -244,10 +267,22 @@ void X11Session::StartWindowManager()
 
 void X11Session::StartProgram()
 {
-    program_ = Spawn({ProgramPath()},
-                     {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "KESHKB_SIM_DIR=" + folder_ + "/sim",
-                      "XDG_RUNTIME_DIR=" + folder_ + "/runtime", "HOME=" + folder_},
-                     folder_ + "/program.log");
+    std::vector<std::string> argv;
+    if (const auto& user = options_.programUser) {
+        // setpriv sets the real, effective and saved ids, so root's
+        // capabilities go, and then runs the program in its own place: the
+        // session's process id is the program's. The log is opened as root.
+        std::string groups;
+        for (const gid_t group : user->groups)
+            groups += (groups.empty() ? "" : ",") + std::to_string(group);
+        argv = {"/usr/bin/setpriv", "--reuid=" + std::to_string(user->uid), "--regid=" + std::to_string(user->gid),
+                groups.empty() ? "--clear-groups" : "--groups=" + groups, "--"};
+    }
+    argv.push_back(ProgramPath());
+    std::vector<std::string> env = {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "KESHKB_SIM_DIR=" + folder_ + "/sim",
+                                    "XDG_RUNTIME_DIR=" + folder_ + "/runtime", "HOME=" + folder_};
+    env.insert(env.end(), options_.programEnvironment.begin(), options_.programEnvironment.end());
+    program_ = Spawn(argv, env, folder_ + "/program.log");
 }
 
 Window X11Session::StartAndDeclineRead()

@@ -1,0 +1,165 @@
+// A profile shared through its group, in a folder its saver may not write,
+// saved over through the Save button and the file dialog by a member of that
+// group: the profile takes the new bytes in place, keeping its owner, group
+// and mode, and leaves nothing behind, beside it or in the saver's cache.
+#include "app/mainwindow/MainWindowIds.h"
+#include "tests/x11/ChildProcess.h"
+#include "tests/x11/X11Session.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using x11test::Window;
+using x11test::X11Session;
+using namespace std::chrono_literals;
+
+// The ids by name where the system has the name, else Debian's.
+uid_t UserId(const char* name, uid_t fallback)
+{
+    const passwd* user = getpwnam(name);
+    return user ? user->pw_uid : fallback;
+}
+
+gid_t GroupId(const char* name, gid_t fallback)
+{
+    const group* found = getgrnam(name);
+    return found ? found->gr_gid : fallback;
+}
+
+struct TempFolder {
+    fs::path path;
+    TempFolder()
+    {
+        char pattern[] = "/tmp/kesh-shared-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("cannot make a temporary folder");
+        path = pattern;
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+void GiveTo(const fs::path& path, uid_t owner, gid_t group, fs::perms mode)
+{
+    if (chown(path.c_str(), owner, group) != 0)
+        throw std::runtime_error("cannot give away " + path.string());
+    fs::permissions(path, mode);
+}
+
+// Types path into the open file dialog and presses Return until the dialog
+// asks whether to replace that file: a Return that reaches the name's
+// completion list may only close the list.
+Window AskToReplace(X11Session& session, const std::string& path)
+{
+    auto before = session.Windows();
+    session.Type(path);
+    session.WaitForNewWindow("the name's completion list", before);
+    before = session.Windows();
+    for (int attempt = 0;; ++attempt) {
+        session.Tap(XK_Return);
+        try {
+            return session.WaitForNewWindow("the replace question", before, 3s);
+        } catch (const std::runtime_error&) {
+            if (attempt == 2)
+                throw;
+        }
+    }
+}
+
+class SharedProfileX11 : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SharedProfileX11, AGroupMemberSavesOverItInPlace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "runs only as root: it gives the profile to daemon:users and runs the program as nobody";
+    const char* source = std::getenv("KESH_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "the tests run with KESH_SOURCE_DIR naming the source tree";
+    const uid_t owner = UserId("daemon", 1);
+    const gid_t users = GroupId("users", 100);
+    const passwd* nobody = getpwnam("nobody");
+    const x11test::ProgramUser saver{nobody ? nobody->pw_uid : 65534, nobody ? nobody->pw_gid : 65534, {users}};
+
+    // The profile's folder is root's, so the save can make no file beside
+    // it; the cache is the saver's own.
+    const TempFolder top;
+    const fs::path profiles = top.path / "profiles";
+    const fs::path cache = top.path / "cache";
+    const fs::path profile = profiles / "shared.pro";
+    constexpr fs::perms kRootsFolder = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec; // 0755
+    fs::permissions(top.path, kRootsFolder);
+    fs::create_directory(profiles);
+    GiveTo(profiles, 0, 0, kRootsFolder);
+    fs::create_directory(cache);
+    GiveTo(cache, saver.uid, saver.gid, fs::perms::owner_all);
+    fs::copy_file(fs::path(source) / "tests" / "data" / "golden" / "profile_small.pro", profile);
+    GiveTo(profile, owner, users, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                      fs::perms::group_write);
+    const std::string oldBytes = x11test::ReadFile(profile);
+
+    X11Session session({.windowManager = GetParam(),
+                        .programUser = saver,
+                        .programEnvironment = {"XDG_CACHE_HOME=" + cache.string()}});
+    const Window main = session.StartAndDeclineRead();
+    auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kSaveButton));
+    const Window files = session.WaitForNewWindow("the file dialog", before);
+    session.WaitForFocus("the file dialog", files);
+    const Window question = AskToReplace(session, profile.string());
+    session.WaitForFocus("the replace question", question);
+    before = session.Windows();
+    // Yes carries the mnemonic Y; Return would take the question's default, No.
+    session.DoAndWaitForWindowGone("the replace question", question, [&] { session.Tap(XK_y); });
+    session.WaitForWindowGone("the file dialog", files);
+    // The program takes the next click once the save has ended, and opens
+    // the file dialog again; a failed save shows its message first, which
+    // keeps the click from the main window.
+    session.ClickItem(main, session.MainItemRect(mainids::kSaveButton));
+    const Window next = session.WaitForNewWindow("the file dialog again", before);
+    EXPECT_TRUE(next.name == "另存为" || next.name == "Save As") << "the save was reported failed\n"
+                                                                << session.Describe();
+    session.StopProgram();
+
+    const std::string newBytes = x11test::ReadFile(profile);
+    EXPECT_TRUE(newBytes != oldBytes) << "the profile kept its old bytes";
+    EXPECT_EQ(newBytes.rfind("<?xml", 0), 0u);
+    EXPECT_TRUE(newBytes.ends_with("</KeshVuzuvuvudorSoftware>\r\n")) << "the profile is cut short";
+    struct stat info {};
+    ASSERT_EQ(stat(profile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, users);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(profiles))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"shared.pro"});
+    // The copy of the old bytes was made in the saver's cache, as the folder
+    // took none, and removed once the new bytes were in place.
+    const fs::path copies = cache / "kesh-vuzuvuvudor";
+    EXPECT_TRUE(fs::is_directory(copies) && fs::is_empty(copies));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SharedProfileX11, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "UnderAWindowManager" : "WithoutAWindowManager";
+                         });
+
+} // namespace
