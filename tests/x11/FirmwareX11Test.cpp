@@ -5,6 +5,7 @@
 // that is no firmware is told at once, and the dialog and program go on.
 #include "app/firmware/FirmwareIds.h"
 #include "app/mainwindow/MainWindowIds.h"
+#include "tests/support/TempFolder.h"
 #include "tests/x11/X11Session.h"
 
 #include <X11/keysym.h>
@@ -49,21 +50,6 @@ std::string HexText(int records)
     return text + ":00000001FF\r\n";
 }
 
-class FirmwareFolder {
-public:
-    FirmwareFolder()
-    {
-        char pattern[] = "/tmp/kesh-fwx11-XXXXXX";
-        path = mkdtemp(pattern) ? pattern : "";
-    }
-    ~FirmwareFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
 std::size_t RecordsOnKeyboard(X11Session& session)
 {
     return session.Keyboard().WithState([](sim::SimDeviceState& s) { return s.firmware.size(); });
@@ -71,9 +57,8 @@ std::size_t RecordsOnKeyboard(X11Session& session)
 
 TEST(FirmwareX11, AFileTypedIntoTheFileDialogIsSentWithTheBarAndTheProgramEnds)
 {
-    FirmwareFolder folder;
-    ASSERT_FALSE(folder.path.empty());
-    const std::string file = folder.path + "/MipoRGB.BT_V1.0.1.bin";
+    const testsupport::TempFolder folder("kesh-fwx11-");
+    const std::string file = folder.Path().string() + "/MipoRGB.BT_V1.0.1.bin";
     std::ofstream(file, std::ios::binary) << HexText(kRecords);
 
     X11Session session({.model = "Mipo", .variant = 1});
@@ -111,14 +96,13 @@ TEST(FirmwareX11, AFileTypedIntoTheFileDialogIsSentWithTheBarAndTheProgramEnds)
 
 TEST(FirmwareX11, AFileThatIsNoFirmwareIsToldAndTheDialogAndProgramGoOn)
 {
-    FirmwareFolder folder;
-    ASSERT_FALSE(folder.path.empty());
+    const testsupport::TempFolder folder("kesh-fwx11-");
     // A blank line between records: the library would send none of it.
     const std::string text = HexText(4);
-    const std::string refused = folder.path + "/MipoRGB.BT_V1.0.2.bin";
+    const std::string refused = folder.Path().string() + "/MipoRGB.BT_V1.0.2.bin";
     const std::size_t secondLine = text.find("\r\n") + 2;
     std::ofstream(refused, std::ios::binary) << text.substr(0, secondLine) << "\r\n" << text.substr(secondLine);
-    const std::string good = folder.path + "/MipoRGB.BT_V1.0.1.bin";
+    const std::string good = folder.Path().string() + "/MipoRGB.BT_V1.0.1.bin";
     std::ofstream(good, std::ios::binary) << text;
 
     X11Session session({.model = "Mipo", .variant = 1});

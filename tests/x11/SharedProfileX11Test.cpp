@@ -3,6 +3,7 @@
 // group: the profile takes the new bytes in place, keeping its owner, group
 // and mode, and leaves nothing behind, beside it or in the saver's cache.
 #include "app/mainwindow/MainWindowIds.h"
+#include "tests/support/TempFolder.h"
 #include "tests/x11/ChildProcess.h"
 #include "tests/x11/X11Session.h"
 
@@ -41,22 +42,6 @@ gid_t GroupId(const char* name, gid_t fallback)
     return found ? found->gr_gid : fallback;
 }
 
-struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        char pattern[] = "/tmp/kesh-shared-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
 void GiveTo(const fs::path& path, uid_t owner, gid_t group, fs::perms mode)
 {
     if (chown(path.c_str(), owner, group) != 0)
@@ -66,17 +51,19 @@ void GiveTo(const fs::path& path, uid_t owner, gid_t group, fs::perms mode)
 
 // Types path into the open file dialog and presses Return until the dialog
 // asks whether to replace that file: a Return that reaches the name's
-// completion list may only close the list.
-Window AskToReplace(X11Session& session, const std::string& path)
+// completion list may only close the list. The question bears the file
+// dialog's title; the list, which may show again while the name is typed,
+// bears the program's.
+Window AskToReplace(X11Session& session, const Window& files, const std::string& path)
 {
-    auto before = session.Windows();
+    const auto before = session.Windows();
     session.Type(path);
     session.WaitForNewWindow("the name's completion list", before);
-    before = session.Windows();
+    const auto isQuestion = [&](const Window& w) { return w.id != files.id && w.name == files.name; };
     for (int attempt = 0;; ++attempt) {
         session.Tap(XK_Return);
         try {
-            return session.WaitForNewWindow("the replace question", before, 3s);
+            return session.WaitForWindow("the replace question", isQuestion, 3s);
         } catch (const std::runtime_error&) {
             if (attempt == 2)
                 throw;
@@ -99,13 +86,13 @@ TEST_P(SharedProfileX11, AGroupMemberSavesOverItInPlace)
 
     // The profile's folder is root's, so the save can make no file beside
     // it; the cache is the saver's own.
-    const TempFolder top;
-    const fs::path profiles = top.path / "profiles";
-    const fs::path cache = top.path / "cache";
+    const testsupport::TempFolder top("kesh-shared-");
+    const fs::path profiles = top.Path() / "profiles";
+    const fs::path cache = top.Path() / "cache";
     const fs::path profile = profiles / "shared.pro";
     constexpr fs::perms kRootsFolder = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec; // 0755
-    fs::permissions(top.path, kRootsFolder);
+    fs::permissions(top.Path(), kRootsFolder);
     fs::create_directory(profiles);
     GiveTo(profiles, 0, 0, kRootsFolder);
     fs::create_directory(cache);
@@ -123,7 +110,7 @@ TEST_P(SharedProfileX11, AGroupMemberSavesOverItInPlace)
     session.ClickItem(main, session.MainItemRect(mainids::kSaveButton));
     const Window files = session.WaitForNewWindow("the file dialog", before);
     session.WaitForFocus("the file dialog", files);
-    const Window question = AskToReplace(session, profile.string());
+    const Window question = AskToReplace(session, files, profile.string());
     session.WaitForFocus("the replace question", question);
     before = session.Windows();
     // Yes carries the mnemonic Y; Return would take the question's default, No.

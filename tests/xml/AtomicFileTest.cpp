@@ -5,13 +5,13 @@
 #include "platform/xml/AtomicFile.h"
 
 #include "platform/xml/XmlText.h"
+#include "tests/support/SystemCallFilter.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/UnprivilegedChild.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -41,13 +41,6 @@ namespace {
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/kesh_atomic_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
     static std::string ReadBytes(const fs::path& p)
     {
@@ -82,20 +75,15 @@ protected:
         return st;
     }
 
-    fs::path dir_;
+    testsupport::TempFolder folder_{"kesh_atomic_"};
+    const fs::path dir_ = folder_.Path();
 };
 
 // Makes the calling process die by SIGSYS the moment it makes one of the
-// given system calls: a save cut short exactly there. The test makes only
-// calls of its own architecture, so their numbers alone say which they are.
+// given system calls: a save cut short exactly there.
 bool DieAtSystemCall(const std::vector<long>& calls)
 {
-    std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    for (const long call : calls) {
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
-    }
-    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    std::vector<sock_filter> program = testsupport::ActOnSystemCalls(calls, SECCOMP_RET_KILL_PROCESS);
     const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
     const rlimit noCore{0, 0};
     return ::setrlimit(RLIMIT_CORE, &noCore) == 0 && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&

@@ -5,12 +5,13 @@
 #include "platform/xml/AtomicFile.h"
 
 #include "platform/xml/XmlText.h"
+#include "tests/support/SystemCallFilter.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/UnprivilegedChild.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
@@ -52,28 +53,6 @@ constexpr int kMostCalls = 16;
 // The calls after which a save's bytes may be on disk, or cut short.
 const std::vector<long> kFlushesAndCuts = {SYS_fsync, SYS_fdatasync, SYS_ftruncate};
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/kesh_concurrent_XXXXXX";
-        if (::mkdtemp(pattern))
-            path_ = pattern;
-    }
-    ~TempFolder()
-    {
-        if (!path_.empty())
-            fs::remove_all(path_);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 std::string ReadBytes(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
@@ -109,12 +88,7 @@ std::string Runs(const std::string& bytes)
 // -1 with errno set.
 int HoldFlushesAndCuts()
 {
-    std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    for (const long call : kFlushesAndCuts) {
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
-    }
-    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    std::vector<sock_filter> program = testsupport::ActOnSystemCalls(kFlushesAndCuts, SECCOMP_RET_USER_NOTIF);
     const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         return -1;
@@ -305,8 +279,7 @@ bool Save(const fs::path& p, const std::string& bytes)
 TEST(ConcurrentSave, TwoSavesAtOnceEndAsOneWholeSave)
 {
     ASSERT_EQ(testsupport::ThreadCount(), 1) << "the saves are forked, which is safe only without other threads";
-    TempFolder folder;
-    ASSERT_FALSE(folder.Path().empty());
+    const testsupport::TempFolder folder("kesh_concurrent_");
     const fs::path profile = folder.Path() / "profile.pro";
     const fs::path otherName = folder.Path() / "other name.pro";
     const std::string longer(1 << 20, 'a');

@@ -2,6 +2,8 @@
 // never one a link leads to.
 #include "platform/xml/LockedFile.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,21 +23,14 @@ namespace {
 
 class LockedFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/kesh_locked_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     static ino_t InodeOf(const fs::path& p)
     {
         struct stat st {};
         return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
     }
 
-    fs::path dir_;
+    testsupport::TempFolder folder_{"kesh_locked_"};
+    const fs::path dir_ = folder_.Path();
 };
 
 // Whether process pid waits for a lock, as the kernel lists it.
