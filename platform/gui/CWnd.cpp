@@ -236,10 +236,8 @@ void CWnd::PaintFrame()
 {
     // The frame lives as long as the window at its size: OnPaint draws over
     // the last frame in place, so a paint copies and allocates no picture.
-    if (frame_.size() != size()) {
-        frame_ = QImage(size(), QImage::Format_RGB32);
-        frame_.fill(kUnpainted);
-    }
+    if (frame_.size() != size())
+        frame_ = NewFrame();
     paintTarget_ = &frame_;
     PaintingWindows().push_back(this);
     OnPaint();
@@ -255,10 +253,16 @@ QImage CWnd::Render()
     return frame_;
 }
 
+QImage CWnd::NewFrame() const
+{
+    QImage frame(size(), QImage::Format_RGB32);
+    frame.fill(kUnpainted);
+    return frame;
+}
+
 QImage CWnd::PaintAfresh(const std::function<void()>& paint)
 {
-    QImage fresh(size(), QImage::Format_RGB32);
-    fresh.fill(kUnpainted);
+    QImage fresh = NewFrame();
     QImage* const painting = std::exchange(paintTarget_, &fresh);
     paint();
     paintTarget_ = painting;
@@ -269,10 +273,8 @@ QImage* CWnd::DrawingSurface()
 {
     if (paintTarget_)
         return paintTarget_;
-    if (frame_.size() != size()) {
-        frame_ = QImage(size(), QImage::Format_RGB32);
-        frame_.fill(kUnpainted);
-    }
+    if (frame_.size() != size())
+        frame_ = NewFrame();
     return &frame_;
 }
 

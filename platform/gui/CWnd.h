@@ -194,6 +194,8 @@ private:
     void SchedulePaint();
     void RunPaintPass();
     void PaintFrame();
+    // A frame of the window's size as it is before its first paint.
+    QImage NewFrame() const;
     void UpdateShape();
     void ApplyHitCursor(LRESULT code);
     static UINT MouseFlags(Qt::MouseButtons buttons);

@@ -106,15 +106,17 @@ std::string CacheFolder()
 // but for those of a group or owner it could not be given.
 void GiveCopyTheFilesReaders(int copy, const struct stat& old)
 {
-    bool ownerKept = ::fchown(copy, old.st_uid, old.st_gid) == 0;
-    const bool groupKept = ownerKept || ::fchown(copy, static_cast<uid_t>(-1), old.st_gid) == 0;
+    // What could be given shows in the copy's own stat.
+    static_cast<void>(::fchown(copy, old.st_uid, old.st_gid) == 0 ||
+                      ::fchown(copy, static_cast<uid_t>(-1), old.st_gid) == 0);
     struct stat made {};
-    ownerKept = ::fstat(copy, &made) == 0 && made.st_uid == old.st_uid;
-    mode_t mode = old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO) & ~(S_IXUSR | S_IXGRP | S_IXOTH);
-    if (!groupKept)
+    if (::fstat(copy, &made) != 0)
+        return;
+    mode_t mode = old.st_mode & (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+    if (made.st_gid != old.st_gid)
         mode &= ~S_IRWXG;
     // The saver could read and write the file, so may its copy.
-    if (!ownerKept)
+    if (made.st_uid != old.st_uid)
         mode |= S_IRUSR | S_IWUSR;
     ::fchmod(copy, mode);
 }

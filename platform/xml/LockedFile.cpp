@@ -11,12 +11,12 @@ namespace {
 // giving up.
 constexpr int kReplacedFiles = 64;
 
+}  // namespace
+
 bool SameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
-
-}  // namespace
 
 LockTaken LockExclusively(int fd, bool wait)
 {

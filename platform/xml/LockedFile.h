@@ -5,6 +5,9 @@
 #include <string>
 #include <sys/stat.h>
 
+// Whether a and b are the one file.
+bool SameFile(const struct stat& a, const struct stat& b);
+
 enum class LockTaken { Held, Busy, Unsupported, Failed };
 // Takes an exclusive flock on fd, waiting for its holder or not. Unsupported
 // where the file system takes no locks (the caller goes on without).

@@ -51,11 +51,6 @@ bool IsTemporaryName(std::string_view name)
     return true;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Whether the name at folder still leads to the open file fd.
 bool NameLeadsTo(int folder, const char* name, int fd)
 {

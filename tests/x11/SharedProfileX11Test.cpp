@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,19 +26,6 @@ namespace fs = std::filesystem;
 using x11test::Window;
 using x11test::X11Session;
 using namespace std::chrono_literals;
-
-// The ids by name where the system has the name, else Debian's.
-uid_t UserId(const char* name, uid_t fallback)
-{
-    const passwd* user = getpwnam(name);
-    return user ? user->pw_uid : fallback;
-}
-
-gid_t GroupId(const char* name, gid_t fallback)
-{
-    const group* found = getgrnam(name);
-    return found ? found->gr_gid : fallback;
-}
 
 void GiveTo(const fs::path& path, uid_t owner, gid_t group, fs::perms mode)
 {
@@ -79,10 +64,10 @@ TEST_P(SharedProfileX11, AGroupMemberSavesOverItInPlace)
         GTEST_SKIP() << "runs only as root: it gives the profile to daemon:users and runs the program as nobody";
     const char* source = std::getenv("KESH_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "the tests run with KESH_SOURCE_DIR naming the source tree";
-    const uid_t owner = UserId("daemon", 1);
-    const gid_t users = GroupId("users", 100);
-    const passwd* nobody = getpwnam("nobody");
-    const x11test::ProgramUser saver{nobody ? nobody->pw_uid : 65534, nobody ? nobody->pw_gid : 65534, {users}};
+    const uid_t owner = testsupport::SystemUser("daemon", 1, 1).uid;
+    const gid_t users = testsupport::SystemGroup("users", 100);
+    testsupport::UserIds saver = testsupport::SystemUser("nobody", 65534, 65534);
+    saver.groups = {users};
 
     // The profile's folder is root's, so the save can make no file beside
     // it; the cache is the saver's own.

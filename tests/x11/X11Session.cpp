@@ -189,7 +189,7 @@ X11Session::~X11Session()
 
 void X11Session::GiveToProgramUser()
 {
-    const ProgramUser& user = *options_.programUser;
+    const testsupport::UserIds& user = *options_.programUser;
     auto give = [](const std::string& path, uid_t uid, gid_t gid) {
         if (chown(path.c_str(), uid, gid) != 0)
             throw std::runtime_error("cannot give " + path + " to the program's user: " + std::strerror(errno));

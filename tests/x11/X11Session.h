@@ -30,6 +30,8 @@
 
 #include "platform/base/Geometry.h"
 
+#include "tests/support/SystemUsers.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -49,13 +51,6 @@ struct Window {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// Another user to run the program as, where the test runs as root.
-struct ProgramUser {
-    uid_t uid = 0;
-    gid_t gid = 0;
-    std::vector<gid_t> groups; // supplementary
-};
-
 struct SessionOptions {
     std::string model = "Tullo";
     int variant = 1; // 1 RGB wireless, 2 (S) wireless, 3 (S) wired, 4 RGB wired
@@ -66,11 +61,11 @@ struct SessionOptions {
     // height (1080 is scale 1).
     int screenWidth = 1920;
     int screenHeight = 1080;
-    // The program runs as this user. The session gives it what the program
+    // The program runs as this user (the test runs as root). The session gives it what the program
     // must reach and root's own modes would keep from it: the session's
     // folder (its HOME) to read, its runtime folder and the keyboard's
     // folder and socket. The display takes any local client.
-    std::optional<ProgramUser> programUser = std::nullopt;
+    std::optional<testsupport::UserIds> programUser = std::nullopt;
     // NAME=value entries for the program's environment alone.
     std::vector<std::string> programEnvironment = {};
 };

@@ -5,6 +5,7 @@
 #include "platform/xml/AtomicFile.h"
 
 #include "platform/xml/XmlText.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/SystemCallFilter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UnprivilegedChild.h"
@@ -30,23 +31,19 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+using testsupport::NamesIn;
+using testsupport::ReadBytes;
 
 namespace {
 
 class AtomicFileTest : public ::testing::Test {
 protected:
 
-    static std::string ReadBytes(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     static void WriteBytes(const fs::path& p, const std::string& bytes, mode_t mode)
     {
         std::ofstream(p, std::ios::binary) << bytes;
@@ -56,13 +53,6 @@ protected:
     {
         struct stat st {};
         return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-    }
-    static std::set<std::string> Names(const fs::path& folder)
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
     }
     static bool Save(const fs::path& p, std::string_view bytes)
     {
@@ -109,7 +99,7 @@ TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedAndLeftAsItIs)
     EXPECT_EQ(ReadBytes(readOnly), "old");
     EXPECT_EQ(ModeOf(readOnly), 0444u);
     EXPECT_EQ(ReadBytes(writable), "new");
-    EXPECT_EQ(Names(dir_), (std::set<std::string>{"locked.pro", "open.pro"}));
+    EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{"locked.pro", "open.pro"}));
 }
 
 // The file saved to, however it is reached, gets the new bytes and keeps its
@@ -141,7 +131,7 @@ TEST_F(AtomicFileTest, LinksAreFollowedAndPermissionsKept)
     for (const Case& c : cases)
         if (c.mode)
             WriteBytes(c.target, "old", c.mode);
-    const auto linksBefore = Names(dir_);
+    const auto linksBefore = NamesIn(dir_);
 
     for (const Case& c : cases) {
         const std::string bytes = "saved as " + c.saved.filename().string();
@@ -149,11 +139,11 @@ TEST_F(AtomicFileTest, LinksAreFollowedAndPermissionsKept)
         EXPECT_EQ(ReadBytes(c.target), bytes) << c.saved;
         EXPECT_EQ(ModeOf(c.target), c.mode ? c.mode : 0666 & ~mask) << c.saved;
     }
-    EXPECT_EQ(Names(dir_), linksBefore);
+    EXPECT_EQ(NamesIn(dir_), linksBefore);
     for (const char* link : {"abs.pro", "rel.pro", "dangling.pro", "hop", "sub/chain.pro"})
         EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
-    EXPECT_EQ(Names(dir_ / "sub"), std::set<std::string>{"chain.pro"});
-    EXPECT_EQ(Names(dir_ / "data"), (std::set<std::string>{"t1.pro", "t2.pro", "t3.pro", "new.pro"}));
+    EXPECT_EQ(NamesIn(dir_ / "sub"), std::set<std::string>{"chain.pro"});
+    EXPECT_EQ(NamesIn(dir_ / "data"), (std::set<std::string>{"t1.pro", "t2.pro", "t3.pro", "new.pro"}));
 
     // A link that never ends in a file is refused, not replaced.
     fs::create_symlink("loop.pro", dir_ / "loop.pro");
@@ -187,7 +177,7 @@ TEST_F(AtomicFileTest, SaveKilledMidwayLeavesOnlyTheOldFile)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
 
-    EXPECT_EQ(Names(dir_), std::set<std::string>{"profile.pro"});
+    EXPECT_EQ(NamesIn(dir_), std::set<std::string>{"profile.pro"});
     EXPECT_EQ(ReadBytes(target), "old");
 }
 
@@ -247,7 +237,7 @@ TEST_F(AtomicFileTest, SaveKeepsOwnerGroupModeAndEveryName)
         }
         EXPECT_TRUE(testsupport::RunAsUser(c.fileOwner, [&] { EXPECT_EQ(ReadBytes(profile), bytes); })) << c.name;
     }
-    EXPECT_EQ(Names(dir_), names);
+    EXPECT_EQ(NamesIn(dir_), names);
 }
 
 // A save killed part way leaves the user's data whole: the old profile, or a
@@ -312,7 +302,7 @@ TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLefto
         for (const char* name : {c.otherName, c.copyHoldingOld})
             if (name)
                 left.insert(name);
-        EXPECT_EQ(Names(dir_), left);
+        EXPECT_EQ(NamesIn(dir_), left);
         EXPECT_EQ(ReadBytes(profile), "saved again");
         if (c.copyHoldingOld) {
             EXPECT_EQ(ReadBytes(dir_ / c.copyHoldingOld), old);
@@ -352,7 +342,7 @@ TEST_F(AtomicFileTest, ProfilesOfTheLongestNamesSave)
             EXPECT_EQ(ReadBytes(dir_ / "second.pro"), "new");
         }
     }
-    EXPECT_EQ(Names(dir_), (std::set<std::string>{n250, n255, wide, "second.pro"}));
+    EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{n250, n255, wide, "second.pro"}));
 }
 
 // Where writing the new bytes over a file fails part way (here at a bound on
@@ -372,7 +362,7 @@ TEST_F(AtomicFileTest, FailedRewriteInPlacePutsTheOldBytesBack)
     };
     EXPECT_TRUE(testsupport::RunAsUser({::geteuid(), ::getegid()}, saveBeyondBound));
     EXPECT_EQ(ReadBytes(profile), "old");
-    EXPECT_EQ(Names(dir_), (std::set<std::string>{"profile.pro", "other.pro"}));
+    EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{"profile.pro", "other.pro"}));
 }
 
 namespace {
@@ -455,7 +445,7 @@ TEST_F(AtomicFileTest, SavesKeepTheAccessListAndExtendedAttributes)
         EXPECT_TRUE(testsupport::RunAsUser(named, [&] { EXPECT_TRUE(Save(profile, "saved by the named user")); }));
         EXPECT_EQ(ReadBytes(profile), "saved by the named user");
     }
-    EXPECT_EQ(Names(dir_), (std::set<std::string>{"owner's.pro", "member's.pro"}));
+    EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{"owner's.pro", "member's.pro"}));
 }
 
 // A profile its user may write but not own saves in place, wherever it is:
@@ -504,7 +494,7 @@ TEST_F(AtomicFileTest, AProfileOfTheGroupSavesInPlaceInAnyFolderWithItsCopyReada
 
         EXPECT_TRUE(saveAsMember("saved", {}));
         EXPECT_EQ(ReadBytes(profile), "saved");
-        EXPECT_EQ(Names(folder), std::set<std::string>{"theirs.pro"});
+        EXPECT_EQ(NamesIn(folder), std::set<std::string>{"theirs.pro"});
         EXPECT_TRUE(!fs::exists(cacheCopies) || fs::is_empty(cacheCopies));
         const struct stat after = StatOf(profile);
         EXPECT_EQ(after.st_uid, owner.uid);
@@ -522,7 +512,7 @@ TEST_F(AtomicFileTest, AProfileOfTheGroupSavesInPlaceInAnyFolderWithItsCopyReada
         std::set<std::string> beside = {"theirs.pro"};
         if (!c.copyInCache)
             beside.insert("theirs.pro.copy-before-save");
-        EXPECT_EQ(Names(folder), beside);
+        EXPECT_EQ(NamesIn(folder), beside);
         const struct stat copied = StatOf(copy);
         EXPECT_EQ(copied.st_gid, shared);
         EXPECT_EQ(copied.st_mode & 07777, 0660u);
@@ -586,7 +576,7 @@ TEST_F(AtomicFileTest, OnlyThisUsersLeftoversOfSavesThatAreGoneAreRemoved)
     std::set<std::string> kept = {"profile.pro", held, linked, "data.pro"};
     if (othersFile)
         kept.insert(theirs);
-    EXPECT_EQ(Names(dir_), kept);
+    EXPECT_EQ(NamesIn(dir_), kept);
 
     ::close(release[1]);
     int status = 0;
@@ -594,6 +584,6 @@ TEST_F(AtomicFileTest, OnlyThisUsersLeftoversOfSavesThatAreGoneAreRemoved)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(Save(profile, "newer"));
     kept.erase(held);
-    EXPECT_EQ(Names(dir_), kept);
+    EXPECT_EQ(NamesIn(dir_), kept);
     EXPECT_EQ(ReadBytes(dir_ / "data.pro"), "a save's bytes");
 }

@@ -5,6 +5,7 @@
 #include "platform/xml/AtomicFile.h"
 
 #include "platform/xml/XmlText.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/SystemCallFilter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UnprivilegedChild.h"
@@ -30,13 +31,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+using testsupport::NamesIn;
+using testsupport::ReadBytes;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
@@ -52,20 +54,6 @@ constexpr int kMostCalls = 16;
 
 // The calls after which a save's bytes may be on disk, or cut short.
 const std::vector<long> kFlushesAndCuts = {SYS_fsync, SYS_fdatasync, SYS_ftruncate};
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::set<std::string> Names(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 // The bytes as their runs of one byte, "1300 'b', 1047276 '\0'": the whole
 // content of files made of a few runs, short enough to show when one is wrong.
@@ -311,7 +299,7 @@ TEST(ConcurrentSave, TwoSavesAtOnceEndAsOneWholeSave)
             const std::string saved = ReadBytes(profile);
             EXPECT_THAT(Runs(saved), testing::AnyOf(Runs(order.first), Runs(order.second)));
             EXPECT_EQ(ReadBytes(otherName), saved);
-            EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"profile.pro", "other name.pro"}));
+            EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"profile.pro", "other name.pro"}));
         }
         // Flushing the copy, cutting the file to length and flushing it are
         // each a call to be held at; fewer held means the saves never met.
