@@ -4,7 +4,7 @@
 #include "app/data/CAppData.h"
 #include "app/data/DeviceOperations.h"
 
-#include "platform/xml/AtomicFile.h"
+#include "platform/safefile/AtomicFile.h"
 #include "platform/xml/XmlText.h"
 
 #include <benchmark/benchmark.h>
@@ -109,7 +109,7 @@ void BM_ParseFloor(benchmark::State& state)
 void BM_WriteFloor(benchmark::State& state)
 {
     const std::string bytes = SavedBytes();
-    const std::wstring path = Utf8ToWide(BenchPath());
+    const std::string path = BenchPath();
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveFileAtomically(path, {bytes}));
     state.counters["file_bytes"] = static_cast<double>(bytes.size());

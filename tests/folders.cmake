@@ -21,11 +21,14 @@ kesh_add_test_folder(sim
         KeyboardLeavesTest.cpp
         SimKeyboardTest.cpp
     LIBS kesh_sim KeshKBHWI)
-kesh_add_test_folder(xml
+kesh_add_test_folder(safefile
     SOURCES
         AtomicFileTest.cpp
-        LockedFileTest.cpp
         ConcurrentSaveTest.cpp
+        LockedFileTest.cpp
+    LIBS kesh_safefile)
+kesh_add_test_folder(xml
+    SOURCES
         CXmlDocumentTest.cpp
         CXmlWriterTest.cpp
         XmlPullReaderTest.cpp

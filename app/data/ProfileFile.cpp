@@ -5,7 +5,7 @@
 
 #include "app/data/ProfileFileLists.h"
 #include "app/data/ProfileFileText.h"
-#include "platform/xml/AtomicFile.h"
+#include "platform/safefile/AtomicFile.h"
 #include "platform/xml/XmlPullReader.h"
 #include "platform/xml/XmlText.h"
 
@@ -166,7 +166,7 @@ std::size_t CAppData::SavedProfileBytes() const
 bool CAppData::SaveProfile(const std::wstring& path, ProfileStatus* status) const
 {
     // A file the reader would refuse is not written: it could not be opened.
-    AtomicFileWriter file(path);
+    AtomicFileWriter file(WideToUtf8(path));
     ProfileText out(file, kMaxProfileBytes);
     out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<");
     out.Put(kRoot);

@@ -3,7 +3,7 @@
 // past its bound is given up, and its file not written.
 #pragma once
 
-#include "platform/xml/AtomicFile.h"
+#include "platform/safefile/AtomicFile.h"
 #include "platform/xml/XmlText.h"
 
 #include <charconv>

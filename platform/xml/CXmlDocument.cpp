@@ -1,8 +1,8 @@
 #include "platform/xml/CXmlDocument.h"
 
-#include "platform/xml/AtomicFile.h"
+#include "platform/safefile/AtomicFile.h"
 #include "platform/xml/CXmlWriter.h"
-#include "platform/xml/FileBytes.h"
+#include "platform/safefile/FileBytes.h"
 #include "platform/xml/XmlText.h"
 
 #include <pugixml.hpp>
@@ -74,7 +74,7 @@ bool CXmlDocument::Load(const std::wstring& path, std::size_t maxBytes)
     impl_->doc.reset();
     impl_->Reset();
     FileBytes bytes;
-    if (!bytes.Read(path, maxBytes))
+    if (!bytes.Read(WideToUtf8(path), maxBytes))
         return false;
     const pugi::xml_parse_result result =
         impl_->doc.load_buffer(bytes.View().data(), bytes.View().size(), kParseFlags, pugi::encoding_auto);
@@ -124,7 +124,7 @@ bool CXmlDocument::Save(const std::wstring& path) const
 {
     if (impl_->writer)
         return impl_->writer->Save(path);
-    return SaveFileAtomically(path, {GetDoc()});
+    return SaveFileAtomically(WideToUtf8(path), {GetDoc()});
 }
 
 void CXmlDocument::StartWriting(std::size_t expectedBytes)

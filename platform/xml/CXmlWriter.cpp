@@ -1,6 +1,6 @@
 #include "platform/xml/CXmlWriter.h"
 
-#include "platform/xml/AtomicFile.h"
+#include "platform/safefile/AtomicFile.h"
 #include "platform/xml/XmlText.h"
 
 #include <charconv>
@@ -147,5 +147,5 @@ std::string CXmlWriter::GetDoc() const
 bool CXmlWriter::Save(const std::wstring& path) const
 {
     const std::string tail = Tail();
-    return SaveFileAtomically(path, {out_, tail});
+    return SaveFileAtomically(WideToUtf8(path), {out_, tail});
 }

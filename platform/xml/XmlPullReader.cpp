@@ -1,6 +1,6 @@
 #include "platform/xml/XmlPullReader.h"
 
-#include "platform/xml/FileBytes.h"
+#include "platform/safefile/FileBytes.h"
 #include "platform/xml/XmlText.h"
 
 #include <algorithm>
@@ -269,7 +269,7 @@ XmlPullReader::XmlPullReader(std::string_view utf8) : text_(utf8)
 bool XmlPullReader::ReadFile(const std::wstring& path, std::size_t maxBytes, XmlFileText& text)
 {
     text = {};
-    if (!text.bytes_.Read(path, maxBytes))
+    if (!text.bytes_.Read(WideToUtf8(path), maxBytes))
         return false;
     std::size_t skip = 0;
     if (ConvertToUtf8(text.bytes_.View(), text.converted_, skip)) {

@@ -15,7 +15,7 @@
 // white space included, kept as written, a value ending at a NUL.
 #pragma once
 
-#include "platform/xml/FileBytes.h"
+#include "platform/safefile/FileBytes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -26,7 +26,8 @@ class SaveTemporary;
 // save of the same user in the folder removes).
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(const std::wstring& path);
+    // path: UTF-8.
+    explicit AtomicFileWriter(const std::string& path);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -46,4 +47,4 @@ private:
 
 // Writes the parts, in order, as one AtomicFileWriter; false, with the
 // temporary file removed, when any step fails.
-bool SaveFileAtomically(const std::wstring& path, std::initializer_list<std::string_view> parts);
+bool SaveFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts);

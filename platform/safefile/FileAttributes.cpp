@@ -1,4 +1,4 @@
-#include "platform/xml/FileAttributes.h"
+#include "platform/safefile/FileAttributes.h"
 
 #include <cerrno>
 #include <string>

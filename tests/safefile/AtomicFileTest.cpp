@@ -2,9 +2,8 @@
 // through links, never over a file the user may not write, keeping its
 // permissions, owner, group and every name, and leaving nothing beside it
 // when cut short but what holds the user's data.
-#include "platform/xml/AtomicFile.h"
+#include "platform/safefile/AtomicFile.h"
 
-#include "platform/xml/XmlText.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/SystemCallFilter.h"
 #include "tests/support/TempFolder.h"
@@ -56,7 +55,7 @@ protected:
     }
     static bool Save(const fs::path& p, std::string_view bytes)
     {
-        return SaveFileAtomically(Utf8ToWide(p.string()), {bytes});
+        return SaveFileAtomically(p.string(), {bytes});
     }
     static struct stat StatOf(const fs::path& p)
     {
@@ -160,7 +159,7 @@ TEST_F(AtomicFileTest, SaveKilledMidwayLeavesOnlyTheOldFile)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        AtomicFileWriter file(Utf8ToWide(target.string()));
+        AtomicFileWriter file(target.string());
         file.Write(std::string(8 << 20, 'x'));
         const char one = 1;
         if (::write(started[1], &one, 1) != 1)
@@ -353,7 +352,7 @@ TEST_F(AtomicFileTest, FailedRewriteInPlacePutsTheOldBytesBack)
     WriteBytes(profile, "old", 0644);
     fs::create_hard_link(profile, dir_ / "other.pro");
     const auto saveBeyondBound = [&] {
-        AtomicFileWriter file(Utf8ToWide(profile.string()));
+        AtomicFileWriter file(profile.string());
         EXPECT_TRUE(file.Write(std::string(2000, 'n')));
         const rlimit bound{1000, 1000};
         ::signal(SIGXFSZ, SIG_IGN);

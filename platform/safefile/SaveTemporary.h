@@ -44,9 +44,6 @@ private:
     int fd_ = -1;
 };
 
-// The folder of path: where the files made beside it go.
-std::string FolderOf(const std::string& path);
-
 // Removes from folder the temporary files that this user's saves left there
 // when they were killed: a regular file of exactly the name above, the
 // user's own, with no other name, that no live save holds locked. Where the

@@ -1,6 +1,6 @@
 // The file a save holds is the one its path names once the lock is taken,
 // never one a link leads to.
-#include "platform/xml/LockedFile.h"
+#include "platform/safefile/LockedFile.h"
 
 #include "tests/support/TempFolder.h"
 

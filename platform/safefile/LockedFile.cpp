@@ -1,4 +1,4 @@
-#include "platform/xml/LockedFile.h"
+#include "platform/safefile/LockedFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,13 +1,14 @@
-#include "platform/xml/InPlaceRewrite.h"
+#include "platform/safefile/InPlaceRewrite.h"
 
-#include "platform/xml/SaveTemporary.h"
+#include "platform/safefile/CacheFolder.h"
+#include "platform/safefile/CopyReaders.h"
+#include "platform/safefile/FilePaths.h"
+#include "platform/safefile/SaveTemporary.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
-#include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,46 +82,6 @@ void SyncFolder(const std::string& folder)
     ::close(fd);
 }
 
-// The program's folder in the saver's cache, made where missing; empty where
-// the saver has no cache folder.
-std::string CacheFolder()
-{
-    std::string cache;
-    // A relative path here is to be ignored, as the desktop's rules say.
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/')
-        cache = xdg;
-    else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
-        cache = std::string(home) + "/.cache";
-    else if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_dir[0] == '/')
-        cache = std::string(user->pw_dir) + "/.cache";
-    else
-        return {};
-    ::mkdir(cache.c_str(), S_IRWXU);
-    cache += "/kesh-vuzuvuvudor";
-    ::mkdir(cache.c_str(), S_IRWXU);
-    return cache;
-}
-
-// Makes the copy the file's to read as far as the saver may: its owner and
-// group, else its group, else the saver's alone; its mode bits as the file's,
-// but for those of a group or owner it could not be given.
-void GiveCopyTheFilesReaders(int copy, const struct stat& old)
-{
-    // What could be given shows in the copy's own stat.
-    static_cast<void>(::fchown(copy, old.st_uid, old.st_gid) == 0 ||
-                      ::fchown(copy, static_cast<uid_t>(-1), old.st_gid) == 0);
-    struct stat made {};
-    if (::fstat(copy, &made) != 0)
-        return;
-    mode_t mode = old.st_mode & (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
-    if (made.st_gid != old.st_gid)
-        mode &= ~S_IRWXG;
-    // The saver could read and write the file, so may its copy.
-    if (made.st_uid != old.st_uid)
-        mode |= S_IRUSR | S_IWUSR;
-    ::fchmod(copy, mode);
-}
-
 // The copy of file's bytes, made whole and flushed to disk in folder, then
 // named as the copy of target; empty on failure.
 std::string NamedCopy(SaveTemporary& copy, const std::string& folder, const std::string& target, int file,
@@ -128,7 +89,7 @@ std::string NamedCopy(SaveTemporary& copy, const std::string& folder, const std:
 {
     if (!copy.IsOpen() || CopyBytes(file, copy.Fd()) < 0)
         return {};
-    GiveCopyTheFilesReaders(copy.Fd(), old);
+    GiveCopyTheFilesReaders(copy.Fd(), file, old);
     if (::fsync(copy.Fd()) != 0)
         return {};
     // The copy is named only once whole: a copy under its name is the file.

@@ -1,6 +1,4 @@
-#include "platform/xml/FileBytes.h"
-
-#include "platform/xml/XmlText.h"
+#include "platform/safefile/FileBytes.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -21,13 +19,13 @@ struct OpenFile {
 
 }  // namespace
 
-bool FileBytes::Read(const std::wstring& path, std::size_t maxBytes)
+bool FileBytes::Read(const std::string& path, std::size_t maxBytes)
 {
     data_.reset();
     size_ = 0;
     tooLarge_ = false;
     // Opened without blocking, so a FIFO is refused rather than waited on.
-    const OpenFile file(WideToUtf8(path));
+    const OpenFile file(path);
     struct stat info {};
     if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
         return false;

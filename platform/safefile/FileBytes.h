@@ -11,10 +11,10 @@ class FileBytes {
 public:
     std::string_view View() const { return {data_.get(), size_}; }
 
-    // The bytes of a regular file of at most maxBytes bytes; false, with no
+    // The bytes of a regular file (path in UTF-8) of at most maxBytes bytes; false, with no
     // bytes, when it is no regular file (a FIFO or a device could block or
     // never end), cannot be read or is larger.
-    bool Read(const std::wstring& path, std::size_t maxBytes);
+    bool Read(const std::string& path, std::size_t maxBytes);
     // Whether the last Read refused the file for being larger.
     bool TooLarge() const { return tooLarge_; }
 

@@ -2,9 +2,8 @@
 // the profile ends as one of them, whole, and each says it saved. The first
 // save is held at one of its calls that flush or cut a file while the second
 // runs beside it, at each such call in turn.
-#include "platform/xml/AtomicFile.h"
+#include "platform/safefile/AtomicFile.h"
 
-#include "platform/xml/XmlText.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/SystemCallFilter.h"
 #include "tests/support/TempFolder.h"
@@ -255,7 +254,7 @@ Race SaveBesideHeldSave(int holdAt, const std::function<bool()>& first, const st
 
 bool Save(const fs::path& p, const std::string& bytes)
 {
-    return SaveFileAtomically(Utf8ToWide(p.string()), {bytes});
+    return SaveFileAtomically(p.string(), {bytes});
 }
 
 }  // namespace

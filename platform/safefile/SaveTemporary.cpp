@@ -1,6 +1,6 @@
-#include "platform/xml/SaveTemporary.h"
+#include "platform/safefile/SaveTemporary.h"
 
-#include "platform/xml/LockedFile.h"
+#include "platform/safefile/LockedFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -78,14 +78,6 @@ void RemoveIfLeftOver(int folder, const char* name)
 }
 
 }  // namespace
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 SaveTemporary::SaveTemporary(const std::string& folder, mode_t mode) : folder_(folder)
 {

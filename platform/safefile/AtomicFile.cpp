@@ -1,52 +1,16 @@
-#include "platform/xml/AtomicFile.h"
+#include "platform/safefile/AtomicFile.h"
 
-#include "platform/xml/FileAttributes.h"
-#include "platform/xml/InPlaceRewrite.h"
-#include "platform/xml/LockedFile.h"
-#include "platform/xml/SaveTemporary.h"
-#include "platform/xml/XmlText.h"
+#include "platform/safefile/FileAttributes.h"
+#include "platform/safefile/FilePaths.h"
+#include "platform/safefile/InPlaceRewrite.h"
+#include "platform/safefile/LockedFile.h"
+#include "platform/safefile/SaveTemporary.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Links followed before giving up, as the kernel does.
-constexpr int kMaxLinkHops = 40;
-
-// The text of the link at path; empty when it cannot be read.
-std::string ReadLink(const std::string& path)
-{
-    std::string text(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
-        if (n < 0)
-            return {};
-        if (static_cast<std::size_t>(n) < text.size()) {
-            text.resize(static_cast<std::size_t>(n));
-            return text;
-        }
-        text.resize(text.size() * 2);
-    }
-}
-
-// The file a write to path reaches: every link at its end followed, each
-// relative one from the folder the link lies in. It need not exist yet (a
-// dangling link names the file to create). Empty when the links never end.
-std::string FinalTarget(std::string path)
-{
-    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        const std::string link = ReadLink(path);
-        if (link.empty())
-            return {};
-        path = link.front() == '/' ? link : path.substr(0, path.rfind('/') + 1) + link;
-    }
-    return {};
-}
 
 // Gives the new file fd the owner and group of old; false where this user may
 // not (a member of a group may give its files that group; only root may give
@@ -64,7 +28,7 @@ bool KeepOwners(int fd, const struct stat& old)
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const std::wstring& path) : target_(FinalTarget(WideToUtf8(path)))
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(FinalTarget(path))
 {
     if (target_.empty())
         return;
@@ -138,7 +102,7 @@ bool AtomicFileWriter::Replace()
            temp_->RenameOver(target_);
 }
 
-bool SaveFileAtomically(const std::wstring& path, std::initializer_list<std::string_view> parts)
+bool SaveFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts)
 {
     AtomicFileWriter file(path);
     for (std::string_view part : parts)
