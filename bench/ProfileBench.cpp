@@ -5,6 +5,7 @@
 #include "app/data/DeviceOperations.h"
 
 #include "platform/safefile/AtomicFile.h"
+#include "platform/xml/XmlPullReader.h"
 #include "platform/xml/XmlText.h"
 
 #include <benchmark/benchmark.h>
@@ -111,7 +112,7 @@ void BM_WriteFloor(benchmark::State& state)
     const std::string bytes = SavedBytes();
     const std::string path = BenchPath();
     for (auto _ : state)
-        benchmark::DoNotOptimize(SaveFileAtomically(path, {bytes}));
+        benchmark::DoNotOptimize(SaveFileAtomically(path, &XmlPullReader::IsWholeDocument, {bytes}));
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
     std::filesystem::remove(BenchPath());
 }

@@ -43,6 +43,7 @@ kesh_add_test_folder(data
         KeyCatalogInvariantsTest.cpp
         KeyCatalogLookupTest.cpp
         ProfileFileTest.cpp
+        ProfileJournalTest.cpp
         StepCodeIndexTest.cpp
     LIBS kesh_data kesh_sim kesh_simfactory)
 kesh_add_test_folder(skin

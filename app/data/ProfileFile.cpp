@@ -154,6 +154,23 @@ struct StagedProfile {
     }
 };
 
+// What a file's trouble tells its user; failed, where it tells no more.
+ProfileStatus ProfileStatusOf(FileTrouble trouble, ProfileStatus failed)
+{
+    switch (trouble) {
+    case FileTrouble::TooLarge:
+        return ProfileStatus::TooLarge;
+    case FileTrouble::InUse:
+        return ProfileStatus::InUse;
+    case FileTrouble::CutShort:
+        return ProfileStatus::CutShort;
+    case FileTrouble::None:
+    case FileTrouble::Failed:
+        break;
+    }
+    return failed;
+}
+
 }  // namespace
 
 std::size_t CAppData::SavedProfileBytes() const
@@ -166,7 +183,7 @@ std::size_t CAppData::SavedProfileBytes() const
 bool CAppData::SaveProfile(const std::wstring& path, ProfileStatus* status) const
 {
     // A file the reader would refuse is not written: it could not be opened.
-    AtomicFileWriter file(WideToUtf8(path));
+    AtomicFileWriter file(WideToUtf8(path), &XmlPullReader::IsWholeDocument);
     ProfileText out(file, kMaxProfileBytes);
     out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<");
     out.Put(kRoot);
@@ -235,7 +252,9 @@ bool CAppData::SaveProfile(const std::wstring& path, ProfileStatus* status) cons
     out.Put(">\r\n");
     const bool saved = out.Finish() && file.Commit();
     if (status)
-        *status = saved ? ProfileStatus::Done : out.TooLarge() ? ProfileStatus::TooLarge : ProfileStatus::NotWritten;
+        *status = saved            ? ProfileStatus::Done
+                  : out.TooLarge() ? ProfileStatus::TooLarge
+                                   : ProfileStatusOf(file.Trouble(), ProfileStatus::NotWritten);
     return saved;
 }
 
@@ -255,7 +274,7 @@ ProfileStatus CAppData::ReadProfile(const std::wstring& path)
     // tree, so a file costs about its own size.
     XmlFileText text;
     if (!XmlPullReader::ReadFile(path, kMaxProfileBytes, text))
-        return text.TooLarge() ? ProfileStatus::TooLarge : ProfileStatus::Unreadable;
+        return ProfileStatusOf(text.Trouble(), ProfileStatus::Unreadable);
     XmlPullReader reader(text.View());
 
     // Sections or entries the file lacks keep their current values; of a

@@ -9,4 +9,7 @@ enum class ProfileStatus {
     TooLarge,     // load: the file, or what it holds saved again, passes the bound on a profile's size;
                   // save: the state would
     NotWritten,   // save: the file could not be written
+    InUse,        // another program held the file's lock for longer than a load or save waits
+    CutShort,     // a save of the file was cut short, and this user may not put its old bytes back or remove
+                  // their copy
 };

@@ -3,6 +3,7 @@
 #include "platform/gui/CDialog.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/KeyboardHookHost.h"
+#include "platform/gui/LockWaitPainting.h"
 #include "platform/gui/QtTranslations.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ GuiPlatform::GuiPlatform()
         }, Qt::QueuedConnection);
     });
     hookHost_ = std::make_unique<KeyboardHookHost>();
+    lockWait_ = std::make_unique<LockWaitPainting>();
+    SetLockWaitObserver(lockWait_.get());
     // Qt's English until the program names its language.
     qtTranslations_ = std::make_unique<QtTranslations>();
     standardDialogTexts = qtTranslations_.get();
@@ -58,6 +61,8 @@ GuiPlatform::~GuiPlatform()
 {
     platform::SetMessageSink(nullptr);
     platform::SetQuitSink(nullptr);
+    SetLockWaitObserver(nullptr);
+    lockWait_.reset();
     hookHost_.reset();
     if (standardDialogTexts == qtTranslations_.get())
         standardDialogTexts = nullptr;

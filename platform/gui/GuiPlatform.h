@@ -1,7 +1,8 @@
 // Wires the platform base to Qt once a QApplication exists: posted messages
 // and the quit message reach the GUI thread, the keyboard hook gets its
 // host, Qt's own dialogs follow the program's language, and the application
-// stays alive while its windows are hidden (the tray). Services are
+// stays alive while its windows are hidden (the tray), and the windows go on
+// painting while a save or an open waits for a file's lock. Services are
 // installed separately (InstallServices).
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <string>
 
 class KeyboardHookHost;
+class LockWaitPainting;
 class QtTranslations;
 
 class GuiPlatform {
@@ -31,6 +33,7 @@ public:
 
 private:
     std::unique_ptr<KeyboardHookHost> hookHost_;
+    std::unique_ptr<LockWaitPainting> lockWait_;
     std::unique_ptr<QtTranslations> qtTranslations_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/safefile/FileAttributes.h"
 #include "platform/safefile/FilePaths.h"
+#include "platform/safefile/FileContent.h"
 #include "platform/safefile/InPlaceRewrite.h"
 #include "platform/safefile/LockedFile.h"
 #include "platform/safefile/SaveTemporary.h"
@@ -28,7 +29,8 @@ bool KeepOwners(int fd, const struct stat& old)
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(FinalTarget(path))
+AtomicFileWriter::AtomicFileWriter(const std::string& path, WholeCheck isWhole)
+    : target_(FinalTarget(path)), isWhole_(isWhole)
 {
     if (target_.empty())
         return;
@@ -40,6 +42,7 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(FinalTarge
         return;
     // Only the saver may read the new bytes before they are the file's; a
     // new file is made as any other.
+    madePrivate_ = replacing;
     temp_ = std::make_unique<SaveTemporary>(FolderOf(target_), replacing ? S_IRUSR | S_IWUSR : 0666);
     if (!temp_->IsOpen() && replacing && S_ISREG(old.st_mode) && (errno == EACCES || errno == EPERM)) {
         // A folder that takes no new file: the file takes the new bytes
@@ -70,6 +73,8 @@ bool AtomicFileWriter::Write(std::string_view bytes)
 bool AtomicFileWriter::Commit()
 {
     const bool saved = ok_ && Replace();
+    if (!saved && trouble_ == FileTrouble::None)
+        trouble_ = FileTrouble::Failed;
     ok_ = false;  // nothing more to write
     temp_.reset();
     if (saved)
@@ -80,31 +85,58 @@ bool AtomicFileWriter::Commit()
 bool AtomicFileWriter::Replace()
 {
     // Held until the new bytes are in place: another save of the file waits,
-    // so two saves at once end as one of them, whole.
-    const LockedFile old(target_);
+    // so two saves at once end as one of them, whole, and a read waits too.
+    const LockDeadline deadline;
+    const LockedFile old(target_, LockedFile::Access::Write, deadline);
     switch (old.Is()) {
+    case LockedFile::State::InUse:
+        trouble_ = FileTrouble::InUse;
+        return false;
     case LockedFile::State::Failed:
         return false;
     case LockedFile::State::Absent:
     case LockedFile::State::NotRegular:
-        return !inMemory_ && ::fsync(temp_->Fd()) == 0 && temp_->RenameOver(target_);
+        return !inMemory_ && MakeAsNewFile() && ::fsync(temp_->Fd()) == 0 && temp_->RenameOver(target_);
     case LockedFile::State::Held:
+        break;
+    }
+    const struct stat& st = old.Stat();
+    switch (SettleHotCopies(target_, old.Fd(), st, isWhole_)) {
+    case Settling::NotAllowed:
+        trouble_ = FileTrouble::CutShort;
+        return false;
+    case Settling::Failed:
+        return false;
+    case Settling::Settled:
         break;
     }
     // A new file in the old one's place is the same file to its users only
     // with its owner, group, every attribute and every name; otherwise the
     // old file takes the new content. The owners go first: giving them
     // clears set-id bits, as setting an access list may.
-    const struct stat& st = old.Stat();
     if (inMemory_ || st.st_nlink > 1 || !KeepOwners(temp_->Fd(), st) || !CopyAttributes(old.Fd(), temp_->Fd()))
         return RewriteInPlace(target_, old.Fd(), st, temp_->Fd());
     return ::fchmod(temp_->Fd(), st.st_mode & 07777) == 0 && ::fsync(temp_->Fd()) == 0 &&
            temp_->RenameOver(target_);
 }
 
-bool SaveFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts)
+bool AtomicFileWriter::MakeAsNewFile()
 {
-    AtomicFileWriter file(path);
+    if (!madePrivate_)
+        return true;
+    // The file it was to replace is gone: the new one is made as any new
+    // file is, its mode and access list from the umask and the folder.
+    auto fresh = std::make_unique<SaveTemporary>(FolderOf(target_), 0666);
+    if (!fresh->IsOpen() || !ReplaceBytes(temp_->Fd(), fresh->Fd()))
+        return false;
+    temp_ = std::move(fresh);
+    madePrivate_ = false;
+    return true;
+}
+
+bool SaveFileAtomically(const std::string& path, WholeCheck isWhole, std::initializer_list<std::string_view> parts)
+{
+    AtomicFileWriter file(path, isWhole);
     for (std::string_view part : parts)
         file.Write(part);
     return file.Commit();

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string CacheFolder()
+std::string CacheFolder(bool make)
 {
     std::string cache;
     // A relative path here is to be ignored, as the desktop's rules say.
@@ -17,8 +17,14 @@ std::string CacheFolder()
         cache = std::string(user->pw_dir) + "/.cache";
     else
         return {};
-    ::mkdir(cache.c_str(), S_IRWXU);
+    if (make)
+        ::mkdir(cache.c_str(), S_IRWXU);
     cache += "/kesh-vuzuvuvudor";
-    ::mkdir(cache.c_str(), S_IRWXU);
+    if (make)
+        ::mkdir(cache.c_str(), S_IRWXU);
+    struct stat st {};
+    if (::lstat(cache.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {};
     return cache;
 }

@@ -1,43 +1,67 @@
 #include "platform/safefile/FileBytes.h"
 
+#include "platform/safefile/FilePaths.h"
+#include "platform/safefile/LockedFile.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-struct OpenFile {
-    explicit OpenFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-    ~OpenFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int fd;
-};
-
-}  // namespace
-
-bool FileBytes::Read(const std::string& path, std::size_t maxBytes)
+bool FileBytes::Read(const std::string& path, std::size_t maxBytes, WholeCheck isWhole)
 {
     data_.reset();
     size_ = 0;
-    tooLarge_ = false;
-    // Opened without blocking, so a FIFO is refused rather than waited on.
-    const OpenFile file(path);
+    trouble_ = FileTrouble::Failed;
+    // The file a link leads to, beside which its save's copies lie.
+    const std::string target = FinalTarget(path);
+    if (target.empty())
+        return false;
+    const LockDeadline deadline;
+    for (;;) {
+        LockedFile file(target, LockedFile::Access::Read, deadline);
+        if (file.Is() != LockedFile::State::Held) {
+            if (file.Is() == LockedFile::State::InUse)
+                trouble_ = FileTrouble::InUse;
+            return false;
+        }
+        if (MayHaveCopies(target, file.Stat())) {
+            // Settled under the exclusive lock; a save may take the file
+            // while the shared one is given up for it.
+            if (!file.MakeExclusive(deadline)) {
+                if (file.Is() == LockedFile::State::InUse) {
+                    trouble_ = FileTrouble::InUse;
+                    return false;
+                }
+                continue;
+            }
+            switch (SettleHotCopies(target, file.Fd(), file.Stat(), isWhole)) {
+            case Settling::NotAllowed:
+                trouble_ = FileTrouble::CutShort;
+                return false;
+            case Settling::Failed:
+                return false;
+            case Settling::Settled:
+                break;
+            }
+        }
+        return ReadOpen(file.Fd(), maxBytes);
+    }
+}
+
+bool FileBytes::ReadOpen(int fd, std::size_t maxBytes)
+{
     struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
+    if (::fstat(fd, &info) != 0 || info.st_size < 0)
         return false;
     if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        tooLarge_ = true;
+        trouble_ = FileTrouble::TooLarge;
         return false;
     }
     const auto size = static_cast<std::size_t>(info.st_size);
     data_ = std::make_unique_for_overwrite<char[]>(size);
     // A file that shrank meanwhile gives what it still holds.
     while (size_ < size) {
-        const ssize_t n = ::read(file.fd, data_.get() + size_, size - size_);
+        const ssize_t n = ::pread(fd, data_.get() + size_, size - size_, static_cast<off_t>(size_));
         if (n == 0)
             break;
         if (n < 0) {
@@ -49,5 +73,6 @@ bool FileBytes::Read(const std::string& path, std::size_t maxBytes)
         }
         size_ += static_cast<std::size_t>(n);
     }
+    trouble_ = FileTrouble::None;
     return true;
 }

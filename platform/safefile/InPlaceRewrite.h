@@ -7,15 +7,14 @@
 #include <sys/stat.h>
 
 // Writes the bytes of the open file content, from its start, over file (open
-// for reading and writing, locked by the caller, with stat old, at target),
-// as editors save. A whole copy of the old bytes is first put beside it as
-// "NAME.copy-before-save" ("...-2" and on where that is taken, NAME cut short
-// where the copy's name would not fit), or, where the saver may not write
-// target's folder, under that name in the saver's cache folder
-// ("$XDG_CACHE_HOME/kesh-vuzuvuvudor", else "~/.cache/kesh-vuzuvuvudor").
-// The copy is flushed to disk before the file is touched and removed once the
-// new bytes are; a rewrite cut short leaves it there for the user, and one
-// that fails puts the old bytes back. The copy has the file's group and mode
-// where the saver may give them, and never more readers than the file. False
-// when any step fails.
+// for reading and writing, locked exclusively by the caller, with stat old,
+// at target), as editors save. A whole copy of the old bytes is first made
+// and flushed to disk as the rewrite's rollback journal (RollbackJournal.h):
+// beside the file, or, where the saver may not write target's folder, in the
+// saver's cache folder (CacheFolder.h; the save fails where it has none of
+// its own). The file is then cut to nothing and takes the new bytes, so a
+// rewrite cut short leaves a beginning of them, which never reads whole, and
+// the copy, which the next open or save puts back. The copy is removed once
+// the new bytes are flushed; a rewrite that fails puts the old bytes back.
+// Who may read the copy: CopyReaders.h. False when any step fails.
 bool RewriteInPlace(const std::string& target, int file, const struct stat& old, int content);

@@ -5,35 +5,16 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace {
-
-// Files put in the path's place by other saves while this one waited, before
-// giving up.
-constexpr int kReplacedFiles = 64;
-
-}  // namespace
-
 bool SameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-LockTaken LockExclusively(int fd, bool wait)
+LockedFile::LockedFile(const std::string& path, Access access, const LockDeadline& deadline) : path_(path)
 {
-    while (::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
-        if (errno == EWOULDBLOCK)
-            return LockTaken::Busy;
-        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL)
-            return LockTaken::Unsupported;
-        if (errno != EINTR)
-            return LockTaken::Failed;
-    }
-    return LockTaken::Held;
-}
-
-LockedFile::LockedFile(const std::string& path)
-{
-    for (int attempt = 0; attempt < kReplacedFiles; ++attempt) {
+    // Other saves may put new files in the path's place while this one
+    // waits: it tries again until the deadline, however often.
+    do {
         struct stat named {};
         if (::lstat(path.c_str(), &named) != 0) {
             state_ = errno == ENOENT ? State::Absent : State::Failed;
@@ -51,27 +32,63 @@ LockedFile::LockedFile(const std::string& path)
         // Non-blocking, in case something other than a regular file has
         // taken the name in the meantime.
         constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        fd_ = ::open(path.c_str(), O_RDWR | kFlags);
-        if (fd_ < 0 && errno == EACCES)
-            fd_ = ::open(path.c_str(), O_WRONLY | kFlags);
+        if (access == Access::Read) {
+            fd_ = ::open(path.c_str(), O_RDONLY | kFlags);
+        } else {
+            fd_ = ::open(path.c_str(), O_RDWR | kFlags);
+            if (fd_ < 0 && errno == EACCES)
+                fd_ = ::open(path.c_str(), O_WRONLY | kFlags);
+        }
         if (fd_ < 0) {
             if (errno == ENOENT)
                 continue;
             return;
         }
-        if (LockExclusively(fd_, true) == LockTaken::Failed)
+        if (LockAndCheck(access == Access::Read ? LOCK_SH : LOCK_EX, deadline))
             return;
-        if (::fstat(fd_, &stat_) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(stat_, named)) {
-            state_ = S_ISREG(stat_.st_mode) ? State::Held : State::NotRegular;
-            return;
-        }
         ::close(fd_);
         fd_ = -1;
-    }
+        if (state_ == State::InUse)
+            return;
+    } while (!deadline.Passed());
+    state_ = State::InUse;
 }
 
 LockedFile::~LockedFile()
 {
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+bool LockedFile::LockAndCheck(int kind, const LockDeadline& deadline)
+{
+    switch (TakeLock(fd_, kind, &deadline)) {
+    case LockTaken::Busy:
+        state_ = State::InUse;
+        return false;
+    case LockTaken::Failed:
+        state_ = State::Failed;
+        return true;
+    case LockTaken::Held:
+    case LockTaken::Unsupported:
+        break;
+    }
+    struct stat named {};
+    if (::fstat(fd_, &stat_) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(stat_, named)) {
+        state_ = S_ISREG(stat_.st_mode) ? State::Held : State::NotRegular;
+        return true;
+    }
+    state_ = State::Failed;
+    return false;
+}
+
+bool LockedFile::MakeExclusive(const LockDeadline& deadline)
+{
+    if (LockAndCheck(LOCK_EX, deadline) && state_ == State::Held)
+        return true;
+    if (fd_ >= 0)
+        ::flock(fd_, LOCK_UN);
+    if (state_ == State::Held)
+        state_ = State::Failed;
+    return false;
 }

@@ -1,6 +1,9 @@
-// A file being saved, held by its saver: saves of it by several processes
-// take turns, and each works on the very file it checked.
+// A file being saved or read, locked by its user: saves of it take turns,
+// reads come before or after a save, never during one, and each works on
+// the very file it checked.
 #pragma once
+
+#include "platform/safefile/LockWait.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -8,31 +11,39 @@
 // Whether a and b are the one file.
 bool SameFile(const struct stat& a, const struct stat& b);
 
-enum class LockTaken { Held, Busy, Unsupported, Failed };
-// Takes an exclusive flock on fd, waiting for its holder or not. Unsupported
-// where the file system takes no locks (the caller goes on without).
-LockTaken LockExclusively(int fd, bool wait);
-
-// The regular file at path, opened without following a link, locked, and
-// confirmed to be still the file the path names once the lock is taken (a
-// save that held it before may have put a new file in its place). Closing it
-// releases the lock.
+// The regular file at path, opened without following a link, locked (shared
+// to read it, exclusive to write it), and confirmed to be still the file the
+// path names once the lock is taken (a save that held it before may have put
+// a new file in its place: that one is taken instead). Waits for other
+// holders until the deadline, then is InUse. Where the file system takes no
+// locks it is held without. Closing it releases the lock.
 class LockedFile {
 public:
-    enum class State { Held, Absent, NotRegular, Failed };
+    enum class Access { Read, Write };
+    enum class State { Held, Absent, NotRegular, InUse, Failed };
 
-    explicit LockedFile(const std::string& path);
+    LockedFile(const std::string& path, Access access, const LockDeadline& deadline);
     ~LockedFile();
     LockedFile(const LockedFile&) = delete;
     LockedFile& operator=(const LockedFile&) = delete;
 
     State Is() const { return state_; }
-    // Open for reading and writing, or for writing alone where the user may
-    // not read it.
+    // Read: open for reading. Write: open for reading and writing, or for
+    // writing alone where the user may not read it.
     int Fd() const { return fd_; }
     const struct stat& Stat() const { return stat_; }
 
+    // Turns a shared lock exclusive. False, with the lock released and State
+    // InUse, when the deadline passes first, or Failed when the path names
+    // another file once it is taken (a save replaced it meanwhile).
+    bool MakeExclusive(const LockDeadline& deadline);
+
 private:
+    // Takes the lock of kind, then checks that path still names the file.
+    // False when it does not.
+    bool LockAndCheck(int kind, const LockDeadline& deadline);
+
+    std::string path_;
     State state_ = State::Failed;
     int fd_ = -1;
     struct stat stat_ {};

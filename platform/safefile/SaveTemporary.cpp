@@ -1,5 +1,6 @@
 #include "platform/safefile/SaveTemporary.h"
 
+#include "platform/safefile/LockWait.h"
 #include "platform/safefile/LockedFile.h"
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <random>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,7 +74,7 @@ void RemoveIfLeftOver(int folder, const char* name)
     if (fd < 0)
         return;
     // A live save holds its file locked from the moment it made it.
-    if (LockExclusively(fd, false) == LockTaken::Held && NameLeadsTo(folder, name, fd))
+    if (TakeLock(fd, LOCK_EX, nullptr) == LockTaken::Held && NameLeadsTo(folder, name, fd))
         ::unlinkat(folder, name, 0);
     ::close(fd);
 }
@@ -83,7 +85,8 @@ SaveTemporary::SaveTemporary(const std::string& folder, mode_t mode) : folder_(f
 {
     fd_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd_ >= 0) {
-        LockExclusively(fd_, true);
+        // Nobody else can reach an unnamed file.
+        TakeLock(fd_, LOCK_EX, nullptr);
         return;
     }
     // The file system has no unnamed files: a named one in their place.
@@ -113,7 +116,9 @@ void SaveTemporary::OpenNamed(mode_t mode)
         }
         // Until it is locked, a save clearing leftovers may take the file
         // for one: then it is gone, and another name is taken.
-        const bool locked = LockExclusively(fd_, true) != LockTaken::Failed;
+        const LockDeadline deadline;
+        const LockTaken lock = TakeLock(fd_, LOCK_EX, &deadline);
+        const bool locked = lock == LockTaken::Held || lock == LockTaken::Unsupported;
         const bool named = NameLeadsTo(folder, name.c_str(), fd_);
         if (locked && named) {
             name_ = folder_ + "/" + name;

@@ -1,8 +1,9 @@
 #include "platform/xml/CXmlDocument.h"
 
 #include "platform/safefile/AtomicFile.h"
-#include "platform/xml/CXmlWriter.h"
 #include "platform/safefile/FileBytes.h"
+#include "platform/xml/CXmlWriter.h"
+#include "platform/xml/XmlPullReader.h"
 #include "platform/xml/XmlText.h"
 
 #include <pugixml.hpp>
@@ -74,7 +75,7 @@ bool CXmlDocument::Load(const std::wstring& path, std::size_t maxBytes)
     impl_->doc.reset();
     impl_->Reset();
     FileBytes bytes;
-    if (!bytes.Read(WideToUtf8(path), maxBytes))
+    if (!bytes.Read(WideToUtf8(path), maxBytes, &XmlPullReader::IsWholeDocument))
         return false;
     const pugi::xml_parse_result result =
         impl_->doc.load_buffer(bytes.View().data(), bytes.View().size(), kParseFlags, pugi::encoding_auto);
@@ -124,7 +125,7 @@ bool CXmlDocument::Save(const std::wstring& path) const
 {
     if (impl_->writer)
         return impl_->writer->Save(path);
-    return SaveFileAtomically(WideToUtf8(path), {GetDoc()});
+    return SaveFileAtomically(WideToUtf8(path), &XmlPullReader::IsWholeDocument, {GetDoc()});
 }
 
 void CXmlDocument::StartWriting(std::size_t expectedBytes)

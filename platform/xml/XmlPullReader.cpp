@@ -269,7 +269,7 @@ XmlPullReader::XmlPullReader(std::string_view utf8) : text_(utf8)
 bool XmlPullReader::ReadFile(const std::wstring& path, std::size_t maxBytes, XmlFileText& text)
 {
     text = {};
-    if (!text.bytes_.Read(WideToUtf8(path), maxBytes))
+    if (!text.bytes_.Read(WideToUtf8(path), maxBytes, &IsWholeDocument))
         return false;
     std::size_t skip = 0;
     if (ConvertToUtf8(text.bytes_.View(), text.converted_, skip)) {
@@ -279,6 +279,15 @@ bool XmlPullReader::ReadFile(const std::wstring& path, std::size_t maxBytes, Xml
         text.view_ = text.bytes_.View().substr(skip);
     }
     return true;
+}
+
+bool XmlPullReader::IsWholeDocument(std::string_view bytes)
+{
+    std::string converted;
+    std::size_t skip = 0;
+    if (ConvertToUtf8(bytes, converted, skip))
+        return XmlPullReader(converted).Finish();
+    return XmlPullReader(bytes.substr(skip)).Finish();
 }
 
 bool XmlPullReader::Fail()

@@ -30,6 +30,8 @@ public:
     std::string_view View() const { return view_; }
     // Whether ReadFile refused the file for being larger than allowed.
     bool TooLarge() const { return bytes_.TooLarge(); }
+    // Why ReadFile failed.
+    FileTrouble Trouble() const { return bytes_.Trouble(); }
 
 private:
     friend class XmlPullReader;
@@ -52,6 +54,10 @@ public:
     // their "<?" start) or from Latin-1 (by the declaration); false when it
     // cannot be read or is larger.
     static bool ReadFile(const std::wstring& path, std::size_t maxBytes, XmlFileText& text);
+    // Whether bytes, in any encoding ReadFile reads, are one whole
+    // well-formed document: what a save of one leaves, where a save cut
+    // short leaves only a beginning.
+    static bool IsWholeDocument(std::string_view bytes);
 
     bool NextChild();
     // Goes into the current element: NextChild then gives its children.

@@ -40,6 +40,9 @@ using testsupport::ReadBytes;
 
 namespace {
 
+// The files these tests save are whole whatever their bytes.
+constexpr WholeCheck kAnyBytes = [](std::string_view) { return true; };
+
 class AtomicFileTest : public ::testing::Test {
 protected:
 
@@ -55,7 +58,7 @@ protected:
     }
     static bool Save(const fs::path& p, std::string_view bytes)
     {
-        return SaveFileAtomically(p.string(), {bytes});
+        return SaveFileAtomically(p.string(), kAnyBytes, {bytes});
     }
     static struct stat StatOf(const fs::path& p)
     {
@@ -159,7 +162,7 @@ TEST_F(AtomicFileTest, SaveKilledMidwayLeavesOnlyTheOldFile)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        AtomicFileWriter file(target.string());
+        AtomicFileWriter file(target.string(), kAnyBytes);
         file.Write(std::string(8 << 20, 'x'));
         const char one = 1;
         if (::write(started[1], &one, 1) != 1)
@@ -240,8 +243,8 @@ TEST_F(AtomicFileTest, SaveKeepsOwnerGroupModeAndEveryName)
 }
 
 // A save killed part way leaves the user's data whole: the old profile, or a
-// copy of it beside the profile being written over. The next save clears
-// away what the killed one left but that copy, and nothing else.
+// copy of it beside the profile being written over. The next save settles
+// that copy and clears away what the killed one left, and nothing else.
 TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLeftovers)
 {
     const std::string old(100000, 'o');
@@ -249,12 +252,11 @@ TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLefto
         const char* name;
         std::vector<long> killedAt;
         const char* otherName;       // a second hard link: written over in place
-        const char* copyHoldingOld;  // left for good, or none
+        const char* copyHoldingOld;  // left until the next save, or none
     };
     const Case cases[] = {
         {"renamed.pro", {SYS_rename, SYS_renameat, SYS_renameat2}, nullptr, nullptr},
-        // Killed when the new bytes are in and the old ones past them are yet
-        // to be cut off.
+        // Killed when the copy is made and the file is yet to be cut.
         {"rewritten.pro", {SYS_ftruncate}, "other.pro", "rewritten.pro.copy-before-save"},
     };
     for (const Case& c : cases) {
@@ -298,14 +300,10 @@ TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLefto
         EXPECT_TRUE(Save(profile, "saved again"));
         std::set<std::string> left = files;
         left.insert({c.name, link, folder});
-        for (const char* name : {c.otherName, c.copyHoldingOld})
-            if (name)
-                left.insert(name);
+        if (c.otherName)
+            left.insert(c.otherName);
         EXPECT_EQ(NamesIn(dir_), left);
         EXPECT_EQ(ReadBytes(profile), "saved again");
-        if (c.copyHoldingOld) {
-            EXPECT_EQ(ReadBytes(dir_ / c.copyHoldingOld), old);
-        }
         EXPECT_TRUE(fs::is_symlink(dir_ / link));
     }
 }
@@ -352,7 +350,7 @@ TEST_F(AtomicFileTest, FailedRewriteInPlacePutsTheOldBytesBack)
     WriteBytes(profile, "old", 0644);
     fs::create_hard_link(profile, dir_ / "other.pro");
     const auto saveBeyondBound = [&] {
-        AtomicFileWriter file(profile.string());
+        AtomicFileWriter file(profile.string(), kAnyBytes);
         EXPECT_TRUE(file.Write(std::string(2000, 'n')));
         const rlimit bound{1000, 1000};
         ::signal(SIGXFSZ, SIG_IGN);
@@ -500,13 +498,16 @@ TEST_F(AtomicFileTest, AProfileOfTheGroupSavesInPlaceInAnyFolderWithItsCopyReada
         EXPECT_EQ(after.st_gid, shared);
         EXPECT_EQ(after.st_mode & 07777, 0660u);
 
-        // Cut short when the new bytes are in and the old ones past them are
-        // yet to be cut off.
+        // Cut short when the copy is made and the file is yet to be cut.
         WriteBytes(profile, old, 0660);
         const testing::AssertionResult killed = saveAsMember("new", {SYS_ftruncate});
         EXPECT_FALSE(killed);
         EXPECT_NE(std::string(killed.message()).find("signal " + std::to_string(SIGSYS)), std::string::npos);
-        const fs::path copy = (c.copyInCache ? cacheCopies : folder) / "theirs.pro.copy-before-save";
+        // In the cache, the copy's name says which file it is of.
+        const struct stat cut = StatOf(profile);
+        const fs::path copy = c.copyInCache ? cacheCopies / ("theirs.pro." + std::to_string(cut.st_dev) + "-" +
+                                                             std::to_string(cut.st_ino) + ".copy-before-save")
+                                            : folder / "theirs.pro.copy-before-save";
         EXPECT_EQ(ReadBytes(copy), old);
         std::set<std::string> beside = {"theirs.pro"};
         if (!c.copyInCache)
@@ -585,4 +586,79 @@ TEST_F(AtomicFileTest, OnlyThisUsersLeftoversOfSavesThatAreGoneAreRemoved)
     kept.erase(held);
     EXPECT_EQ(NamesIn(dir_), kept);
     EXPECT_EQ(ReadBytes(dir_ / "data.pro"), "a save's bytes");
+}
+
+// A file gone, or no regular file any more, by the time its save puts the
+// new one in place is made as any new file: its mode from the umask, not
+// the saver's alone as the file it was to replace.
+TEST_F(AtomicFileTest, AFileGoneBeforeItsSaveEndsIsMadeAsANewFile)
+{
+    const mode_t umask = ::umask(022);
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO in its place" : "removed");
+        const fs::path profile = dir_ / "profile.pro";
+        WriteBytes(profile, "old", 0600);
+        AtomicFileWriter file(profile.string(), kAnyBytes);
+        EXPECT_TRUE(file.Write("new"));
+        fs::remove(profile);
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
+        }
+        EXPECT_TRUE(file.Commit());
+        EXPECT_EQ(ReadBytes(profile), "new");
+        EXPECT_EQ(ModeOf(profile), 0644u);
+    }
+    ::umask(umask);
+}
+
+// The cache folder takes the copy of a profile's old bytes only while it is
+// the saver's own: a link, or a folder others may write, is passed by, and
+// the save fails as where there is no cache folder, leaving the profile and
+// its folder as they were.
+TEST_F(AtomicFileTest, ACacheFolderNotTheSaversOwnTakesNoCopy)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users are made as root";
+    const gid_t shared = testsupport::SystemGroup("users", 100);
+    testsupport::UserIds member = testsupport::UnprivilegedUser();
+    member.groups = {shared};
+    const fs::path folder = dir_ / "root's";
+    fs::create_directories(folder);
+    ::chmod(dir_.c_str(), 0755);
+    const fs::path profile = folder / "theirs.pro";
+    WriteBytes(profile, "old", 0660);
+    ASSERT_EQ(::chown(profile.c_str(), 1, shared), 0);
+    const fs::path cache = dir_ / "cache";
+    const fs::path elsewhere = dir_ / "elsewhere";
+    for (const fs::path& made : {cache, elsewhere}) {
+        fs::create_directories(made);
+        ASSERT_EQ(::chown(made.c_str(), member.uid, member.gid), 0);
+    }
+    struct Case {
+        const char* name;
+        bool link;
+        mode_t mode;
+    };
+    for (const Case& c : {Case{"a link to the saver's folder", true, 0700}, Case{"writable by all", false, 0777}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path programFolder = cache / "kesh-vuzuvuvudor";
+        fs::remove_all(programFolder);
+        if (c.link) {
+            fs::create_directory_symlink(elsewhere, programFolder);
+        } else {
+            fs::create_directory(programFolder);
+            ASSERT_EQ(::chown(programFolder.c_str(), member.uid, member.gid), 0);
+            ::chmod(programFolder.c_str(), c.mode);
+        }
+        EXPECT_TRUE(testsupport::RunAsUser(member, [&] {
+            ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+            EXPECT_FALSE(Save(profile, "new"));
+        }));
+        EXPECT_EQ(ReadBytes(profile), "old");
+        EXPECT_EQ(NamesIn(folder), std::set<std::string>{"theirs.pro"});
+        EXPECT_TRUE(fs::is_empty(elsewhere));
+        if (!c.link) {
+            EXPECT_TRUE(fs::is_empty(programFolder));
+        }
+    }
 }

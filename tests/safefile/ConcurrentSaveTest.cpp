@@ -3,6 +3,7 @@
 // save is held at one of its calls that flush or cut a file while the second
 // runs beside it, at each such call in turn.
 #include "platform/safefile/AtomicFile.h"
+#include "platform/safefile/FileBytes.h"
 
 #include "tests/support/FileContents.h"
 #include "tests/support/SystemCallFilter.h"
@@ -43,6 +44,9 @@ using std::chrono::milliseconds;
 
 namespace {
 
+// The files these tests save are whole whatever their bytes.
+constexpr WholeCheck kAnyBytes = [](std::string_view) { return true; };
+
 // Longer than any save here takes: a child still running then is stuck.
 constexpr milliseconds kChildBound{30000};
 // What the second save is given while the first is held: enough to finish,
@@ -71,65 +75,10 @@ std::string Runs(const std::string& bytes)
 }
 
 // Holds each of this process's calls that flush or cut a file until the
-// process holding the returned listener lets it go on. The listener's fd, or
-// -1 with errno set.
+// process holding the returned listener lets it go on.
 int HoldFlushesAndCuts()
 {
-    std::vector<sock_filter> program = testsupport::ActOnSystemCalls(kFlushesAndCuts, SECCOMP_RET_USER_NOTIF);
-    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
-        return -1;
-    return static_cast<int>(
-        ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter));
-}
-
-// Sends the listener, or where there is none (fd -1) the error that kept it
-// from being made.
-void SendListener(int socket, int fd, int error)
-{
-    iovec payload{&error, sizeof error};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof fd)] = {};
-    msghdr message{};
-    message.msg_iov = &payload;
-    message.msg_iovlen = 1;
-    if (fd >= 0) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        cmsghdr* rights = CMSG_FIRSTHDR(&message);
-        rights->cmsg_level = SOL_SOCKET;
-        rights->cmsg_type = SCM_RIGHTS;
-        rights->cmsg_len = CMSG_LEN(sizeof fd);
-        std::memcpy(CMSG_DATA(rights), &fd, sizeof fd);
-    }
-    ::sendmsg(socket, &message, MSG_NOSIGNAL);
-}
-
-// The listener sent over socket, or -1 with error set: the sender's error, or
-// ETIMEDOUT or EPIPE where it sent nothing.
-int ReceiveListener(int socket, int& error)
-{
-    pollfd ready{socket, POLLIN, 0};
-    if (::poll(&ready, 1, static_cast<int>(kChildBound.count())) != 1) {
-        error = ETIMEDOUT;
-        return -1;
-    }
-    iovec payload{&error, sizeof error};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &payload;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    if (::recvmsg(socket, &message, MSG_CMSG_CLOEXEC) != static_cast<ssize_t>(sizeof error)) {
-        error = EPIPE;
-        return -1;
-    }
-    const cmsghdr* rights = CMSG_FIRSTHDR(&message);
-    if (!rights || rights->cmsg_type != SCM_RIGHTS)
-        return -1;
-    int fd = -1;
-    std::memcpy(&fd, CMSG_DATA(rights), sizeof fd);
-    return fd;
+    return testsupport::HoldSystemCalls(kFlushesAndCuts);
 }
 
 // The wait status of child once it ends within limit; nothing while it runs on.
@@ -192,7 +141,7 @@ Race SaveBesideHeldSave(int holdAt, const std::function<bool()>& first, const st
     if (firstChild == 0) {
         ::close(sockets[0]);
         const int listener = HoldFlushesAndCuts();
-        SendListener(sockets[1], listener, listener < 0 ? errno : 0);
+        testsupport::SendListener(sockets[1], listener, listener < 0 ? errno : 0);
         if (listener < 0)
             ::_exit(2);
         // Only the supervisor may hold the listener: with it gone, the calls
@@ -203,7 +152,7 @@ Race SaveBesideHeldSave(int holdAt, const std::function<bool()>& first, const st
     }
     ::close(sockets[1]);
     int error = 0;
-    const int listener = ReceiveListener(sockets[0], error);
+    const int listener = testsupport::ReceiveListener(sockets[0], error, kChildBound);
     ::close(sockets[0]);
     if (listener < 0) {
         ::kill(firstChild, SIGKILL);
@@ -254,7 +203,7 @@ Race SaveBesideHeldSave(int holdAt, const std::function<bool()>& first, const st
 
 bool Save(const fs::path& p, const std::string& bytes)
 {
-    return SaveFileAtomically(p.string(), {bytes});
+    return SaveFileAtomically(p.string(), kAnyBytes, {bytes});
 }
 
 }  // namespace
@@ -304,4 +253,75 @@ TEST(ConcurrentSave, TwoSavesAtOnceEndAsOneWholeSave)
         // each a call to be held at; fewer held means the saves never met.
         EXPECT_GT(holdAt, 3) << order.name;
     }
+}
+
+// A read of a profile while it is saved in place gets the old bytes or the
+// new ones, whole: never the new ones up to where the save had come and the
+// old ones after. The save is held at each of its calls that flush or cut
+// the file in turn while the read runs beside it.
+TEST(ConcurrentSave, AReadBesideASaveInPlaceGetsOneWholeProfile)
+{
+    const testsupport::TempFolder folder("kesh_readbeside_");
+    const fs::path profile = folder.Path() / "profile.pro";
+    const std::string longer(1 << 20, 'a');
+    const std::string shorter(1300, 'b');
+    for (const bool longerFirst : {true, false}) {
+        const std::string& old = longerFirst ? shorter : longer;
+        const std::string& saved = longerFirst ? longer : shorter;
+        int holdAt = 1;
+        for (; holdAt <= kMostCalls; ++holdAt) {
+            SCOPED_TRACE(std::string(longerFirst ? "longer" : "shorter") + " saved, held at its call " +
+                         std::to_string(holdAt));
+            fs::remove(folder.Path() / "other name.pro");
+            std::ofstream(profile, std::ios::binary | std::ios::trunc) << old;
+            // A second name: the save writes into the file itself.
+            fs::create_hard_link(profile, folder.Path() / "other name.pro");
+            const Race race = SaveBesideHeldSave(
+                holdAt, [&] { return Save(profile, saved); },
+                [&] {
+                    FileBytes bytes;
+                    return bytes.Read(profile.string(), std::size_t{64} << 20, kAnyBytes) &&
+                           (bytes.View() == old || bytes.View() == saved);
+                });
+            if (race.unsupported)
+                GTEST_SKIP() << "the kernel cannot hold a process's calls for another (seccomp user notification): "
+                             << std::strerror(race.unsupported);
+            if (!race.met)
+                break;
+            EXPECT_TRUE(race.firstSaved);
+            EXPECT_TRUE(race.secondSaved) << "the read got neither profile whole";
+            EXPECT_EQ(ReadBytes(profile), saved);
+        }
+        EXPECT_GT(holdAt, 3);
+    }
+}
+
+// Many copies of the program saving one profile at once, for as long as
+// they like: every save waits its turn and saves, none gives up.
+TEST(ConcurrentSave, ManyBusySaversOfOneUserAllSave)
+{
+    const testsupport::TempFolder folder("kesh_busy_");
+    const fs::path profile = folder.Path() / "profile.pro";
+    std::ofstream(profile) << "old";
+    constexpr int kSavers = 12;
+    constexpr int kSavesEach = 40;
+    std::vector<pid_t> savers;
+    std::fflush(nullptr);
+    for (int saver = 0; saver < kSavers; ++saver) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            for (int save = 0; save < kSavesEach; ++save)
+                failed += Save(profile, std::string(20000 + saver, static_cast<char>('a' + saver))) ? 0 : 1;
+            ::_exit(failed > 0 ? 1 : 0);
+        }
+        savers.push_back(child);
+    }
+    for (const pid_t child : savers)
+        EXPECT_TRUE(Saved(child, std::nullopt)) << "a saver gave up a save";
+    const std::string last = ReadBytes(profile);
+    ASSERT_GE(last.size(), 20000u);
+    EXPECT_EQ(last, std::string(last.size(), last.front()));
+    EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"profile.pro"});
 }

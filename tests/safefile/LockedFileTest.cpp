@@ -1,7 +1,11 @@
 // The file a save holds is the one its path names once the lock is taken,
-// never one a link leads to.
+// never one a link leads to; nobody holding the lock keeps a save or a read
+// waiting for good.
 #include "platform/safefile/LockedFile.h"
 
+#include "platform/safefile/AtomicFile.h"
+#include "platform/safefile/FileBytes.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +13,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -34,14 +40,14 @@ protected:
 };
 
 // Whether process pid waits for a lock, as the kernel lists it.
+// Whether pid is pausing between two tries at a lock: asleep in the system
+// call a wait sleeps in.
 bool WaitsForALock(pid_t pid)
 {
-    std::ifstream locks("/proc/locks");
-    const std::string waiter = " " + std::to_string(pid) + " ";
-    for (std::string line; std::getline(locks, line);)
-        if (line.find("->") != std::string::npos && line.find(waiter) != std::string::npos)
-            return true;
-    return false;
+    std::ifstream call(fs::path("/proc") / std::to_string(pid) / "syscall");
+    long number = -1;
+    call >> number;
+    return number == SYS_clock_nanosleep || number == SYS_nanosleep;
 }
 
 }  // namespace
@@ -58,10 +64,10 @@ TEST_F(LockedFileTest, WhatThePathNamesDecidesWhatIsHeld)
     for (const Case& c : {Case{"profile.pro", LockedFile::State::Held}, Case{"link.pro", LockedFile::State::Failed},
                           Case{"pipe.pro", LockedFile::State::NotRegular},
                           Case{"missing.pro", LockedFile::State::Absent}}) {
-        const LockedFile file((dir_ / c.name).string());
+        const LockedFile file((dir_ / c.name).string(), LockedFile::Access::Write, LockDeadline());
         EXPECT_EQ(file.Is(), c.state) << c.name;
     }
-    const LockedFile held((dir_ / "profile.pro").string());
+    const LockedFile held((dir_ / "profile.pro").string(), LockedFile::Access::Write, LockDeadline());
     EXPECT_EQ(held.Stat().st_ino, InodeOf(dir_ / "profile.pro"));
 }
 
@@ -82,7 +88,7 @@ TEST_F(LockedFileTest, AFileReplacedWhileWaitingForItsLockIsTakenAgain)
     if (waiter == 0) {
         // Its copy of the earlier save's descriptor would hold that lock too.
         ::close(earlier);
-        const LockedFile file(profile.string());
+        const LockedFile file(profile.string(), LockedFile::Access::Write, LockDeadline());
         const ino_t held = file.Is() == LockedFile::State::Held ? file.Stat().st_ino : 0;
         ::_exit(::write(result[1], &held, sizeof held) == sizeof held ? 0 : 1);
     }
@@ -100,4 +106,32 @@ TEST_F(LockedFileTest, AFileReplacedWhileWaitingForItsLockIsTakenAgain)
     EXPECT_EQ(held, InodeOf(profile));
     int status = 0;
     ASSERT_EQ(::waitpid(waiter, &status, 0), waiter);
+}
+
+// A lock held for good (anyone who may read a file may lock it) keeps a save
+// and a read waiting no longer than the bound: they fail as InUse, and the
+// file stays as it was. A reader's shared lock keeps only saves out.
+TEST_F(LockedFileTest, AHolderThatKeepsTheLockFailsASaveAndAReadAsInUse)
+{
+    const fs::path profile = dir_ / "profile.pro";
+    std::ofstream(profile) << "old";
+    constexpr WholeCheck kAnyBytes = [](std::string_view) { return true; };
+    for (const int kind : {LOCK_EX, LOCK_SH}) {
+        SCOPED_TRACE(kind == LOCK_EX ? "exclusive" : "shared");
+        // Another open file of this process: flock locks of two such
+        // conflict as those of two processes do.
+        const int holder = ::open(profile.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        ASSERT_EQ(::flock(holder, kind), 0);
+        AtomicFileWriter save(profile.string(), kAnyBytes);
+        EXPECT_TRUE(save.Write("new"));
+        EXPECT_FALSE(save.Commit());
+        EXPECT_EQ(save.Trouble(), FileTrouble::InUse);
+        FileBytes bytes;
+        EXPECT_EQ(bytes.Read(profile.string(), 100, kAnyBytes), kind == LOCK_SH);
+        EXPECT_EQ(bytes.Trouble(), kind == LOCK_SH ? FileTrouble::None : FileTrouble::InUse);
+        ::close(holder);
+        EXPECT_EQ(testsupport::ReadBytes(profile), "old");
+        EXPECT_EQ(testsupport::NamesIn(dir_), std::set<std::string>{"profile.pro"});
+    }
 }

@@ -27,6 +27,16 @@ constexpr MessageRow kMessages[] = {
     {MainMessage::SaveTooLarge, L"配置超过配置文件的上限（32 MB），未保存，原文件保持不变",
      L"The configuration is larger than a configuration file may be (32 MB) and was not saved; the previous file "
      L"was kept."},
+    {MainMessage::SaveInUse, L"配置文件正被其他程序使用，未保存，原文件保持不变",
+     L"The configuration file is in use by another program and could not be saved; the previous file was kept."},
+    {MainMessage::SaveCutShort, L"配置文件上次保存被中断，只有可以修改该文件及其文件夹的用户才能恢复原内容，配置未保存",
+     L"The last save of the configuration file was cut short, and only a user who may change the file and its "
+     L"folder can put its previous content back; the configuration was not saved."},
+    {MainMessage::LoadInUse, L"配置文件正被其他程序使用，无法读取，配置未改变",
+     L"The configuration file is in use by another program and could not be read; nothing was changed."},
+    {MainMessage::LoadCutShort, L"配置文件上次保存被中断，只有可以修改该文件及其文件夹的用户才能恢复原内容，配置未改变",
+     L"The last save of the configuration file was cut short, and only a user who may change the file and its "
+     L"folder can put its previous content back; nothing was changed."},
     {MainMessage::LoadFailed, L"配置文件无法读取，配置未改变", L"The configuration file could not be read; nothing was changed."},
     {MainMessage::LoadListTooLong, L"配置文件中有超过65536项的列表，超出程序所能容纳，配置未改变",
      L"The configuration file holds a list of more than 65536 items, more than the program can hold; nothing was "
@@ -56,7 +66,12 @@ std::wstring ShellQuoted(const std::wstring& path)
 
 MainMessage SaveFailure(ProfileStatus status)
 {
-    return status == ProfileStatus::TooLarge ? MainMessage::SaveTooLarge : MainMessage::SaveFailed;
+    switch (status) {
+    case ProfileStatus::TooLarge: return MainMessage::SaveTooLarge;
+    case ProfileStatus::InUse: return MainMessage::SaveInUse;
+    case ProfileStatus::CutShort: return MainMessage::SaveCutShort;
+    default: return MainMessage::SaveFailed;
+    }
 }
 
 MainMessage LoadFailure(ProfileStatus status)
@@ -64,6 +79,8 @@ MainMessage LoadFailure(ProfileStatus status)
     switch (status) {
     case ProfileStatus::ListTooLong: return MainMessage::LoadListTooLong;
     case ProfileStatus::TooLarge: return MainMessage::LoadTooLarge;
+    case ProfileStatus::InUse: return MainMessage::LoadInUse;
+    case ProfileStatus::CutShort: return MainMessage::LoadCutShort;
     default: return MainMessage::LoadFailed;
     }
 }

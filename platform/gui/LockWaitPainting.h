@@ -1,0 +1,26 @@
+// What the program does while a save or an open waits for a file's lock:
+// its windows go on painting and following the pointer (a key under it
+// lights), under a busy cursor, while the user's clicks and keys are dropped
+// (also the release, after the wait, of a button pressed during it), so
+// nothing the user does meanwhile acts, now or later.
+#pragma once
+
+#include "platform/safefile/LockWait.h"
+
+#include <QObject>
+#include <Qt>
+
+class LockWaitPainting : public QObject, public LockWaitObserver {
+public:
+    void Waiting() override;
+    void Ended() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool waiting_ = false;
+    bool filtering_ = false;
+    // Buttons pressed during the wait, whose releases are still to come.
+    Qt::MouseButtons droppedPresses_;
+};

@@ -1,0 +1,23 @@
+// Moving a file's bytes between open files, as a save and its copy of the
+// old bytes do.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+
+// Writes from's bytes, from its start to its end, over to's from its start;
+// the count written, or -1.
+off_t CopyBytes(int from, int to);
+
+// Makes to's bytes those of from, flushed to disk. to is cut to nothing
+// first, so that a copy cut short is a beginning of from's bytes and
+// nothing else.
+bool ReplaceBytes(int from, int to);
+
+// The bytes of the open file fd, from its start; false where it cannot be
+// read or holds more than maxBytes.
+bool ReadAllBytes(int fd, std::size_t maxBytes, std::string& bytes);
+
+// Flushes the names in folder to disk, where its file system can.
+void SyncFolder(const std::string& folder);

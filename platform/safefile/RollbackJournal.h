@@ -1,0 +1,40 @@
+// The copy of a file's old bytes that a rewrite in place makes first, as a
+// rollback journal: made whole and flushed to disk before the file is
+// touched, removed once the file holds its new bytes, and held locked by its
+// save for as long as the save lives. A copy that no live save holds is hot:
+// its save was cut short. Whoever next opens or saves the file, holding its
+// lock exclusively, settles it first: where the file does not read whole
+// (its rewrite was cut: it is then a beginning of its new bytes, which never
+// reads whole), the copy's bytes are put back; either way the copy goes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+// Whether bytes are a whole file of their kind (a whole XML document).
+using WholeCheck = bool (*)(std::string_view bytes);
+
+// Names a copy may bear, tried in turn where one is taken.
+inline constexpr int kCopyNames = 16;
+// Beside target: "NAME.copy-before-save", "NAME.copy-before-save-2" and on.
+std::string CopyNameBeside(const std::string& target, int number);
+// In the saver's cache folder, where it must say which file it belongs to:
+// "NAME.DEVICE-INODE.copy-before-save" and on, for the file with stat st.
+std::string CopyNameInCache(const std::string& cache, const std::string& target, const struct stat& st, int number);
+
+// Whether anything bears a copy's name for the file at target with stat st,
+// beside it or in this user's cache: only then need an open settle copies.
+bool MayHaveCopies(const std::string& target, const struct stat& st);
+
+enum class Settling {
+    Settled,     // there was no hot copy, or the file is whole and its copies are gone
+    NotAllowed,  // this user may not write the file or remove a copy; nothing changed but what it could
+    Failed,
+};
+
+// With the file at target (open as fd, with stat st) locked exclusively:
+// settles every hot copy of it, beside it or in this user's cache. A file at
+// a copy's name is taken for one only when it is itself whole; anything
+// else there, or one this user may not read, is left alone.
+Settling SettleHotCopies(const std::string& target, int fd, const struct stat& st, WholeCheck isWhole);
