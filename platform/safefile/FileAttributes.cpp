@@ -28,12 +28,12 @@ bool ReadGrowing(std::string& text, Read read)
     return false;
 }
 
-bool ValueOf(int fd, const char* name, std::string& value)
+}  // namespace
+
+bool AttributeValue(int fd, const char* name, std::string& value)
 {
     return ReadGrowing(value, [&](char* into, std::size_t size) { return ::fgetxattr(fd, name, into, size); });
 }
-
-}  // namespace
 
 bool CopyAttributes(int from, int to)
 {
@@ -44,11 +44,11 @@ bool CopyAttributes(int from, int to)
     std::string present;
     // The names, each ended by a zero.
     for (const char* name = names.c_str(); name < names.c_str() + names.size(); name += std::strlen(name) + 1) {
-        if (!ValueOf(from, name, value))
+        if (!AttributeValue(from, name, value))
             return false;
         // One the new file has already (a label given to every new file)
         // needs no privilege to keep.
-        if (ValueOf(to, name, present) && present == value)
+        if (AttributeValue(to, name, present) && present == value)
             continue;
         if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0)
             return false;
