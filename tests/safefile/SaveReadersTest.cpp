@@ -373,3 +373,63 @@ TEST_F(SaveReadersTest, TheCopyOfTheOldBytesHasNoReaderTheProfileShutsOut)
         }
     }
 }
+
+// The owner's save puts a new file in the profile's place, made in a folder
+// whose default access list names another user: the new file has the
+// profile's own access list, or none where the profile has none, and the user
+// the folder names may not read it.
+TEST_F(SaveReadersTest, TheOwnersNewFileHasTheProfilesAccessListNotTheFolders)
+{
+    const UserIds saver = testsupport::UnprivilegedUser();
+    const UserIds sys = testsupport::SystemUser("sys", 3, 3);
+    const UserIds bin = testsupport::SystemUser("bin", 2, 2);
+    const std::string folderList = AccessList({{kUserObj, 7, kAnyone},
+                                               {kUser, 6, sys.uid},
+                                               {kGroupObj, 7, kAnyone},
+                                               {kMask, 7, kAnyone},
+                                               {kOther, 5, kAnyone}});
+    if (::setxattr(dir_.c_str(), kDefaultList, folderList.data(), folderList.size(), 0) != 0)
+        GTEST_SKIP() << "the test folder's file system takes no access list: " << std::strerror(errno);
+    struct Case {
+        const char* name;
+        std::string list;  // the profile's own, or none
+        std::optional<UserIds> reader;  // a user the profile's list lets read
+    };
+    const Case cases[] = {
+        {"without.pro", {}, std::nullopt},
+        {"with.pro",
+         AccessList({{kUserObj, 6, kAnyone},
+                     {kUser, 4, bin.uid},
+                     {kGroupObj, 0, kAnyone},
+                     {kMask, 4, kAnyone},
+                     {kOther, 0, kAnyone}}),
+         bin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path profile = dir_ / c.name;
+        WriteFile(profile, "old", saver.uid, saver.gid, 0640);
+        // Made in the folder, the profile took its default: it is to have
+        // its own list, or none.
+        if (c.list.empty())
+            ::removexattr(profile.c_str(), kAccessList);
+        else
+            ASSERT_EQ(::setxattr(profile.c_str(), kAccessList, c.list.data(), c.list.size(), 0), 0);
+        ASSERT_EQ(::chmod(profile.c_str(), 0640), 0);
+        ASSERT_FALSE(Reads(sys, profile));
+        struct stat before {};
+        ASSERT_EQ(::stat(profile.c_str(), &before), 0);
+
+        EXPECT_TRUE(testsupport::RunAsUser(saver, [&] { EXPECT_TRUE(SaveFileAtomically(profile.string(), {"new"})); }));
+        struct stat after {};
+        ASSERT_EQ(::stat(profile.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << "the owner's save puts a new file in place";
+        EXPECT_EQ(ReadBytes(profile), "new");
+        EXPECT_EQ(AttributeOf(profile, kAccessList), c.list);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        EXPECT_FALSE(Reads(sys, profile));
+        if (c.reader) {
+            EXPECT_TRUE(Reads(*c.reader, profile));
+        }
+    }
+}
