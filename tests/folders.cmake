@@ -26,6 +26,7 @@ kesh_add_test_folder(safefile
         AtomicFileTest.cpp
         ConcurrentSaveTest.cpp
         LockedFileTest.cpp
+        SaveReadersTest.cpp
     LIBS kesh_safefile)
 kesh_add_test_folder(xml
     SOURCES

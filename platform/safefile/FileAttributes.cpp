@@ -1,8 +1,10 @@
 #include "platform/safefile/FileAttributes.h"
 
 #include <cerrno>
-#include <string>
 #include <cstring>
+#include <set>
+#include <string>
+#include <string_view>
 #include <sys/xattr.h>
 
 namespace {
@@ -28,29 +30,52 @@ bool ReadGrowing(std::string& text, Read read)
     return false;
 }
 
-bool ValueOf(int fd, const char* name, std::string& value)
+// The names of fd's attributes into names, each ended by a zero; none where
+// its file system takes none.
+bool NamesOf(int fd, std::string& names)
 {
-    return ReadGrowing(value, [&](char* into, std::size_t size) { return ::fgetxattr(fd, name, into, size); });
+    if (ReadGrowing(names, [&](char* into, std::size_t size) { return ::flistxattr(fd, into, size); }))
+        return true;
+    names.clear();
+    return errno == ENOTSUP;
+}
+
+// The names, each still ended by its zero in names.
+std::set<std::string_view> Split(const std::string& names)
+{
+    std::set<std::string_view> split;
+    for (const char* name = names.c_str(); name < names.c_str() + names.size(); name += std::strlen(name) + 1)
+        split.insert(name);
+    return split;
 }
 
 }  // namespace
 
+bool AttributeValue(int fd, const char* name, std::string& value)
+{
+    return ReadGrowing(value, [&](char* into, std::size_t size) { return ::fgetxattr(fd, name, into, size); });
+}
+
 bool CopyAttributes(int from, int to)
 {
-    std::string names;
-    if (!ReadGrowing(names, [&](char* into, std::size_t size) { return ::flistxattr(from, into, size); }))
-        return errno == ENOTSUP;
+    std::string fromNames;
+    std::string toNames;
+    if (!NamesOf(from, fromNames) || !NamesOf(to, toNames))
+        return false;
+    const std::set<std::string_view> given = Split(fromNames);
+    for (const std::string_view name : Split(toNames))
+        if (!given.contains(name) && ::fremovexattr(to, name.data()) != 0 && errno != ENODATA)
+            return false;
     std::string value;
     std::string present;
-    // The names, each ended by a zero.
-    for (const char* name = names.c_str(); name < names.c_str() + names.size(); name += std::strlen(name) + 1) {
-        if (!ValueOf(from, name, value))
+    for (const std::string_view name : given) {
+        if (!AttributeValue(from, name.data(), value))
             return false;
         // One the new file has already (a label given to every new file)
         // needs no privilege to keep.
-        if (ValueOf(to, name, present) && present == value)
+        if (AttributeValue(to, name.data(), present) && present == value)
             continue;
-        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0)
+        if (::fsetxattr(to, name.data(), value.data(), value.size(), 0) != 0)
             return false;
     }
     return true;
