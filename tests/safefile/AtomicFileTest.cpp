@@ -4,6 +4,7 @@
 // when cut short but what holds the user's data.
 #include "platform/safefile/AtomicFile.h"
 
+#include "tests/support/AccessLists.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/SystemCallFilter.h"
 #include "tests/support/TempFolder.h"
@@ -362,37 +363,6 @@ TEST_F(AtomicFileTest, FailedRewriteInPlacePutsTheOldBytesBack)
     EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{"profile.pro", "other.pro"}));
 }
 
-namespace {
-
-// The bytes of an access list as the kernel keeps it in
-// "system.posix_acl_access": a version, then tag, permissions and id of each
-// entry in order, little-endian.
-std::string AccessList(std::initializer_list<std::array<std::uint32_t, 3>> entries)
-{
-    std::string bytes;
-    const auto put = [&](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += static_cast<char>(value >> (8 * i) & 0xFF);
-    };
-    put(2, 4);
-    for (const auto& [tag, permissions, id] : entries) {
-        put(tag, 2);
-        put(permissions, 2);
-        put(id, 4);
-    }
-    return bytes;
-}
-
-std::string AttributeOf(const fs::path& p, const char* name)
-{
-    std::string value(4096, '\0');
-    const ssize_t size = ::getxattr(p.c_str(), name, value.data(), value.size());
-    value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
-    return value;
-}
-
-}  // namespace
-
 // A profile's access list and other extended attributes stay through a save
 // by its owner (a new file put in its place) and by a member of its group
 // (the file written in place), and the user the list names may still write.
@@ -408,8 +378,7 @@ TEST_F(AtomicFileTest, SavesKeepTheAccessListAndExtendedAttributes)
     UserIds member = testsupport::SystemUser("daemon", 1, 1);
     member.groups = {shared};
     ::chmod(dir_.c_str(), 0777);
-    constexpr std::uint32_t kAnyone = 0xFFFFFFFF;  // the id of entries that name nobody
-    constexpr std::uint32_t kUserObj = 1, kUser = 2, kGroupObj = 4, kMask = 0x10, kOther = 0x20;
+    using namespace testsupport;
     const std::string list = AccessList({{kUserObj, 6, kAnyone},
                                          {kUser, 6, named.uid},
                                          {kGroupObj, 6, kAnyone},

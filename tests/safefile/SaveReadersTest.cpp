@@ -5,6 +5,7 @@
 // profile's folder gives new files.
 #include "platform/safefile/AtomicFile.h"
 
+#include "tests/support/AccessLists.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/SystemCallFilter.h"
 #include "tests/support/TempFolder.h"
@@ -28,6 +29,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -41,45 +43,14 @@
 namespace fs = std::filesystem;
 using testsupport::ReadBytes;
 using testsupport::UserIds;
+using namespace testsupport;
 
 namespace {
 
-constexpr const char* kAccessList = "system.posix_acl_access";
-constexpr const char* kDefaultList = "system.posix_acl_default";
 // Longer than any save here takes: a save not held by then is stuck.
-constexpr int kChildBoundMs = 30000;
-
-using Entry = std::array<std::uint32_t, 3>;  // tag, permissions, id
-constexpr std::uint32_t kAnyone = 0xFFFFFFFF;  // the id of entries that name nobody
-constexpr std::uint32_t kUserObj = 1, kUser = 2, kGroupObj = 4, kMask = 0x10, kOther = 0x20;
-
-// The bytes of an access list as the kernel keeps it in an extended
-// attribute: a version, then tag, permissions and id of each entry in order,
-// little-endian.
-std::string AccessList(std::initializer_list<Entry> entries)
-{
-    std::string bytes;
-    const auto put = [&](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += static_cast<char>(value >> (8 * i) & 0xFF);
-    };
-    put(2, 4);
-    for (const auto& [tag, permissions, id] : entries) {
-        put(tag, 2);
-        put(permissions, 2);
-        put(id, 4);
-    }
-    return bytes;
-}
-
-// The attribute's value; empty where p has none.
-std::string AttributeOf(const fs::path& p, const char* name)
-{
-    std::string value(4096, '\0');
-    const ssize_t size = ::getxattr(p.c_str(), name, value.data(), value.size());
-    value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
-    return value;
-}
+constexpr std::chrono::milliseconds kChildBound{30000};
+// The files these tests save are whole whatever their bytes.
+constexpr WholeCheck kAnyBytes = [](std::string_view) { return true; };
 
 void WriteFile(const fs::path& p, const std::string& bytes, uid_t uid, gid_t gid, mode_t mode)
 {
@@ -117,15 +88,15 @@ public:
             if (::setgroups(saver.groups.size(), saver.groups.data()) != 0 || ::setgid(saver.gid) != 0 ||
                 ::setuid(saver.uid) != 0)
                 ::_exit(3);
-            const int listener = HoldCuts();
-            SendListener(sockets[1], listener, listener < 0 ? errno : 0);
+            const int listener = testsupport::HoldSystemCalls({SYS_ftruncate});
+            testsupport::SendListener(sockets[1], listener, listener < 0 ? errno : 0);
             if (listener < 0)
                 ::_exit(2);
             // Only the test may hold the listener: with the test gone, the
             // call fails rather than waits for good.
             ::close(listener);
             ::close(sockets[1]);
-            ::_exit(SaveFileAtomically(profile.string(), {bytes}) ? 0 : 1);
+            ::_exit(SaveFileAtomically(profile.string(), kAnyBytes, {bytes}) ? 0 : 1);
         }
         ::close(sockets[1]);
         if (child_ < 0) {
@@ -133,11 +104,18 @@ public:
             ::close(sockets[0]);
             return;
         }
-        listener_ = ReceiveListener(sockets[0]);
+        int error = 0;
+        listener_ = testsupport::ReceiveListener(sockets[0], error, kChildBound);
         ::close(sockets[0]);
+        if (listener_ < 0) {
+            if (error == EINVAL || error == ENOSYS || error == EBUSY)
+                unsupported_ = error;
+            else
+                ADD_FAILURE() << "no listener for the save's calls: " << std::strerror(error);
+        }
         pollfd ready{listener_, POLLIN, 0};
         seccomp_notif call{};
-        if (listener_ >= 0 && ::poll(&ready, 1, kChildBoundMs) == 1 &&
+        if (listener_ >= 0 && ::poll(&ready, 1, static_cast<int>(kChildBound.count())) == 1 &&
             ::ioctl(listener_, SECCOMP_IOCTL_NOTIF_RECV, &call) == 0) {
             held_ = call.id;
         } else if (unsupported_ == 0) {
@@ -176,69 +154,12 @@ public:
     }
 
 private:
-    static int HoldCuts()
-    {
-        std::vector<sock_filter> program = testsupport::ActOnSystemCalls({SYS_ftruncate}, SECCOMP_RET_USER_NOTIF);
-        const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
-            return -1;
-        return static_cast<int>(
-            ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter));
-    }
-    // Sends the listener, or where there is none (fd -1) the error that kept
-    // it from being made.
-    static void SendListener(int socket, int fd, int error)
-    {
-        iovec payload{&error, sizeof error};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof fd)] = {};
-        msghdr message{};
-        message.msg_iov = &payload;
-        message.msg_iovlen = 1;
-        if (fd >= 0) {
-            message.msg_control = control;
-            message.msg_controllen = sizeof control;
-            cmsghdr* rights = CMSG_FIRSTHDR(&message);
-            rights->cmsg_level = SOL_SOCKET;
-            rights->cmsg_type = SCM_RIGHTS;
-            rights->cmsg_len = CMSG_LEN(sizeof fd);
-            std::memcpy(CMSG_DATA(rights), &fd, sizeof fd);
-        }
-        ::sendmsg(socket, &message, MSG_NOSIGNAL);
-    }
-    int ReceiveListener(int socket)
-    {
-        int error = 0;
-        iovec payload{&error, sizeof error};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-        msghdr message{};
-        message.msg_iov = &payload;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        pollfd ready{socket, POLLIN, 0};
-        if (::poll(&ready, 1, kChildBoundMs) != 1 ||
-            ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC) != static_cast<ssize_t>(sizeof error)) {
-            ADD_FAILURE() << "the save's child sent no listener";
-            return -1;
-        }
-        const cmsghdr* rights = CMSG_FIRSTHDR(&message);
-        if (!rights || rights->cmsg_type != SCM_RIGHTS) {
-            if (error == EINVAL || error == ENOSYS || error == EBUSY)
-                unsupported_ = error;
-            else
-                ADD_FAILURE() << "no listener for the save's calls: " << std::strerror(error);
-            return -1;
-        }
-        int fd = -1;
-        std::memcpy(&fd, CMSG_DATA(rights), sizeof fd);
-        return fd;
-    }
     void Wait()
     {
         int status = 0;
         for (int waited = 0; ::waitpid(child_, &status, WNOHANG) != child_; waited += 5) {
-            if (waited >= kChildBoundMs) {
-                ADD_FAILURE() << "the save still runs after " << kChildBoundMs << " ms";
+            if (waited >= kChildBound.count()) {
+                ADD_FAILURE() << "the save still runs after " << kChildBound.count() << " ms";
                 ::kill(child_, SIGKILL);
                 ::waitpid(child_, &status, 0);
                 break;
@@ -420,7 +341,7 @@ TEST_F(SaveReadersTest, TheOwnersNewFileHasTheProfilesAccessListNotTheFolders)
         struct stat before {};
         ASSERT_EQ(::stat(profile.c_str(), &before), 0);
 
-        EXPECT_TRUE(testsupport::RunAsUser(saver, [&] { EXPECT_TRUE(SaveFileAtomically(profile.string(), {"new"})); }));
+        EXPECT_TRUE(testsupport::RunAsUser(saver, [&] { EXPECT_TRUE(SaveFileAtomically(profile.string(), kAnyBytes, {"new"})); }));
         struct stat after {};
         ASSERT_EQ(::stat(profile.c_str(), &after), 0);
         EXPECT_NE(after.st_ino, before.st_ino) << "the owner's save puts a new file in place";
