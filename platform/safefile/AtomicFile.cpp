@@ -101,7 +101,8 @@ bool AtomicFileWriter::Replace()
         break;
     }
     const struct stat& st = old.Stat();
-    switch (SettleHotCopies(target_, old.Fd(), st, isWhole_)) {
+    // Where the file system takes no locks, a copy may be a live save's.
+    switch (old.Locked() ? SettleHotCopies(target_, old.Fd(), st, isWhole_) : Settling::Settled) {
     case Settling::NotAllowed:
         trouble_ = FileTrouble::CutShort;
         return false;

@@ -24,7 +24,8 @@ bool FileBytes::Read(const std::string& path, std::size_t maxBytes, WholeCheck i
                 trouble_ = FileTrouble::InUse;
             return false;
         }
-        if (MayHaveCopies(target, file.Stat())) {
+        // Where the file system takes no locks, a copy may be a live save's.
+        if (file.Locked() && MayHaveCopies(target, file.Stat())) {
             // Settled under the exclusive lock; a save may take the file
             // while the shared one is given up for it.
             if (!file.MakeExclusive(deadline)) {

@@ -62,7 +62,8 @@ LockedFile::~LockedFile()
 
 bool LockedFile::LockAndCheck(int kind, const LockDeadline& deadline)
 {
-    switch (TakeLock(fd_, kind, &deadline)) {
+    const LockTaken taken = TakeLock(fd_, kind, &deadline);
+    switch (taken) {
     case LockTaken::Busy:
         state_ = State::InUse;
         return false;
@@ -71,6 +72,7 @@ bool LockedFile::LockAndCheck(int kind, const LockDeadline& deadline)
         return true;
     case LockTaken::Held:
     case LockTaken::Unsupported:
+        locked_ = taken == LockTaken::Held;
         break;
     }
     struct stat named {};

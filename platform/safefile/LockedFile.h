@@ -32,6 +32,9 @@ public:
     // writing alone where the user may not read it.
     int Fd() const { return fd_; }
     const struct stat& Stat() const { return stat_; }
+    // False where the file system takes no locks: others' saves may be
+    // under way.
+    bool Locked() const { return locked_; }
 
     // Turns a shared lock exclusive. False, with the lock released and State
     // InUse, when the deadline passes first, or Failed when the path names
@@ -45,6 +48,7 @@ private:
 
     std::string path_;
     State state_ = State::Failed;
+    bool locked_ = false;
     int fd_ = -1;
     struct stat stat_ {};
 };

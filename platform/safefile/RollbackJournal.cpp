@@ -94,6 +94,20 @@ int Writable(int fd, int& reopened)
     return reopened;
 }
 
+// Whether this user may remove the copy's name from its folder: write and
+// search it, and, where it is sticky, own the copy or the folder.
+bool MayRemove(const HotCopy& copy)
+{
+    const std::string folder = FolderOf(copy.name);
+    struct stat of {};
+    struct stat st {};
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 || ::stat(folder.c_str(), &of) != 0 ||
+        ::fstat(copy.fd, &st) != 0)
+        return false;
+    const uid_t user = ::geteuid();
+    return !(of.st_mode & S_ISVTX) || user == 0 || st.st_uid == user || of.st_uid == user;
+}
+
 // Removes the copy's name where it still leads to the copy.
 bool RemoveCopy(const HotCopy& copy)
 {
@@ -137,7 +151,11 @@ Settling SettleHotCopies(const std::string& target, int fd, const struct stat& s
         if (const int copy = OpenHotCopy(name, isWhole); copy >= 0)
             copies.push_back({std::move(name), copy});
     Settling result = Settling::Settled;
-    if (!copies.empty()) {
+    // Nothing changes for a user who could not end it all.
+    for (const HotCopy& copy : copies)
+        if (!MayRemove(copy))
+            result = Settling::NotAllowed;
+    if (!copies.empty() && result == Settling::Settled) {
         std::string bytes;
         // A file that does not read whole had its rewrite cut: its old bytes
         // go back. One that does had it finished.
@@ -151,11 +169,11 @@ Settling SettleHotCopies(const std::string& target, int fd, const struct stat& s
             if (reopened >= 0)
                 ::close(reopened);
         }
-        for (const HotCopy& copy : copies) {
+        for (const HotCopy& copy : copies)
             if (result == Settling::Settled && !RemoveCopy(copy))
                 result = errno == EACCES || errno == EPERM || errno == EROFS ? Settling::NotAllowed : Settling::Failed;
-            ::close(copy.fd);
-        }
     }
+    for (const HotCopy& copy : copies)
+        ::close(copy.fd);
     return result;
 }

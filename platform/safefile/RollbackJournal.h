@@ -29,7 +29,7 @@ bool MayHaveCopies(const std::string& target, const struct stat& st);
 
 enum class Settling {
     Settled,     // there was no hot copy, or the file is whole and its copies are gone
-    NotAllowed,  // this user may not write the file or remove a copy; nothing changed but what it could
+    NotAllowed,  // this user may not write the file or remove a copy; nothing changed
     Failed,
 };
 

@@ -119,8 +119,9 @@ TEST(ProfileJournalTest, AFileOfTheCopysNameThatIsNoProfileIsLeftAlone)
 
 // A member of the profile's group saves it in place and is killed at each
 // step of the rewrite in turn, its copy beside the profile or in its cache.
-// Then a user who may only read opens it: the old or the new profile whole,
-// or refused, and nothing changes. Then the member opens it: always the old
+// Then a user who may only read, and the owner, who may not write the
+// folder, open it: the old or the new profile whole, or refused, and nothing
+// changes. Then the member opens it: always the old
 // or the new profile whole, the copy gone.
 TEST(ProfileJournalTest, ASaveKilledAtAnyStepOfItsRewriteOpensWholeOrNotAtAll)
 {
@@ -181,15 +182,19 @@ TEST(ProfileJournalTest, ASaveKilledAtAnyStepOfItsRewriteOpensWholeOrNotAtAll)
             const std::string left = ReadBytes(profile);
             const std::set<std::string> names = NamesIn(folder);
             const std::set<std::string> cached = CopiesIn(cacheCopies);
-            EXPECT_TRUE(testsupport::RunAsUser(reader, [&] {
-                const ProfileStatus status = Load(profile);
-                EXPECT_TRUE(status == ProfileStatus::Unreadable || status == ProfileStatus::CutShort ||
-                            (status == ProfileStatus::Done && (left == oldBytes || left == newBytes)))
-                    << static_cast<int>(status);
-            }));
-            EXPECT_EQ(ReadBytes(profile), left);
-            EXPECT_EQ(NamesIn(folder), names);
-            EXPECT_EQ(CopiesIn(cacheCopies), cached);
+            // Neither may remove a copy beside the profile; the owner may
+            // write the profile.
+            for (const testsupport::UserIds& user : {reader, owner}) {
+                EXPECT_TRUE(testsupport::RunAsUser(user, [&] {
+                    const ProfileStatus status = Load(profile);
+                    EXPECT_TRUE(status == ProfileStatus::Unreadable || status == ProfileStatus::CutShort ||
+                                (status == ProfileStatus::Done && (left == oldBytes || left == newBytes)))
+                        << static_cast<int>(status);
+                })) << "uid " << user.uid;
+                EXPECT_EQ(ReadBytes(profile), left);
+                EXPECT_EQ(NamesIn(folder), names);
+                EXPECT_EQ(CopiesIn(cacheCopies), cached);
+            }
 
             EXPECT_TRUE(testsupport::RunAsUser(member, [&] {
                 ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
