@@ -101,16 +101,9 @@ bool AtomicFileWriter::Replace()
         break;
     }
     const struct stat& st = old.Stat();
-    // Where the file system takes no locks, a copy may be a live save's.
-    switch (old.Locked() ? SettleHotCopies(target_, old.Fd(), st, isWhole_) : Settling::Settled) {
-    case Settling::NotAllowed:
-        trouble_ = FileTrouble::CutShort;
+    trouble_ = SettleHotCopies(target_, old, isWhole_);
+    if (trouble_ != FileTrouble::None)
         return false;
-    case Settling::Failed:
-        return false;
-    case Settling::Settled:
-        break;
-    }
     // A new file in the old one's place is the same file to its users only
     // with its owner, group, every attribute and every name; otherwise the
     // old file takes the new content. The owners go first: giving them

@@ -24,26 +24,19 @@ bool FileBytes::Read(const std::string& path, std::size_t maxBytes, WholeCheck i
                 trouble_ = FileTrouble::InUse;
             return false;
         }
-        // Where the file system takes no locks, a copy may be a live save's.
         if (file.Locked() && MayHaveCopies(target, file.Stat())) {
             // Settled under the exclusive lock; a save may take the file
             // while the shared one is given up for it.
             if (!file.MakeExclusive(deadline)) {
-                if (file.Is() == LockedFile::State::InUse) {
+                if (file.Is() == LockedFile::State::InUse || deadline.Passed()) {
                     trouble_ = FileTrouble::InUse;
                     return false;
                 }
                 continue;
             }
-            switch (SettleHotCopies(target, file.Fd(), file.Stat(), isWhole)) {
-            case Settling::NotAllowed:
-                trouble_ = FileTrouble::CutShort;
+            trouble_ = SettleHotCopies(target, file, isWhole);
+            if (trouble_ != FileTrouble::None)
                 return false;
-            case Settling::Failed:
-                return false;
-            case Settling::Settled:
-                break;
-            }
         }
         return ReadOpen(file.Fd(), maxBytes);
     }
@@ -51,6 +44,7 @@ bool FileBytes::Read(const std::string& path, std::size_t maxBytes, WholeCheck i
 
 bool FileBytes::ReadOpen(int fd, std::size_t maxBytes)
 {
+    trouble_ = FileTrouble::Failed;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_size < 0)
         return false;

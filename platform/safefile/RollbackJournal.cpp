@@ -144,7 +144,11 @@ bool MayHaveCopies(const std::string& target, const struct stat& st)
     return false;
 }
 
-Settling SettleHotCopies(const std::string& target, int fd, const struct stat& st, WholeCheck isWhole)
+namespace {
+
+enum class Settling { Settled, NotAllowed, Failed };
+
+Settling Settle(const std::string& target, int fd, const struct stat& st, WholeCheck isWhole)
 {
     std::vector<HotCopy> copies;
     for (std::string& name : CopyNames(target, st))
@@ -176,4 +180,21 @@ Settling SettleHotCopies(const std::string& target, int fd, const struct stat& s
     for (const HotCopy& copy : copies)
         ::close(copy.fd);
     return result;
+}
+
+}  // namespace
+
+FileTrouble SettleHotCopies(const std::string& target, const LockedFile& file, WholeCheck isWhole)
+{
+    if (!file.Locked())
+        return FileTrouble::None;
+    switch (Settle(target, file.Fd(), file.Stat(), isWhole)) {
+    case Settling::Settled:
+        return FileTrouble::None;
+    case Settling::NotAllowed:
+        return FileTrouble::CutShort;
+    case Settling::Failed:
+        break;
+    }
+    return FileTrouble::Failed;
 }

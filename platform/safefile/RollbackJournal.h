@@ -8,9 +8,13 @@
 // reads whole), the copy's bytes are put back; either way the copy goes.
 #pragma once
 
+#include "platform/safefile/FileTrouble.h"
+
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+
+class LockedFile;
 
 // Whether bytes are a whole file of their kind (a whole XML document).
 using WholeCheck = bool (*)(std::string_view bytes);
@@ -27,14 +31,11 @@ std::string CopyNameInCache(const std::string& cache, const std::string& target,
 // beside it or in this user's cache: only then need an open settle copies.
 bool MayHaveCopies(const std::string& target, const struct stat& st);
 
-enum class Settling {
-    Settled,     // there was no hot copy, or the file is whole and its copies are gone
-    NotAllowed,  // this user may not write the file or remove a copy; nothing changed
-    Failed,
-};
-
-// With the file at target (open as fd, with stat st) locked exclusively:
-// settles every hot copy of it, beside it or in this user's cache. A file at
-// a copy's name is taken for one only when it is itself whole; anything
-// else there, or one this user may not read, is left alone.
-Settling SettleHotCopies(const std::string& target, int fd, const struct stat& st, WholeCheck isWhole);
+// With file at target locked exclusively: settles every hot copy of it,
+// beside it or in this user's cache. A file at a copy's name is taken for
+// one only when it is itself whole; anything else there, or one this user
+// may not read, is left alone. CutShort where this user may not end it all
+// (write the file where it must, remove every copy): nothing changes then.
+// Where the file system takes no locks nothing is settled (a copy may be a
+// live save's).
+FileTrouble SettleHotCopies(const std::string& target, const LockedFile& file, WholeCheck isWhole);
