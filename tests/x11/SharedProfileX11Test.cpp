@@ -7,8 +7,6 @@
 #include "tests/x11/ChildProcess.h"
 #include "tests/x11/X11Session.h"
 
-#include <X11/keysym.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,35 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 using x11test::Window;
 using x11test::X11Session;
-using namespace std::chrono_literals;
 
 void GiveTo(const fs::path& path, uid_t owner, gid_t group, fs::perms mode)
 {
     if (chown(path.c_str(), owner, group) != 0)
         throw std::runtime_error("cannot give away " + path.string());
     fs::permissions(path, mode);
-}
-
-// Types path into the open file dialog and presses Return until the dialog
-// asks whether to replace that file: a Return that reaches the name's
-// completion list may only close the list. The question bears the file
-// dialog's title; the list, which may show again while the name is typed,
-// bears the program's.
-Window AskToReplace(X11Session& session, const Window& files, const std::string& path)
-{
-    const auto before = session.Windows();
-    session.Type(path);
-    session.WaitForNewWindow("the name's completion list", before);
-    const auto isQuestion = [&](const Window& w) { return w.id != files.id && w.name == files.name; };
-    for (int attempt = 0;; ++attempt) {
-        session.Tap(XK_Return);
-        try {
-            return session.WaitForWindow("the replace question", isQuestion, 3s);
-        } catch (const std::runtime_error&) {
-            if (attempt == 2)
-                throw;
-        }
-    }
 }
 
 class SharedProfileX11 : public ::testing::TestWithParam<bool> {};
@@ -91,16 +66,8 @@ TEST_P(SharedProfileX11, AGroupMemberSavesOverItInPlace)
                         .programUser = saver,
                         .programEnvironment = {"XDG_CACHE_HOME=" + cache.string()}});
     const Window main = session.StartAndDeclineRead();
-    auto before = session.Windows();
-    session.ClickItem(main, session.MainItemRect(mainids::kSaveButton));
-    const Window files = session.WaitForNewWindow("the file dialog", before);
-    session.WaitForFocus("the file dialog", files);
-    const Window question = AskToReplace(session, files, profile.string());
-    session.WaitForFocus("the replace question", question);
-    before = session.Windows();
-    // Yes carries the mnemonic Y; Return would take the question's default, No.
-    session.DoAndWaitForWindowGone("the replace question", question, [&] { session.Tap(XK_y); });
-    session.WaitForWindowGone("the file dialog", files);
+    session.ReplaceFileByTyping(main, session.MainItemRect(mainids::kSaveButton), profile.string());
+    const auto before = session.Windows();
     // The program takes the next click once the save has ended, and opens
     // the file dialog again; a failed save shows its message first, which
     // keeps the click from the main window.

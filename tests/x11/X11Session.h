@@ -177,6 +177,10 @@ public:
     // Clicks item of opener, which opens a file dialog, and chooses path in
     // it by typing the path and Return.
     void ChooseFileByTyping(const Window& opener, const RECT& item, const std::string& path);
+    // Clicks item of opener, which opens a file dialog to save, chooses path,
+    // a file that exists, by typing it, and answers the question whether to
+    // replace it with Yes; returns once the dialogs have gone.
+    void ReplaceFileByTyping(const Window& opener, const RECT& item, const std::string& path);
     // Clicks item of opener, which opens the colour dialog, and chooses hex
     // ("c86400") by typing the colour's HTML form.
     void ChooseColourByTyping(const Window& opener, const RECT& item, const std::string& hex);

@@ -30,6 +30,37 @@ void X11Session::ChooseFileByTyping(const Window& opener, const RECT& item, cons
     }
 }
 
+void X11Session::ReplaceFileByTyping(const Window& opener, const RECT& item, const std::string& path)
+{
+    auto before = Windows();
+    ClickItem(opener, item);
+    const Window files = WaitForNewWindow("the file dialog", before);
+    WaitForFocus("the file dialog", files);
+    before = Windows();
+    Type(path);
+    WaitForNewWindow("the name's completion list", before);
+    // A Return that reaches the name's completion list may only close the
+    // list: Return again until the question comes. The question bears the
+    // file dialog's title; the list, which may show again while the name is
+    // typed, bears the program's.
+    const auto isQuestion = [&](const Window& w) { return w.id != files.id && w.name == files.name; };
+    Window question;
+    for (int attempt = 0;; ++attempt) {
+        Tap(XK_Return);
+        try {
+            question = WaitForWindow("the replace question", isQuestion, 3s);
+            break;
+        } catch (const std::runtime_error&) {
+            if (attempt == 2)
+                throw;
+        }
+    }
+    WaitForFocus("the replace question", question);
+    // Yes carries the mnemonic Y; Return would take the question's default, No.
+    DoAndWaitForWindowGone("the replace question", question, [&] { Tap(XK_y); });
+    WaitForWindowGone("the file dialog", files);
+}
+
 void X11Session::ChooseColourByTyping(const Window& opener, const RECT& item, const std::string& hex)
 {
     const auto before = Windows();
