@@ -180,6 +180,7 @@ if(KESH_GUI)
             KeyScrollBarX11Test.cpp
             MainX11Test.cpp
             MultiSelectX11Test.cpp
+            ProfileInUseX11Test.cpp
             QtLocaleX11Test.cpp
             SharedProfileX11Test.cpp
             TrackX11Test.cpp

@@ -1,0 +1,149 @@
+// A profile another program holds locked, as `flock` does, is neither saved
+// over nor read: Save through the file dialog and Yes, and Open, end in the
+// program's message once the wait for the lock has given up, with the
+// profile's bytes and the program's configuration as they were. While the
+// program waits its window is painted, the key the pointer moves onto
+// lights, and a click opens nothing, then or later.
+#include "app/mainwindow/MainWindowIds.h"
+#include "app/skin/KeyItem.h"
+#include "tests/support/TempFolder.h"
+#include "tests/x11/ChildProcess.h"
+#include "tests/x11/X11Session.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using x11test::Window;
+using x11test::X11Session;
+using namespace std::chrono_literals;
+
+// An exclusive lock on the file for the holder's life, as `flock FILE
+// command` takes; the processes the test starts do not inherit it.
+class HeldLock {
+public:
+    explicit HeldLock(const fs::path& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (fd_ < 0 || flock(fd_, LOCK_EX | LOCK_NB) != 0)
+            throw std::runtime_error("cannot lock " + path.string());
+    }
+    ~HeldLock() { close(fd_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// The key the pointer moves onto while the program waits.
+constexpr int kKey = KeyItemId(30);
+
+class ProfileInUseX11 : public ::testing::TestWithParam<bool> {
+protected:
+    const testsupport::TempFolder folder{"kesh-inuse-"};
+    const fs::path profile = folder.Path() / "held.pro";
+    X11Session session{{.windowManager = GetParam()}};
+    Window main;
+    RECT whole{};
+    std::vector<unsigned> litLook;
+
+    void SetUp() override
+    {
+        const char* source = std::getenv("KESH_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "the tests run with KESH_SOURCE_DIR naming the source tree";
+        fs::copy_file(fs::path(source) / "tests" / "data" / "golden" / "profile_small.pro", profile);
+        main = session.StartAndDeclineRead();
+        whole = {0, 0, main.width, main.height};
+        // The main window as it looks with the pointer on the key, lit, once
+        // it has drawn everything.
+        const RECT key = session.MainItemRect(kKey);
+        session.MoveTo(main, -main.x, -main.y);
+        const std::vector<unsigned> unlitKey = session.SteadyPixels(main, key);
+        RestOnKey();
+        session.WaitUntil("the key lit under the pointer", [&] { return session.Pixels(main, key) != unlitKey; });
+        litLook = session.SteadyPixels(main, whole);
+    }
+
+    void RestOnKey()
+    {
+        const RECT key = session.MainItemRect(kKey);
+        session.MoveTo(main, (key.left + key.right) / 2, (key.top + key.bottom) / 2);
+    }
+    void WaitForLitLook(const std::string& what)
+    {
+        RestOnKey();
+        session.WaitUntil(what, [&] { return session.Pixels(main, whole) == litLook; });
+    }
+    // The next window a click on Save opens. The main window drops the
+    // clicks of a moment after an open, so it clicks until a window comes.
+    Window NextWindowOfSave()
+    {
+        const auto before = session.Windows();
+        for (int attempt = 0;; ++attempt) {
+            session.ClickItem(main, session.MainItemRect(mainids::kSaveButton));
+            try {
+                return session.WaitForNewWindow("a window after a click on Save", before, 2s);
+            } catch (const std::runtime_error&) {
+                if (attempt == 2)
+                    throw;
+            }
+        }
+    }
+};
+
+TEST_P(ProfileInUseX11, SaveAndOpenEndInTheirMessageAndChangeNothing)
+{
+    const std::string oldBytes = x11test::ReadFile(profile);
+    const HeldLock holder(profile);
+    struct Case {
+        const char* what;
+        int button;
+    };
+    for (const Case& c : {Case{"save", mainids::kSaveButton}, Case{"open", mainids::kOpenButton}}) {
+        SCOPED_TRACE(c.what);
+        const RECT button = session.MainItemRect(c.button);
+        if (c.button == mainids::kSaveButton)
+            session.ReplaceFileByTyping(main, button, profile.string());
+        else
+            session.ChooseFileByTyping(main, button, profile.string());
+        // The program waits for the lock now: the dialogs that closed are
+        // painted over and the key under the pointer lights.
+        WaitForLitLook("the main window painted, with the key under the pointer lit, while the program waits");
+        const auto before = session.Windows();
+        session.ClickItem(main, session.MainItemRect(mainids::kOpenButton));
+        const Window message = session.WaitForNewWindow("the message that the profile is in use", before, 20s);
+        ASSERT_EQ(message.name, main.name) << "the click during the wait opened a window\n" << session.Describe();
+        session.WaitForFocus("the message", message);
+        session.DoAndWaitForWindowGone("the message", message, [&] { session.Tap(XK_Return); });
+
+        EXPECT_TRUE(x11test::ReadFile(profile) == oldBytes) << "the profile's bytes changed";
+        const Window next = NextWindowOfSave();
+        EXPECT_TRUE(next.name == "另存为" || next.name == "Save As")
+            << "the click during the wait opened a window later\n"
+            << session.Describe();
+        session.WaitForFocus("the file dialog", next);
+        session.DoAndWaitForWindowGone("the file dialog", next, [&] { session.Tap(XK_Escape); });
+        // A configuration read from the profile would show on the keys.
+        WaitForLitLook("the main window as it was before");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProfileInUseX11, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "UnderAWindowManager" : "WithoutAWindowManager";
+                         });
+
+} // namespace
