@@ -40,20 +40,6 @@ TEST(MainX11, TheWindowIsNamedAndCarriesTheProgramsIcon)
     EXPECT_TRUE(session.HasIcon(main));
 }
 
-// A message box is on screen drawn: mostly its light face, with dark
-// letters on it; neither a rectangle of one colour nor what lay beneath.
-bool ShowsTextOnAFace(X11Session& session, const Window& box)
-{
-    int face = 0, letters = 0;
-    session.AnyPixel(box, {0, 0, box.width, box.height}, [&](unsigned rgb) {
-        const unsigned r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
-        face += std::min({r, g, b}) > 0xC0;
-        letters += std::max({r, g, b}) < 0x60;
-        return false; // every pixel counted
-    });
-    return face * 2 > box.width * box.height && letters > 0;
-}
-
 // The row of a message box's buttons as drawn: its strip along the bottom
 // edge, where the buttons stand at the right, below the text.
 struct ButtonRow {
@@ -96,7 +82,7 @@ TEST(MainX11, QtsOwnTextsSpeakTheProgramsLanguage)
         session.MoveTo(main, -main.x, -main.y);
         const Window readQuestion = session.WaitForNewWindow("read question", {main});
         session.WaitForFocus("read question", readQuestion);
-        session.WaitUntil("the read question drawn", [&] { return ShowsTextOnAFace(session, readQuestion); });
+        session.WaitUntil("the read question drawn", [&] { return session.ShowsTextOnAFace(readQuestion); });
         const ButtonRow chineseButtons = ButtonRowOf(session, readQuestion);
         session.Tap(XK_Escape);
         session.WaitForWindowGone("read question", readQuestion);
@@ -115,7 +101,7 @@ TEST(MainX11, QtsOwnTextsSpeakTheProgramsLanguage)
         session.MoveTo(main, -main.x, -main.y);
         const Window exitQuestion = session.WaitForNewWindow("the exit question", before);
         session.WaitForFocus("the exit question", exitQuestion);
-        session.WaitUntil("the exit question drawn", [&] { return ShowsTextOnAFace(session, exitQuestion); });
+        session.WaitUntil("the exit question drawn", [&] { return session.ShowsTextOnAFace(exitQuestion); });
         EXPECT_FALSE(SameButtons(ButtonRowOf(session, exitQuestion), chineseButtons))
             << "the buttons stayed in the language the program started in";
         // Yes, save the profile: the file dialog for it.
@@ -136,7 +122,7 @@ TEST_P(MainX11Questions, TheReadAndExitQuestionsShowTheirTextAndButtons)
     session.StartProgram();
     const Window main = session.WaitForWindow("main window", [](const Window& w) { return w.width > 600; });
     const Window readQuestion = session.WaitForNewWindow("read question", {main});
-    session.WaitUntil("the read question drawn", [&] { return ShowsTextOnAFace(session, readQuestion); });
+    session.WaitUntil("the read question drawn", [&] { return session.ShowsTextOnAFace(readQuestion); });
     session.WaitForFocus("read question", readQuestion);
     session.Tap(XK_Escape);
     session.WaitForWindowGone("read question", readQuestion);
@@ -144,7 +130,7 @@ TEST_P(MainX11Questions, TheReadAndExitQuestionsShowTheirTextAndButtons)
     const auto before = session.Windows();
     session.ClickItem(main, session.MainItemRect(mainids::kExitButton));
     const Window exitQuestion = session.WaitForNewWindow("the exit question", before);
-    session.WaitUntil("the exit question drawn", [&] { return ShowsTextOnAFace(session, exitQuestion); });
+    session.WaitUntil("the exit question drawn", [&] { return session.ShowsTextOnAFace(exitQuestion); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainX11Questions, ::testing::Values(false, true),
@@ -177,7 +163,7 @@ TEST_P(MainX11Unplugged, TheDisconnectMessageShowsAndReturnEndsTheProgram)
             ASSERT_TRUE(keyboard.Start(folder));
         }
         const Window message = session.WaitForNewWindow(std::string("the disconnect message, ") + c.what, before);
-        session.WaitUntil("the disconnect message drawn", [&] { return ShowsTextOnAFace(session, message); });
+        session.WaitUntil("the disconnect message drawn", [&] { return session.ShowsTextOnAFace(message); });
         EXPECT_TRUE(session.ProgramRunning()) << "the message waits for the user";
         session.WaitForFocus("the disconnect message", message);
         // Only the disconnect message ends the program: a failed read's

@@ -3,7 +3,8 @@
 // program's message once the wait for the lock has given up, with the
 // profile's bytes and the program's configuration as they were. While the
 // program waits its window is painted, the key the pointer moves onto
-// lights, and a click opens nothing, then or later.
+// lights, and a click opens nothing, then or later, nor costs the user the
+// first click after the wait.
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
 #include "tests/support/TempFolder.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -87,6 +90,27 @@ protected:
         RestOnKey();
         session.WaitUntil(what, [&] { return session.Pixels(main, whole) == litLook; });
     }
+    // The centre of a message's button: what differs from the face in its
+    // lower half, below the text, once drawn.
+    POINT OnlyButtonOf(const Window& box)
+    {
+        session.WaitUntil("the message drawn", [&] { return session.ShowsTextOnAFace(box); });
+        const RECT lower{0, box.height / 2, box.width, box.height};
+        const std::vector<unsigned> pixels = session.SteadyPixels(box, lower);
+        const unsigned face = pixels.back();
+        RECT button{box.width, box.height, 0, 0};
+        const int width = lower.right - lower.left;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            if (pixels[i] == face)
+                continue;
+            const int x = static_cast<int>(i) % width, y = lower.top + static_cast<int>(i) / width;
+            button = {std::min(button.left, x), std::min(button.top, y), std::max(button.right, x),
+                      std::max(button.bottom, y)};
+        }
+        if (button.left > button.right)
+            throw std::runtime_error("the message shows no button\n" + session.Describe());
+        return {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    }
     // The next window a click on Save opens. The main window drops the
     // clicks of a moment after an open, so it clicks until a window comes.
     Window NextWindowOfSave()
@@ -124,10 +148,13 @@ TEST_P(ProfileInUseX11, SaveAndOpenEndInTheirMessageAndChangeNothing)
         WaitForLitLook("the main window painted, with the key under the pointer lit, while the program waits");
         const auto before = session.Windows();
         session.ClickItem(main, session.MainItemRect(mainids::kOpenButton));
-        const Window message = session.WaitForNewWindow("the message that the profile is in use", before, 20s);
-        ASSERT_EQ(message.name, main.name) << "the click during the wait opened a window\n" << session.Describe();
-        session.WaitForFocus("the message", message);
-        session.DoAndWaitForWindowGone("the message", message, [&] { session.Tap(XK_Return); });
+        const Window shown = session.WaitForNewWindow("the message that the profile is in use", before, 20s);
+        ASSERT_EQ(shown.name, main.name) << "the click during the wait opened a window\n" << session.Describe();
+        const Window message = session.WaitForPlaced(shown);
+        // The click during the wait takes nothing from the clicks after it.
+        const POINT ok = OnlyButtonOf(message);
+        session.DoAndWaitForWindowGone("the message, at a click on its button", message,
+                                       [&] { session.Click(message, ok.x, ok.y); });
 
         EXPECT_TRUE(x11test::ReadFile(profile) == oldBytes) << "the profile's bytes changed";
         const Window next = NextWindowOfSave();

@@ -199,6 +199,10 @@ public:
     std::vector<unsigned> SteadyPixels(const Window& window, const RECT& rect);
     // Whether any pixel of rect (window coordinates) satisfies test.
     bool AnyPixel(const Window& window, const RECT& rect, const std::function<bool(unsigned)>& test);
+    // Whether a message box is on screen drawn: mostly its light face, with
+    // dark letters on it; neither a rectangle of one colour nor what lay
+    // beneath.
+    bool ShowsTextOnAFace(const Window& box);
 
     // The windows on screen and the program's output so far, for failures.
     std::string Describe();

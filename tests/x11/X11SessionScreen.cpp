@@ -104,6 +104,18 @@ bool X11Session::AnyPixel(const Window& window, const RECT& rect, const std::fun
     return found;
 }
 
+bool X11Session::ShowsTextOnAFace(const Window& box)
+{
+    int face = 0, letters = 0;
+    AnyPixel(box, {0, 0, box.width, box.height}, [&](unsigned rgb) {
+        const unsigned r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+        face += std::min({r, g, b}) > 0xC0;
+        letters += std::max({r, g, b}) < 0x60;
+        return false; // every pixel counted
+    });
+    return face * 2 > box.width * box.height && letters > 0;
+}
+
 std::string X11Session::SaveScreen()
 {
     Display* d = AsDisplay(x_);
