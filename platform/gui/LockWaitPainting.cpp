@@ -81,8 +81,11 @@ bool LockWaitPainting::eventFilter(QObject* watched, QEvent* event)
     const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                        event->type() == QEvent::MouseButtonDblClick;
     if (waiting_) {
+        // A press whose release comes during the wait too is done with.
         if (mouse && event->type() != QEvent::MouseButtonRelease)
             droppedPresses_ |= static_cast<QMouseEvent*>(event)->button();
+        else if (mouse)
+            droppedPresses_ &= ~static_cast<QMouseEvent*>(event)->button();
         return true;
     }
     // After the wait: only the releases of buttons pressed during it.
