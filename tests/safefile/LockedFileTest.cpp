@@ -37,7 +37,7 @@ protected:
 bool WaitsForALock(pid_t pid)
 {
     std::ifstream locks("/proc/locks");
-    const std::string waiter = " " + std::to_string(pid) + " ";
+    const std::string waiter = ' ' + std::to_string(pid) + ' ';
     for (std::string line; std::getline(locks, line);)
         if (line.find("->") != std::string::npos && line.find(waiter) != std::string::npos)
             return true;

@@ -273,8 +273,11 @@ void X11Session::StartProgram()
         // capabilities go, and then runs the program in its own place: the
         // session's process id is the program's. The log is opened as root.
         std::string groups;
-        for (const gid_t group : user->groups)
-            groups += (groups.empty() ? "" : ",") + std::to_string(group);
+        for (const gid_t group : user->groups) {
+            if (!groups.empty())
+                groups += ',';
+            groups += std::to_string(group);
+        }
         argv = {"/usr/bin/setpriv", "--reuid=" + std::to_string(user->uid), "--regid=" + std::to_string(user->gid),
                 groups.empty() ? "--clear-groups" : "--groups=" + groups, "--"};
     }
