@@ -410,8 +410,13 @@ void X11Session::WaitUntil(const std::string& what, const std::function<bool()>&
             const std::string stacks = timeout >= kStacksAfter ? ProgramStacks() : std::string();
             throw std::runtime_error("timed out waiting for " + what + "\n" + Describe() + SaveScreen() + stacks);
         }
-        if (program_ > 0 && !ProgramRunning())
+        if (program_ > 0 && !ProgramRunning()) {
+            // It may have ended just after the condition was looked at, and
+            // its end may be what the caller waits for.
+            if (condition())
+                return;
             throw std::runtime_error("the program ended while waiting for " + what + "\n" + Describe());
+        }
         std::this_thread::sleep_for(kPollInterval);
     }
 }
