@@ -77,7 +77,7 @@ std::string Describe(const std::vector<POINT>& points)
 {
     std::string text;
     for (POINT p : points)
-        text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ") ";
+        text += '(' + std::to_string(p.x) + ',' + std::to_string(p.y) + ") ";
     return text.empty() ? "none" : text;
 }
 

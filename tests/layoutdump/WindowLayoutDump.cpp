@@ -39,7 +39,7 @@ std::string Texts(const LanguageTexts& texts)
     return out + "}";
 }
 
-std::string Wide(const wchar_t* text) { return text ? "\"" + WideToUtf8(text) + "\"" : "null"; }
+std::string Wide(const wchar_t* text) { return text ? '"' + WideToUtf8(text) + '"' : "null"; }
 
 void PrintRect(const char* name, const RECT& r)
 {

@@ -39,7 +39,6 @@ protected:
     const fs::path dir_ = folder_.Path();
 };
 
-// Whether process pid waits for a lock, as the kernel lists it.
 // Whether pid is pausing between two tries at a lock: asleep in the system
 // call a wait sleeps in.
 bool WaitsForALock(pid_t pid)

@@ -273,8 +273,11 @@ void X11Session::StartProgram()
         // capabilities go, and then runs the program in its own place: the
         // session's process id is the program's. The log is opened as root.
         std::string groups;
-        for (const gid_t group : user->groups)
-            groups += (groups.empty() ? "" : ",") + std::to_string(group);
+        for (const gid_t group : user->groups) {
+            if (!groups.empty())
+                groups += ',';
+            groups += std::to_string(group);
+        }
         argv = {"/usr/bin/setpriv", "--reuid=" + std::to_string(user->uid), "--regid=" + std::to_string(user->gid),
                 groups.empty() ? "--clear-groups" : "--groups=" + groups, "--"};
     }
@@ -407,8 +410,13 @@ void X11Session::WaitUntil(const std::string& what, const std::function<bool()>&
             const std::string stacks = timeout >= kStacksAfter ? ProgramStacks() : std::string();
             throw std::runtime_error("timed out waiting for " + what + "\n" + Describe() + SaveScreen() + stacks);
         }
-        if (program_ > 0 && !ProgramRunning())
+        if (program_ > 0 && !ProgramRunning()) {
+            // It may have ended just after the condition was looked at, and
+            // its end may be what the caller waits for.
+            if (condition())
+                return;
             throw std::runtime_error("the program ended while waiting for " + what + "\n" + Describe());
+        }
         std::this_thread::sleep_for(kPollInterval);
     }
 }

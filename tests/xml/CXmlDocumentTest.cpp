@@ -76,13 +76,13 @@ TEST(CXmlDocumentTest, AttributesReadBackAsWritten)
     out.SetDoc(kDeclaration);
     out.AddElem("R");
     for (const std::wstring& t : texts)
-        out.AddAttrib("a" + std::to_string(&t - texts), t);
+        out.AddAttrib('a' + std::to_string(&t - texts), t);
 
     CXmlDocument in;
     ASSERT_TRUE(in.SetDoc(out.GetDoc()));
     ASSERT_TRUE(in.FindElem("R"));
     for (const std::wstring& t : texts)
-        EXPECT_EQ(in.GetAttrib("a" + std::to_string(&t - texts)), t);
+        EXPECT_EQ(in.GetAttrib('a' + std::to_string(&t - texts)), t);
     EXPECT_EQ(in.GetAttrib("absent"), L"");
     EXPECT_EQ(in.GetAttribInt("absent"), 0);
 }
