@@ -213,6 +213,9 @@ public:
     std::string SaveScreen();
 
 private:
+    // Opens the file dialog by a click on item and types path into it; the
+    // dialog, with the name's completion list shown.
+    Window TypeIntoFileDialog(const Window& opener, const RECT& item, const std::string& path);
     void GiveToProgramUser();
     void StartDisplay();
     void StartWindowManager();

@@ -8,20 +8,26 @@
 
 namespace x11test {
 
-void X11Session::ChooseFileByTyping(const Window& opener, const RECT& item, const std::string& path)
+Window X11Session::TypeIntoFileDialog(const Window& opener, const RECT& item, const std::string& path)
 {
     auto before = Windows();
     ClickItem(opener, item);
-    const Window files = WaitForNewWindow("file dialog", before);
-    WaitForFocus("file dialog", files);
+    const Window files = WaitForNewWindow("the file dialog", before);
+    WaitForFocus("the file dialog", files);
     before = Windows();
     Type(path);
+    WaitForNewWindow("the name's completion list", before);
+    return files;
+}
+
+void X11Session::ChooseFileByTyping(const Window& opener, const RECT& item, const std::string& path)
+{
+    const Window files = TypeIntoFileDialog(opener, item, path);
     // Return accepts the name while its completion list is open; one that
     // only closes the list is followed by another.
-    WaitForNewWindow("the name's completion list", before);
     for (int attempt = 0;; ++attempt) {
         try {
-            DoAndWaitForWindowGone("file dialog", files, [&] { Tap(XK_Return); }, 3s);
+            DoAndWaitForWindowGone("the file dialog", files, [&] { Tap(XK_Return); }, 3s);
             return;
         } catch (const std::runtime_error&) {
             if (attempt == 2)
@@ -32,13 +38,7 @@ void X11Session::ChooseFileByTyping(const Window& opener, const RECT& item, cons
 
 void X11Session::ReplaceFileByTyping(const Window& opener, const RECT& item, const std::string& path)
 {
-    auto before = Windows();
-    ClickItem(opener, item);
-    const Window files = WaitForNewWindow("the file dialog", before);
-    WaitForFocus("the file dialog", files);
-    before = Windows();
-    Type(path);
-    WaitForNewWindow("the name's completion list", before);
+    const Window files = TypeIntoFileDialog(opener, item, path);
     // A Return that reaches the name's completion list may only close the
     // list: Return again until the question comes. The question bears the
     // file dialog's title; the list, which may show again while the name is
