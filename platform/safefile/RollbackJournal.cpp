@@ -89,7 +89,8 @@ int Writable(int fd, int& reopened)
     if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY)
         return fd;
     // Through the descriptor, not the path: the very file that is locked.
-    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd);
+    std::string byDescriptor = "/proc/self/fd/";
+    byDescriptor += std::to_string(fd);
     reopened = ::open(byDescriptor.c_str(), O_WRONLY | O_CLOEXEC);
     return reopened;
 }
@@ -130,7 +131,10 @@ std::string CopyNameBeside(const std::string& target, int number)
 
 std::string CopyNameInCache(const std::string& cache, const std::string& target, const struct stat& st, int number)
 {
-    const std::string identity = "." + std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino);
+    std::string identity(1, '.');
+    identity += std::to_string(st.st_dev);
+    identity += '-';
+    identity += std::to_string(st.st_ino);
     return NameWithSuffix(cache, NameOf(target), NumberedSuffix(identity, number));
 }
 
