@@ -25,7 +25,6 @@ public:
     bool Read(const std::string& path, std::size_t maxBytes, WholeCheck isWhole);
     // Why the last Read failed.
     FileTrouble Trouble() const { return trouble_; }
-    bool TooLarge() const { return trouble_ == FileTrouble::TooLarge; }
 
 private:
     // Reads the open file fd; false where it cannot or it is too large.

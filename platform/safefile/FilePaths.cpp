@@ -34,6 +34,13 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string DescriptorPath(int fd)
+{
+    std::string path = "/proc/self/fd/";
+    path += std::to_string(fd);
+    return path;
+}
+
 std::string FinalTarget(std::string path)
 {
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {

@@ -10,3 +10,6 @@ std::string FolderOf(const std::string& path);
 // relative one from the folder the link lies in. It need not exist yet (a
 // dangling link names the file to create). Empty when the links never end.
 std::string FinalTarget(std::string path);
+
+// The path that leads to the open file fd itself, whatever names it has.
+std::string DescriptorPath(int fd);

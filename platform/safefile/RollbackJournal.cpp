@@ -89,9 +89,7 @@ int Writable(int fd, int& reopened)
     if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY)
         return fd;
     // Through the descriptor, not the path: the very file that is locked.
-    std::string byDescriptor = "/proc/self/fd/";
-    byDescriptor += std::to_string(fd);
-    reopened = ::open(byDescriptor.c_str(), O_WRONLY | O_CLOEXEC);
+    reopened = ::open(DescriptorPath(fd).c_str(), O_WRONLY | O_CLOEXEC);
     return reopened;
 }
 

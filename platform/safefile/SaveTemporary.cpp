@@ -1,5 +1,6 @@
 #include "platform/safefile/SaveTemporary.h"
 
+#include "platform/safefile/FilePaths.h"
 #include "platform/safefile/LockWait.h"
 #include "platform/safefile/LockedFile.h"
 
@@ -148,8 +149,7 @@ bool SaveTemporary::LinkAs(const std::string& path)
     if (!linked) {
         // Linking the descriptor itself may need a privilege; its /proc
         // entry does not.
-        const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd_);
-        linked = ::linkat(AT_FDCWD, byDescriptor.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        linked = ::linkat(AT_FDCWD, DescriptorPath(fd_).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
     }
     if (linked && !name_.empty() && ::unlink(name_.c_str()) == 0)
         name_.clear();

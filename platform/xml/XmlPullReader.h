@@ -28,8 +28,6 @@
 class XmlFileText {
 public:
     std::string_view View() const { return view_; }
-    // Whether ReadFile refused the file for being larger than allowed.
-    bool TooLarge() const { return bytes_.TooLarge(); }
     // Why ReadFile failed.
     FileTrouble Trouble() const { return bytes_.Trouble(); }
 
