@@ -112,7 +112,7 @@ void BM_WriteFloor(benchmark::State& state)
     const std::string bytes = SavedBytes();
     const std::string path = BenchPath();
     for (auto _ : state)
-        benchmark::DoNotOptimize(SaveFileAtomically(path, &XmlPullReader::IsWholeDocument, {bytes}));
+        benchmark::DoNotOptimize(SaveFileAtomically(path, {bytes}));
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
     std::filesystem::remove(BenchPath());
 }

@@ -25,6 +25,7 @@ kesh_add_test_folder(safefile
     SOURCES
         AtomicFileTest.cpp
         ConcurrentSaveTest.cpp
+        InPlaceRewriteTest.cpp
         LockedFileTest.cpp
         SaveReadersTest.cpp
     LIBS kesh_safefile)

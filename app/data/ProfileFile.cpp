@@ -162,8 +162,6 @@ ProfileStatus ProfileStatusOf(FileTrouble trouble, ProfileStatus failed)
         return ProfileStatus::TooLarge;
     case FileTrouble::InUse:
         return ProfileStatus::InUse;
-    case FileTrouble::CutShort:
-        return ProfileStatus::CutShort;
     case FileTrouble::None:
     case FileTrouble::Failed:
         break;
@@ -183,7 +181,7 @@ std::size_t CAppData::SavedProfileBytes() const
 bool CAppData::SaveProfile(const std::wstring& path, ProfileStatus* status) const
 {
     // A file the reader would refuse is not written: it could not be opened.
-    AtomicFileWriter file(WideToUtf8(path), &XmlPullReader::IsWholeDocument);
+    AtomicFileWriter file(WideToUtf8(path));
     ProfileText out(file, kMaxProfileBytes);
     out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<");
     out.Put(kRoot);
@@ -366,7 +364,7 @@ ProfileStatus CAppData::ReadProfile(const std::wstring& path)
         }
     }
     if (!reader.Finish() || !rootRead)
-        return ProfileStatus::Unreadable;
+        return reader.EndedEarly() ? ProfileStatus::CutShort : ProfileStatus::Unreadable;
 
     // A list longer than the program holds, or more items than a profile of
     // the largest size holds, is refused, not read in part. What the file

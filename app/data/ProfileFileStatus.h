@@ -10,6 +10,5 @@ enum class ProfileStatus {
                   // save: the state would
     NotWritten,   // save: the file could not be written
     InUse,        // another program held the file's lock for longer than a load or save waits
-    CutShort,     // a save of the file was cut short, and this user may not put its old bytes back or remove
-                  // their copy
+    CutShort,     // load: the file ends before its document does, as a write of it cut short leaves
 };

@@ -29,8 +29,7 @@ bool KeepOwners(int fd, const struct stat& old)
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path, WholeCheck isWhole)
-    : target_(FinalTarget(path)), isWhole_(isWhole)
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(FinalTarget(path))
 {
     if (target_.empty())
         return;
@@ -101,15 +100,15 @@ bool AtomicFileWriter::Replace()
         break;
     }
     const struct stat& st = old.Stat();
-    trouble_ = SettleHotCopies(target_, old, isWhole_);
-    if (trouble_ != FileTrouble::None)
-        return false;
     // A new file in the old one's place is the same file to its users only
     // with its owner, group, every attribute and every name; otherwise the
     // old file takes the new content. The owners go first: giving them
     // clears set-id bits, as setting an access list may.
-    if (inMemory_ || st.st_nlink > 1 || !KeepOwners(temp_->Fd(), st) || !CopyAttributes(old.Fd(), temp_->Fd()))
-        return RewriteInPlace(target_, old.Fd(), st, temp_->Fd());
+    if (inMemory_ || st.st_nlink > 1 || !KeepOwners(temp_->Fd(), st) || !CopyAttributes(old.Fd(), temp_->Fd())) {
+        std::string content;
+        return ReadAllBytes(temp_->Fd(), static_cast<std::size_t>(-1), content) &&
+               RewriteInPlace(old.Fd(), content);
+    }
     return ::fchmod(temp_->Fd(), st.st_mode & 07777) == 0 && ::fsync(temp_->Fd()) == 0 &&
            temp_->RenameOver(target_);
 }
@@ -128,9 +127,9 @@ bool AtomicFileWriter::MakeAsNewFile()
     return true;
 }
 
-bool SaveFileAtomically(const std::string& path, WholeCheck isWhole, std::initializer_list<std::string_view> parts)
+bool SaveFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts)
 {
-    AtomicFileWriter file(path, isWhole);
+    AtomicFileWriter file(path);
     for (std::string_view part : parts)
         file.Write(part);
     return file.Commit();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/safefile/FileTrouble.h"
-#include "platform/safefile/RollbackJournal.h"
 
 #include <initializer_list>
 #include <memory>
@@ -19,29 +18,26 @@ class SaveTemporary;
 // attributes, and gains none (a folder's default access list stays out).
 // Where the new file cannot be made so, the old file has other names, or its
 // folder takes no new file (the content then waits in memory), the old file
-// takes the new content itself (InPlaceRewrite.h). A file that is gone by
-// Commit is made as any new file.
+// takes the new content itself, through a journal it holds meanwhile
+// (InPlaceRewrite.h). A file that is gone by Commit is made as any new file.
 //
 // Locks: the old file is locked exclusively (flock) from before it is read
 // until the new content is in place, so saves of it by several processes
 // take turns and end as one of them, whole, and reads (FileBytes.h) come
 // before or after, never during. Where the file system takes no locks the
 // save goes on without. The wait is bounded (LockWait.h): a holder that
-// keeps the lock fails the save as InUse, with nothing changed. Under the
-// lock, the copies a rewrite cut short left are settled first
-// (RollbackJournal.h); a save that may not settle them fails as CutShort.
+// keeps the lock fails the save as InUse, with nothing changed.
 //
 // Destroyed uncommitted, after any failed step, or with its process killed,
-// it leaves the target as it was and nothing beside it (where the file
-// system offers unnamed files; elsewhere a killed process leaves its named
-// temporary file, which a later save of the same user in the folder
-// removes), or, killed in a rewrite in place, a copy of the old bytes that
-// the next open or save puts back.
+// it leaves the target as it was for every reader and nothing beside it
+// (where the file system offers unnamed files; elsewhere a killed process
+// leaves its named temporary file, which a later save of the same user in
+// the folder removes). Killed in a rewrite in place, it leaves the old or the
+// new content, as its journal in the file says (FileBytes.h reads it).
 class AtomicFileWriter {
 public:
-    // path: UTF-8. isWhole tells a whole file of the kind saved from one
-    // a rewrite cut short.
-    AtomicFileWriter(const std::string& path, WholeCheck isWhole);
+    // path: UTF-8.
+    explicit AtomicFileWriter(const std::string& path);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -58,7 +54,6 @@ private:
     bool MakeAsNewFile();
 
     std::string target_;
-    WholeCheck isWhole_;
     std::unique_ptr<SaveTemporary> temp_;
     bool inMemory_ = false;  // no file can be made beside the target
     bool ok_ = false;
@@ -68,4 +63,4 @@ private:
 
 // Writes the parts, in order, as one AtomicFileWriter; false, with the
 // temporary file removed, when any step fails.
-bool SaveFileAtomically(const std::string& path, WholeCheck isWhole, std::initializer_list<std::string_view> parts);
+bool SaveFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts);

@@ -1,7 +1,6 @@
 #include "platform/safefile/FileContent.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,13 +62,4 @@ bool ReadAllBytes(int fd, std::size_t maxBytes, std::string& bytes)
         if (got == 0)
             return bytes.size() <= maxBytes;
     }
-}
-
-void SyncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }

@@ -1,5 +1,4 @@
-// Moving a file's bytes between open files, as a save and its copy of the
-// old bytes do.
+// Moving a file's bytes between open files, as a save does.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +17,3 @@ bool ReplaceBytes(int from, int to);
 // The bytes of the open file fd, from its start; false where it cannot be
 // read or holds more than maxBytes.
 bool ReadAllBytes(int fd, std::size_t maxBytes, std::string& bytes);
-
-// Flushes the names in folder to disk, where its file system can.
-void SyncFolder(const std::string& folder);

@@ -7,5 +7,4 @@ enum class FileTrouble {
     Failed,    // it could not be read or written
     TooLarge,  // read: it holds more bytes than allowed
     InUse,     // another program held its lock longer than a save or a read waits
-    CutShort,  // a save of it was cut short, and this user may not put its old bytes back or remove their copy
 };

@@ -1,20 +1,39 @@
-// Writing a file's new bytes into the file itself, for a file that must stay
-// the same file: of the same owner and group, under every name it has, or in
-// a folder that takes no new file.
+// Writing a file's new content into the file itself, for a file that must
+// stay the same file (of the same owner and group, under every name it has,
+// or in a folder that takes no new file), so that a rewrite cut short at any
+// point, by a kill or a lost power, leaves the old content or the new one for
+// every reader.
+//
+// The journal lies in the file itself, past its content, where only a user
+// who may write the file can put it and every user who may read the file,
+// and no other, can read it. A rewrite first writes, from a page boundary
+// past both contents, a record of where each lies, and flushes it; then the
+// new content and the same record again, and flushes them: the last record
+// commits the new content. Then it writes the new content at the file's
+// start, flushes it, and cuts the file to its length. A reader of a file whose last bytes are a committed record reads
+// its new content; one whose journal is not committed reads the old content,
+// which the first record bounds. No file beside it, no name and no lock of
+// anyone else's decides what the file holds.
 #pragma once
 
-#include <string>
-#include <sys/stat.h>
+#include <cstddef>
+#include <string_view>
 
-// Writes the bytes of the open file content, from its start, over file (open
-// for reading and writing, locked exclusively by the caller, with stat old,
-// at target), as editors save. A whole copy of the old bytes is first made
-// and flushed to disk as the rewrite's rollback journal (RollbackJournal.h):
-// beside the file, or, where the saver may not write target's folder, in the
-// saver's cache folder (CacheFolder.h; the save fails where it has none of
-// its own). The file is then cut to nothing and takes the new bytes, so a
-// rewrite cut short leaves a beginning of them, which never reads whole, and
-// the copy, which the next open or save puts back. The copy is removed once
-// the new bytes are flushed; a rewrite that fails puts the old bytes back.
-// Who may read the copy: CopyReaders.h. False when any step fails.
-bool RewriteInPlace(const std::string& target, int file, const struct stat& old, int content);
+// Writes content over file (open for writing, and locked exclusively by the
+// caller), the file's reader needing no access to its old content. True once
+// the new content is committed: it then is the file's content for every
+// reader, even where the file could not be cut to it afterwards. False, with
+// the old content the file's, where it could not be committed.
+bool RewriteInPlace(int file, std::string_view content);
+
+// What a file whose bytes are these holds for its readers: bytes themselves,
+// or, where rewrites of it were cut short, the content their journals give.
+struct FileContentRead {
+    std::string_view content;
+    bool unsettled = false;  // a journal is still in the file
+};
+FileContentRead ContentOfFile(std::string_view bytes);
+
+// The most bytes a file holds whose content, and whose previous content, are
+// at most maxBytes, while a rewrite of it is unsettled.
+std::size_t UnsettledFileBound(std::size_t maxBytes);

@@ -75,7 +75,7 @@ bool CXmlDocument::Load(const std::wstring& path, std::size_t maxBytes)
     impl_->doc.reset();
     impl_->Reset();
     FileBytes bytes;
-    if (!bytes.Read(WideToUtf8(path), maxBytes, &XmlPullReader::IsWholeDocument))
+    if (!bytes.Read(WideToUtf8(path), maxBytes))
         return false;
     const pugi::xml_parse_result result =
         impl_->doc.load_buffer(bytes.View().data(), bytes.View().size(), kParseFlags, pugi::encoding_auto);
@@ -125,7 +125,7 @@ bool CXmlDocument::Save(const std::wstring& path) const
 {
     if (impl_->writer)
         return impl_->writer->Save(path);
-    return SaveFileAtomically(WideToUtf8(path), &XmlPullReader::IsWholeDocument, {GetDoc()});
+    return SaveFileAtomically(WideToUtf8(path), {GetDoc()});
 }
 
 void CXmlDocument::StartWriting(std::size_t expectedBytes)

@@ -148,5 +148,5 @@ std::string CXmlWriter::GetDoc() const
 bool CXmlWriter::Save(const std::wstring& path) const
 {
     const std::string tail = Tail();
-    return SaveFileAtomically(WideToUtf8(path), &XmlPullReader::IsWholeDocument, {out_, tail});
+    return SaveFileAtomically(WideToUtf8(path), {out_, tail});
 }

@@ -269,7 +269,7 @@ XmlPullReader::XmlPullReader(std::string_view utf8) : text_(utf8)
 bool XmlPullReader::ReadFile(const std::wstring& path, std::size_t maxBytes, XmlFileText& text)
 {
     text = {};
-    if (!text.bytes_.Read(WideToUtf8(path), maxBytes, &IsWholeDocument))
+    if (!text.bytes_.Read(WideToUtf8(path), maxBytes))
         return false;
     std::size_t skip = 0;
     if (ConvertToUtf8(text.bytes_.View(), text.converted_, skip)) {
@@ -281,15 +281,6 @@ bool XmlPullReader::ReadFile(const std::wstring& path, std::size_t maxBytes, Xml
     return true;
 }
 
-bool XmlPullReader::IsWholeDocument(std::string_view bytes)
-{
-    std::string converted;
-    std::size_t skip = 0;
-    if (ConvertToUtf8(bytes, converted, skip))
-        return XmlPullReader(converted).Finish();
-    return XmlPullReader(bytes.substr(skip)).Finish();
-}
-
 bool XmlPullReader::Fail()
 {
     failed_ = true;
@@ -298,9 +289,17 @@ bool XmlPullReader::Fail()
     return false;
 }
 
+bool XmlPullReader::FailAtEnd()
+{
+    if (!failed_)
+        endedEarly_ = true;
+    return Fail();
+}
+
 bool XmlPullReader::SkipToTag()
 {
     for (;;) {
+        const std::size_t textStart = pos_;
         // Tags mostly stand a line break apart: look at the next few bytes
         // before searching.
         const std::size_t near = std::min(pos_ + 4, text_.size());
@@ -308,12 +307,14 @@ bool XmlPullReader::SkipToTag()
             ++pos_;
         if (pos_ == near) {
             const void* lt = std::memchr(text_.data() + pos_, '<', text_.size() - pos_);
-            if (!lt) {
-                pos_ = text_.size();
-                return false;
-            }
-            pos_ = static_cast<std::size_t>(static_cast<const char*>(lt) - text_.data());
+            pos_ = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - text_.data()) : text_.size();
         }
+        // Outside every element only white space may stand between markup.
+        if (open_.empty())
+            for (std::size_t i = textStart; i < pos_ && !strayText_; ++i)
+                strayText_ = !IsSpace(text_[i]);
+        if (pos_ == text_.size())
+            return false;
         // Most markup is a start or end tag.
         if (pos_ + 1 < text_.size() && (IsNameStart(text_[pos_ + 1]) || text_[pos_ + 1] == '/'))
             return true;
@@ -328,7 +329,7 @@ bool XmlPullReader::SkipToTag()
         if (!close.empty()) {
             const std::size_t end = rest.find(close, 2);
             if (end == std::string_view::npos)
-                return Fail();
+                return FailAtEnd();
             pos_ += end + close.size();
             continue;
         }
@@ -352,7 +353,7 @@ bool XmlPullReader::SkipToTag()
                 }
             }
             if (k >= rest.size())
-                return Fail();
+                return FailAtEnd();
             pos_ += k + 1;
             continue;
         }
@@ -373,7 +374,9 @@ bool XmlPullReader::ReadStartTag()
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     const char* p = begin + pos_ + 1;
-    if (p >= end || !IsNameStart(*p))
+    if (p >= end)
+        return FailAtEnd();
+    if (!IsNameStart(*p))
         return Fail();
     const char* nameStart = p;
     while (p < end && Is(*p, kNameChar))
@@ -385,7 +388,7 @@ bool XmlPullReader::ReadStartTag()
         while (p < end && IsSpace(*p))
             ++p;
         if (p >= end)
-            return Fail();
+            return FailAtEnd();
         if (*p == '>' || *p == '/')
             break;
         if (p == beforeSpace || !IsNameStart(*p))
@@ -396,24 +399,30 @@ bool XmlPullReader::ReadStartTag()
         const std::string_view attrName(attrStart, static_cast<std::size_t>(p - attrStart));
         while (p < end && IsSpace(*p))
             ++p;
-        if (p >= end || *p != '=')
+        if (p >= end)
+            return FailAtEnd();
+        if (*p != '=')
             return Fail();
         ++p;
         while (p < end && IsSpace(*p))
             ++p;
-        if (p >= end || (*p != '"' && *p != '\''))
+        if (p >= end)
+            return FailAtEnd();
+        if (*p != '"' && *p != '\'')
             return Fail();
         const char quote = *p++;
         const char* valueEnd = p;
         while (valueEnd < end && *valueEnd != quote)
             ++valueEnd;
         if (valueEnd >= end)
-            return Fail();
+            return FailAtEnd();
         attributes_.push_back({attrName, std::string_view(p, static_cast<std::size_t>(valueEnd - p)), NameKey(attrName)});
         p = valueEnd + 1;
     }
     const bool selfClosing = *p == '/';
-    if (selfClosing && (p + 1 >= end || p[1] != '>'))
+    if (selfClosing && p + 1 >= end)
+        return FailAtEnd();
+    if (selfClosing && p[1] != '>')
         return Fail();
     pos_ = static_cast<std::size_t>(p - begin) + (selfClosing ? 2 : 1);
     sawElement_ = true;
@@ -436,7 +445,9 @@ bool XmlPullReader::ReadEndTag()
     const std::string_view name = text_.substr(nameStart, i - nameStart);
     while (i < n && IsSpace(text_[i]))
         ++i;
-    if (i >= n || text_[i] != '>' || open_.empty() || open_.back() != name)
+    if (i >= n)
+        return FailAtEnd();
+    if (text_[i] != '>' || open_.empty() || open_.back() != name)
         return Fail();
     open_.pop_back();
     pos_ = i + 1;
@@ -448,7 +459,7 @@ bool XmlPullReader::SkipTo(std::size_t depth)
     bool isEnd = false;
     while (open_.size() > depth) {
         if (!ReadTag(isEnd))
-            return failed_ ? false : Fail();
+            return failed_ ? false : FailAtEnd();
     }
     return true;
 }
@@ -470,7 +481,7 @@ bool XmlPullReader::NextChild()
     if (!ReadTag(isEnd)) {
         // The end of the text is fine only with every element closed.
         if (!failed_ && !open_.empty())
-            Fail();
+            FailAtEnd();
         return false;
     }
     return !isEnd;
@@ -502,6 +513,9 @@ bool XmlPullReader::Finish()
         Leave();
     while (NextChild()) {
     }
+    // Markup before any element: a prologue whose element never came.
+    if (!failed_ && !sawElement_ && text_.find('<') != std::string_view::npos)
+        endedEarly_ = true;
     return !failed_ && sawElement_ && open_.empty();
 }
 

@@ -52,10 +52,6 @@ public:
     // their "<?" start) or from Latin-1 (by the declaration); false when it
     // cannot be read or is larger.
     static bool ReadFile(const std::wstring& path, std::size_t maxBytes, XmlFileText& text);
-    // Whether bytes, in any encoding ReadFile reads, are one whole
-    // well-formed document: what a save of one leaves, where a save cut
-    // short leaves only a beginning.
-    static bool IsWholeDocument(std::string_view bytes);
 
     bool NextChild();
     // Goes into the current element: NextChild then gives its children.
@@ -66,6 +62,11 @@ public:
     // held at least one element.
     bool Finish();
     bool Failed() const { return failed_; }
+    // Whether the text ended before its document did, with nothing wrong
+    // before: inside markup, with elements open, or (once Finish has run)
+    // after markup but before any element. A beginning of a document, as a
+    // write cut short leaves.
+    bool EndedEarly() const { return endedEarly_ && !strayText_; }
 
     std::string_view Name() const { return name_; }
     bool HasAttrib(std::string_view name) const;
@@ -90,6 +91,8 @@ private:
     // The value of a raw text that is not plain digits.
     static int IntOfText(std::string_view raw);
     bool Fail();
+    // Fail, for the text ending where more was owed.
+    bool FailAtEnd();
     // Past the markup that holds no element (text, comment, PI, CDATA,
     // DOCTYPE) up to the next start or end tag; false at the end.
     bool SkipToTag();
@@ -110,4 +113,6 @@ private:
     bool emptyEntered_ = false;  // a self-closing element was entered
     bool sawElement_ = false;
     bool failed_ = false;
+    bool endedEarly_ = false;
+    bool strayText_ = false;  // text outside every element: not a document's beginning
 };

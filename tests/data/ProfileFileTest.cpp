@@ -329,7 +329,9 @@ TEST_F(ProfileFileTest, FilesThatAreNoProfileChangeNothing)
     for (const char* name : {"broken.pro", "other.pro", "empty.pro", "binary.pro", "deep.pro", "absent.pro"}) {
         ProfileStatus status = ProfileStatus::Done;
         EXPECT_FALSE(d->LoadProfile(PathOf(name), &status)) << name;
-        EXPECT_EQ(status, ProfileStatus::Unreadable) << name;
+        // A beginning of a profile is told as cut short.
+        EXPECT_EQ(status, name == std::string("broken.pro") ? ProfileStatus::CutShort : ProfileStatus::Unreadable)
+            << name;
         EXPECT_EQ(Snapshot(*d), before) << name;
     }
     EXPECT_FALSE(d->LoadProfile(Utf8ToWide(dir_.string())));

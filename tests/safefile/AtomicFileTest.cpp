@@ -3,6 +3,7 @@
 // permissions, owner, group and every name, and leaving nothing beside it
 // when cut short but what holds the user's data.
 #include "platform/safefile/AtomicFile.h"
+#include "platform/safefile/FileBytes.h"
 
 #include "tests/support/AccessLists.h"
 #include "tests/support/FileContents.h"
@@ -41,9 +42,6 @@ using testsupport::ReadBytes;
 
 namespace {
 
-// The files these tests save are whole whatever their bytes.
-constexpr WholeCheck kAnyBytes = [](std::string_view) { return true; };
-
 class AtomicFileTest : public ::testing::Test {
 protected:
 
@@ -59,7 +57,13 @@ protected:
     }
     static bool Save(const fs::path& p, std::string_view bytes)
     {
-        return SaveFileAtomically(p.string(), kAnyBytes, {bytes});
+        return SaveFileAtomically(p.string(), {bytes});
+    }
+    // The content the program reads from p, or "(unread)".
+    static std::string ContentOf(const fs::path& p)
+    {
+        FileBytes bytes;
+        return bytes.Read(p.string(), std::size_t{1} << 20) ? std::string(bytes.View()) : "(unread)";
     }
     static struct stat StatOf(const fs::path& p)
     {
@@ -163,7 +167,7 @@ TEST_F(AtomicFileTest, SaveKilledMidwayLeavesOnlyTheOldFile)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        AtomicFileWriter file(target.string(), kAnyBytes);
+        AtomicFileWriter file(target.string());
         file.Write(std::string(8 << 20, 'x'));
         const char one = 1;
         if (::write(started[1], &one, 1) != 1)
@@ -243,22 +247,24 @@ TEST_F(AtomicFileTest, SaveKeepsOwnerGroupModeAndEveryName)
     EXPECT_EQ(NamesIn(dir_), names);
 }
 
-// A save killed part way leaves the user's data whole: the old profile, or a
-// copy of it beside the profile being written over. The next save settles
-// that copy and clears away what the killed one left, and nothing else.
+// A save killed part way leaves the user's data whole: the old profile, or,
+// where the file was being written over in place and its new content was
+// committed, the new one, and nothing beside it. The next save clears away
+// what the killed one left, and nothing else.
 TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLeftovers)
 {
     const std::string old(100000, 'o');
     struct Case {
         const char* name;
         std::vector<long> killedAt;
-        const char* otherName;       // a second hard link: written over in place
-        const char* copyHoldingOld;  // left until the next save, or none
+        const char* otherName;  // a second hard link: written over in place
+        const char* readsAs;
     };
     const Case cases[] = {
-        {"renamed.pro", {SYS_rename, SYS_renameat, SYS_renameat2}, nullptr, nullptr},
-        // Killed when the copy is made and the file is yet to be cut.
-        {"rewritten.pro", {SYS_ftruncate}, "other.pro", "rewritten.pro.copy-before-save"},
+        {"renamed.pro", {SYS_rename, SYS_renameat, SYS_renameat2}, nullptr, "old"},
+        // Before the journal is written, and once it is committed.
+        {"journal.pro", {SYS_pwrite64}, "other.pro", "old"},
+        {"rewritten.pro", {SYS_ftruncate}, "other.pro", "new"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,7 +286,7 @@ TEST_F(AtomicFileTest, KilledSaveLeavesItsDataWholeAndTheNextSaveOnlyItsOwnLefto
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << status;
-        EXPECT_EQ(ReadBytes(c.copyHoldingOld ? dir_ / c.copyHoldingOld : profile), old);
+        EXPECT_EQ(ContentOf(profile), c.readsAs == std::string("old") ? old : c.readsAs);
 
         // Names like the program's temporary files that are not leftovers of
         // a save that is gone.
@@ -321,7 +327,7 @@ TEST_F(AtomicFileTest, ProfilesOfTheLongestNamesSave)
     struct Case {
         std::string name;
         bool exists;
-        bool secondName;  // written over in place, with its copy beside it
+        bool secondName;  // written over in place
     };
     const Case cases[] = {
         {n250, false, false},
@@ -351,7 +357,7 @@ TEST_F(AtomicFileTest, FailedRewriteInPlacePutsTheOldBytesBack)
     WriteBytes(profile, "old", 0644);
     fs::create_hard_link(profile, dir_ / "other.pro");
     const auto saveBeyondBound = [&] {
-        AtomicFileWriter file(profile.string(), kAnyBytes);
+        AtomicFileWriter file(profile.string());
         EXPECT_TRUE(file.Write(std::string(2000, 'n')));
         const rlimit bound{1000, 1000};
         ::signal(SIGXFSZ, SIG_IGN);
@@ -414,13 +420,13 @@ TEST_F(AtomicFileTest, SavesKeepTheAccessListAndExtendedAttributes)
     EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{"owner's.pro", "member's.pro"}));
 }
 
-// A profile its user may write but not own saves in place, wherever it is:
-// in a folder the user may not write, its content waits in memory and the
-// copy of its old bytes goes to the user's cache folder. The copy is
-// readable as the profile is, where the saver may give it the profile's
-// group, and stays where it is when the save is cut short. Nothing new is
-// left beside the profile but that copy.
-TEST_F(AtomicFileTest, AProfileOfTheGroupSavesInPlaceInAnyFolderWithItsCopyReadableAsItIs)
+// A profile its user may write but not own saves in place, wherever it is
+// (in a folder the user may not write, its content waits in memory), and
+// leaves nothing beside it, also when the save is killed at any step of the
+// rewrite: the profile's owner and the saver then read the old content or
+// the new one, the owner's read puts the profile in order, and the saver's
+// next save ends it as a save ends.
+TEST_F(AtomicFileTest, AProfileOfTheGroupSavesInPlaceInAnyFolderAndLeavesNothingBesideIt)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "files of other users are made as root";
@@ -430,65 +436,60 @@ TEST_F(AtomicFileTest, AProfileOfTheGroupSavesInPlaceInAnyFolderWithItsCopyReada
                         {shared}};
     UserIds member = testsupport::UnprivilegedUser();
     member.groups = {shared};
-    const fs::path cache = dir_ / "cache";
-    const fs::path cacheCopies = cache / "kesh-vuzuvuvudor";
-    fs::create_directories(cache);
     ::chmod(dir_.c_str(), 0755);
-    ASSERT_EQ(::chown(cache.c_str(), member.uid, member.gid), 0);
     const std::string old(100000, 'o');
     struct Case {
         const char* folder;
         mode_t folderMode;  // the folder is root's, of the group users
-        bool copyInCache;
     };
-    for (const Case& c : {Case{"group's", 0775, false}, Case{"root's", 0755, true}}) {
+    struct Kill {
+        long call;
+        const char* readsAs;
+    };
+    for (const Case& c : {Case{"group's", 0775}, Case{"root's", 0755}}) {
         SCOPED_TRACE(c.folder);
         const fs::path folder = dir_ / c.folder;
         fs::create_directories(folder);
         ASSERT_EQ(::chown(folder.c_str(), 0, shared), 0);
         ::chmod(folder.c_str(), c.folderMode);
         const fs::path profile = folder / "theirs.pro";
-        WriteBytes(profile, old, 0660);
-        ASSERT_EQ(::chown(profile.c_str(), owner.uid, shared), 0);
         const auto saveAsMember = [&](const std::string& bytes, const std::vector<long>& killedAt) {
             return testsupport::RunAsUser(member, [&] {
-                ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
                 ASSERT_TRUE(killedAt.empty() || DieAtSystemCall(killedAt));
                 EXPECT_TRUE(Save(profile, bytes));
             });
         };
+        const auto ownedAsBefore = [&] {
+            const struct stat after = StatOf(profile);
+            EXPECT_EQ(after.st_uid, owner.uid);
+            EXPECT_EQ(after.st_gid, shared);
+            EXPECT_EQ(after.st_mode & 07777, 0660u);
+            EXPECT_EQ(NamesIn(folder), std::set<std::string>{"theirs.pro"});
+        };
+        WriteBytes(profile, old, 0660);
+        ASSERT_EQ(::chown(profile.c_str(), owner.uid, shared), 0);
 
         EXPECT_TRUE(saveAsMember("saved", {}));
         EXPECT_EQ(ReadBytes(profile), "saved");
-        EXPECT_EQ(NamesIn(folder), std::set<std::string>{"theirs.pro"});
-        EXPECT_TRUE(!fs::exists(cacheCopies) || fs::is_empty(cacheCopies));
-        const struct stat after = StatOf(profile);
-        EXPECT_EQ(after.st_uid, owner.uid);
-        EXPECT_EQ(after.st_gid, shared);
-        EXPECT_EQ(after.st_mode & 07777, 0660u);
+        ownedAsBefore();
 
-        // Cut short when the copy is made and the file is yet to be cut.
-        WriteBytes(profile, old, 0660);
-        const testing::AssertionResult killed = saveAsMember("new", {SYS_ftruncate});
-        EXPECT_FALSE(killed);
-        EXPECT_NE(std::string(killed.message()).find("signal " + std::to_string(SIGSYS)), std::string::npos);
-        // In the cache, the copy's name says which file it is of.
-        const struct stat cut = StatOf(profile);
-        const fs::path copy = c.copyInCache ? cacheCopies / ("theirs.pro." + std::to_string(cut.st_dev) + "-" +
-                                                             std::to_string(cut.st_ino) + ".copy-before-save")
-                                            : folder / "theirs.pro.copy-before-save";
-        EXPECT_EQ(ReadBytes(copy), old);
-        std::set<std::string> beside = {"theirs.pro"};
-        if (!c.copyInCache)
-            beside.insert("theirs.pro.copy-before-save");
-        EXPECT_EQ(NamesIn(folder), beside);
-        const struct stat copied = StatOf(copy);
-        EXPECT_EQ(copied.st_gid, shared);
-        EXPECT_EQ(copied.st_mode & 07777, 0660u);
-        if (!c.copyInCache) {
-            EXPECT_TRUE(testsupport::RunAsUser(owner, [&] { EXPECT_EQ(ReadBytes(copy), old); }));
+        // Before anything is written, at the first flush (of the journal's
+        // first record), and with the new content committed.
+        for (const Kill& kill : {Kill{SYS_fallocate, "old"}, Kill{SYS_fsync, "old"}, Kill{SYS_ftruncate, "new"}}) {
+            SCOPED_TRACE("killed at call " + std::to_string(kill.call));
+            const std::string expected = kill.readsAs == std::string("old") ? old : kill.readsAs;
+            WriteBytes(profile, old, 0660);
+            const testing::AssertionResult killed = saveAsMember("new", {kill.call});
+            EXPECT_FALSE(killed);
+            EXPECT_NE(std::string(killed.message()).find("signal " + std::to_string(SIGSYS)), std::string::npos);
+            ownedAsBefore();
+            EXPECT_TRUE(testsupport::RunAsUser(member, [&] { EXPECT_EQ(ContentOf(profile), expected); }));
+            EXPECT_TRUE(testsupport::RunAsUser(owner, [&] { EXPECT_EQ(ContentOf(profile), expected); }));
+            EXPECT_EQ(ReadBytes(profile), expected);
+            ownedAsBefore();
         }
-        fs::remove(copy);
+        EXPECT_TRUE(saveAsMember("saved again", {}));
+        EXPECT_EQ(ReadBytes(profile), "saved again");
     }
 }
 
@@ -567,7 +568,7 @@ TEST_F(AtomicFileTest, AFileGoneBeforeItsSaveEndsIsMadeAsANewFile)
         SCOPED_TRACE(fifo ? "a FIFO in its place" : "removed");
         const fs::path profile = dir_ / "profile.pro";
         WriteBytes(profile, "old", 0600);
-        AtomicFileWriter file(profile.string(), kAnyBytes);
+        AtomicFileWriter file(profile.string());
         EXPECT_TRUE(file.Write("new"));
         fs::remove(profile);
         if (fifo) {
@@ -578,56 +579,4 @@ TEST_F(AtomicFileTest, AFileGoneBeforeItsSaveEndsIsMadeAsANewFile)
         EXPECT_EQ(ModeOf(profile), 0644u);
     }
     ::umask(umask);
-}
-
-// The cache folder takes the copy of a profile's old bytes only while it is
-// the saver's own: a link, or a folder others may write, is passed by, and
-// the save fails as where there is no cache folder, leaving the profile and
-// its folder as they were.
-TEST_F(AtomicFileTest, ACacheFolderNotTheSaversOwnTakesNoCopy)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "files of other users are made as root";
-    const gid_t shared = testsupport::SystemGroup("users", 100);
-    testsupport::UserIds member = testsupport::UnprivilegedUser();
-    member.groups = {shared};
-    const fs::path folder = dir_ / "root's";
-    fs::create_directories(folder);
-    ::chmod(dir_.c_str(), 0755);
-    const fs::path profile = folder / "theirs.pro";
-    WriteBytes(profile, "old", 0660);
-    ASSERT_EQ(::chown(profile.c_str(), 1, shared), 0);
-    const fs::path cache = dir_ / "cache";
-    const fs::path elsewhere = dir_ / "elsewhere";
-    for (const fs::path& made : {cache, elsewhere}) {
-        fs::create_directories(made);
-        ASSERT_EQ(::chown(made.c_str(), member.uid, member.gid), 0);
-    }
-    struct Case {
-        const char* name;
-        bool link;
-        mode_t mode;
-    };
-    for (const Case& c : {Case{"a link to the saver's folder", true, 0700}, Case{"writable by all", false, 0777}}) {
-        SCOPED_TRACE(c.name);
-        const fs::path programFolder = cache / "kesh-vuzuvuvudor";
-        fs::remove_all(programFolder);
-        if (c.link) {
-            fs::create_directory_symlink(elsewhere, programFolder);
-        } else {
-            fs::create_directory(programFolder);
-            ASSERT_EQ(::chown(programFolder.c_str(), member.uid, member.gid), 0);
-            ::chmod(programFolder.c_str(), c.mode);
-        }
-        EXPECT_TRUE(testsupport::RunAsUser(member, [&] {
-            ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-            EXPECT_FALSE(Save(profile, "new"));
-        }));
-        EXPECT_EQ(ReadBytes(profile), "old");
-        EXPECT_EQ(NamesIn(folder), std::set<std::string>{"theirs.pro"});
-        EXPECT_TRUE(fs::is_empty(elsewhere));
-        if (!c.link) {
-            EXPECT_TRUE(fs::is_empty(programFolder));
-        }
-    }
 }

@@ -44,9 +44,6 @@ using std::chrono::milliseconds;
 
 namespace {
 
-// The files these tests save are whole whatever their bytes.
-constexpr WholeCheck kAnyBytes = [](std::string_view) { return true; };
-
 // Longer than any save here takes: a child still running then is stuck.
 constexpr milliseconds kChildBound{30000};
 // What the second save is given while the first is held: enough to finish,
@@ -203,7 +200,7 @@ Race SaveBesideHeldSave(int holdAt, const std::function<bool()>& first, const st
 
 bool Save(const fs::path& p, const std::string& bytes)
 {
-    return SaveFileAtomically(p.string(), kAnyBytes, {bytes});
+    return SaveFileAtomically(p.string(), {bytes});
 }
 
 }  // namespace
@@ -280,7 +277,7 @@ TEST(ConcurrentSave, AReadBesideASaveInPlaceGetsOneWholeProfile)
                 holdAt, [&] { return Save(profile, saved); },
                 [&] {
                     FileBytes bytes;
-                    return bytes.Read(profile.string(), std::size_t{64} << 20, kAnyBytes) &&
+                    return bytes.Read(profile.string(), std::size_t{64} << 20) &&
                            (bytes.View() == old || bytes.View() == saved);
                 });
             if (race.unsupported)

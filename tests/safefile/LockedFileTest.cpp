@@ -114,7 +114,6 @@ TEST_F(LockedFileTest, AHolderThatKeepsTheLockFailsASaveAndAReadAsInUse)
 {
     const fs::path profile = dir_ / "profile.pro";
     std::ofstream(profile) << "old";
-    constexpr WholeCheck kAnyBytes = [](std::string_view) { return true; };
     for (const int kind : {LOCK_EX, LOCK_SH}) {
         SCOPED_TRACE(kind == LOCK_EX ? "exclusive" : "shared");
         // Another open file of this process: flock locks of two such
@@ -122,12 +121,12 @@ TEST_F(LockedFileTest, AHolderThatKeepsTheLockFailsASaveAndAReadAsInUse)
         const int holder = ::open(profile.c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(holder, 0);
         ASSERT_EQ(::flock(holder, kind), 0);
-        AtomicFileWriter save(profile.string(), kAnyBytes);
+        AtomicFileWriter save(profile.string());
         EXPECT_TRUE(save.Write("new"));
         EXPECT_FALSE(save.Commit());
         EXPECT_EQ(save.Trouble(), FileTrouble::InUse);
         FileBytes bytes;
-        EXPECT_EQ(bytes.Read(profile.string(), 100, kAnyBytes), kind == LOCK_SH);
+        EXPECT_EQ(bytes.Read(profile.string(), 100), kind == LOCK_SH);
         EXPECT_EQ(bytes.Trouble(), kind == LOCK_SH ? FileTrouble::None : FileTrouble::InUse);
         ::close(holder);
         EXPECT_EQ(testsupport::ReadBytes(profile), "old");

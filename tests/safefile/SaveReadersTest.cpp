@@ -1,9 +1,11 @@
 // A save lets nobody read the profile's bytes, old or new, whom the profile
-// itself shuts out: not through the copy of the old bytes a rewrite in place
-// keeps (while the save runs, and for good when it is killed), not through the
-// new file an owner's save puts in its place, whatever access list the
-// profile's folder gives new files.
+// itself shuts out: a rewrite in place keeps its journal in the profile and
+// makes nothing beside it (while the save runs, and for good when it is
+// killed), and the new file an owner's save puts in its place has the
+// profile's readers, whatever access list the profile's folder gives new
+// files.
 #include "platform/safefile/AtomicFile.h"
+#include "platform/safefile/FileBytes.h"
 
 #include "tests/support/AccessLists.h"
 #include "tests/support/FileContents.h"
@@ -37,6 +39,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,8 +52,6 @@ namespace {
 
 // Longer than any save here takes: a save not held by then is stuck.
 constexpr std::chrono::milliseconds kChildBound{30000};
-// The files these tests save are whole whatever their bytes.
-constexpr WholeCheck kAnyBytes = [](std::string_view) { return true; };
 
 void WriteFile(const fs::path& p, const std::string& bytes, uid_t uid, gid_t gid, mode_t mode)
 {
@@ -71,7 +72,7 @@ bool Reads(const UserIds& user, const fs::path& p)
 
 // A save run by a child as a user of the system, held at its first call
 // that cuts a file (the rewrite in place cutting the profile to its new
-// length, its copy of the old bytes made and named) until Release or Kill.
+// length, its journal committed) until Release or Kill.
 class HeldSave {
 public:
     HeldSave(const UserIds& saver, const fs::path& profile, const std::string& bytes)
@@ -96,7 +97,7 @@ public:
             // call fails rather than waits for good.
             ::close(listener);
             ::close(sockets[1]);
-            ::_exit(SaveFileAtomically(profile.string(), kAnyBytes, {bytes}) ? 0 : 1);
+            ::_exit(SaveFileAtomically(profile.string(), {bytes}) ? 0 : 1);
         }
         ::close(sockets[1]);
         if (child_ < 0) {
@@ -193,11 +194,11 @@ protected:
 
 }  // namespace
 
-// A member of the profile's group saves it in place (nobody, here). The copy
-// of its old bytes beside it, held at the profile's cut and left for good by
-// a save killed there, may be read by the users the profile lets read and by
-// none it shuts out.
-TEST_F(SaveReadersTest, TheCopyOfTheOldBytesHasNoReaderTheProfileShutsOut)
+// A member of the profile's group saves it in place (nobody, here). Held at
+// the profile's cut, and killed there, the save has made nothing beside the
+// profile, and its content, the new one, is read by the users the profile
+// lets read and by none it shuts out.
+TEST_F(SaveReadersTest, ARewriteInPlaceShowsNoReaderTheProfileShutsOutAnything)
 {
     UserIds saver = testsupport::UnprivilegedUser();
     saver.groups = {users_};
@@ -250,13 +251,11 @@ TEST_F(SaveReadersTest, TheCopyOfTheOldBytesHasNoReaderTheProfileShutsOut)
     };
     const std::string old(100000, 'o');
     const fs::path profile = dir_ / "profile.pro";
-    const fs::path copy = dir_ / "profile.pro.copy-before-save";
     for (const Case& c : cases) {
         for (const bool killed : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (killed ? ", the save killed" : ", the save held"));
             ::removexattr(dir_.c_str(), kDefaultList);
             fs::remove(profile);
-            fs::remove(copy);
             WriteFile(profile, old, owner_.uid, users_, c.mode);
             if ((!c.list.empty() && ::setxattr(profile.c_str(), kAccessList, c.list.data(), c.list.size(), 0) != 0) ||
                 (!c.folderList.empty() &&
@@ -273,23 +272,20 @@ TEST_F(SaveReadersTest, TheCopyOfTheOldBytesHasNoReaderTheProfileShutsOut)
                 GTEST_SKIP() << "the kernel cannot hold a process's calls for another (seccomp user notification): "
                              << std::strerror(save.Unsupported());
             ASSERT_TRUE(save.IsHeld());
-            const auto copyHasTheProfilesReaders = [&] {
-                ASSERT_EQ(ReadBytes(copy), old);
-                EXPECT_FALSE(Reads(c.shutOut, copy));
-                EXPECT_TRUE(Reads(saver, copy));
-                if (c.reader) {
-                    EXPECT_TRUE(Reads(*c.reader, copy));
-                }
-            };
-            copyHasTheProfilesReaders();
-            if (killed) {
+            EXPECT_EQ(testsupport::NamesIn(dir_), std::set<std::string>{"profile.pro"});
+            if (killed)
                 save.Kill();
-                copyHasTheProfilesReaders();
-            } else {
+            else
                 EXPECT_TRUE(save.Release());
-                EXPECT_EQ(ReadBytes(profile), "new");
-                EXPECT_FALSE(fs::exists(copy));
-            }
+            EXPECT_EQ(testsupport::NamesIn(dir_), std::set<std::string>{"profile.pro"});
+            EXPECT_FALSE(Reads(c.shutOut, profile));
+            const auto readsTheNewContent = [&] {
+                FileBytes bytes;
+                EXPECT_TRUE(bytes.Read(profile.string(), old.size()));
+                EXPECT_EQ(bytes.View(), "new");
+            };
+            for (const UserIds& user : {saver, c.reader.value_or(saver)})
+                EXPECT_TRUE(testsupport::RunAsUser(user, readsTheNewContent)) << "uid " << user.uid;
             EXPECT_EQ(AttributeOf(profile, kAccessList), listBefore);
         }
     }
@@ -341,7 +337,7 @@ TEST_F(SaveReadersTest, TheOwnersNewFileHasTheProfilesAccessListNotTheFolders)
         struct stat before {};
         ASSERT_EQ(::stat(profile.c_str(), &before), 0);
 
-        EXPECT_TRUE(testsupport::RunAsUser(saver, [&] { EXPECT_TRUE(SaveFileAtomically(profile.string(), kAnyBytes, {"new"})); }));
+        EXPECT_TRUE(testsupport::RunAsUser(saver, [&] { EXPECT_TRUE(SaveFileAtomically(profile.string(), {"new"})); }));
         struct stat after {};
         ASSERT_EQ(::stat(profile.c_str(), &after), 0);
         EXPECT_NE(after.st_ino, before.st_ino) << "the owner's save puts a new file in place";

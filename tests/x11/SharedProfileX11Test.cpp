@@ -90,10 +90,9 @@ TEST_P(SharedProfileX11, AGroupMemberSavesOverItInPlace)
     for (const auto& entry : fs::directory_iterator(profiles))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"shared.pro"});
-    // The copy of the old bytes was made in the saver's cache, as the folder
-    // took none, and removed once the new bytes were in place.
-    const fs::path copies = cache / "kesh-vuzuvuvudor";
-    EXPECT_TRUE(fs::is_directory(copies) && fs::is_empty(copies));
+    // The journal of the rewrite lay in the profile itself: nothing was made
+    // in the saver's cache either.
+    EXPECT_TRUE(fs::is_empty(cache));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SharedProfileX11, ::testing::Values(false, true),

@@ -29,14 +29,10 @@ constexpr MessageRow kMessages[] = {
      L"was kept."},
     {MainMessage::SaveInUse, L"配置文件正被其他程序使用，未保存，原文件保持不变",
      L"The configuration file is in use by another program and could not be saved; the previous file was kept."},
-    {MainMessage::SaveCutShort, L"配置文件上次保存被中断，只有可以修改该文件及其文件夹的用户才能恢复原内容，配置未保存",
-     L"The last save of the configuration file was cut short, and only a user who may change the file and its "
-     L"folder can put its previous content back; the configuration was not saved."},
     {MainMessage::LoadInUse, L"配置文件正被其他程序使用，无法读取，配置未改变",
      L"The configuration file is in use by another program and could not be read; nothing was changed."},
-    {MainMessage::LoadCutShort, L"配置文件上次保存被中断，只有可以修改该文件及其文件夹的用户才能恢复原内容，配置未改变",
-     L"The last save of the configuration file was cut short, and only a user who may change the file and its "
-     L"folder can put its previous content back; nothing was changed."},
+    {MainMessage::LoadCutShort, L"配置文件不完整，上次保存被中断，配置未改变",
+     L"The configuration file ends part way through: its last save was cut short. Nothing was changed."},
     {MainMessage::LoadFailed, L"配置文件无法读取，配置未改变", L"The configuration file could not be read; nothing was changed."},
     {MainMessage::LoadListTooLong, L"配置文件中有超过65536项的列表，超出程序所能容纳，配置未改变",
      L"The configuration file holds a list of more than 65536 items, more than the program can hold; nothing was "
@@ -69,7 +65,6 @@ MainMessage SaveFailure(ProfileStatus status)
     switch (status) {
     case ProfileStatus::TooLarge: return MainMessage::SaveTooLarge;
     case ProfileStatus::InUse: return MainMessage::SaveInUse;
-    case ProfileStatus::CutShort: return MainMessage::SaveCutShort;
     default: return MainMessage::SaveFailed;
     }
 }

@@ -19,12 +19,11 @@ enum class MainMessage {
     SaveFailed,          // a profile could not be written
     SaveTooLarge,        // a profile would pass the bound on its size; not written
     SaveInUse,           // another program held the profile's lock; not written
-    SaveCutShort,        // a cut save of the profile can't be settled by this user; not written
     LoadFailed,          // a profile could not be read; nothing changed
     LoadListTooLong,     // a profile holds a list longer than the program holds; nothing changed
     LoadTooLarge,        // a profile passes the bound on its size; nothing changed
     LoadInUse,           // another program held the profile's lock; nothing changed
-    LoadCutShort,        // a cut save of the profile can't be settled by this user; nothing changed
+    LoadCutShort,        // a profile ends part way, as a cut write leaves it; nothing changed
     WriteFailed,         // the keys could not be written to the keyboard
     Disconnected,        // the keyboard was removed
     TrayExit,            // the tray menu's one item
