@@ -9,9 +9,8 @@
 // the count written, or -1.
 off_t CopyBytes(int from, int to);
 
-// Makes to's bytes those of from, flushed to disk. to is cut to nothing
-// first, so that a copy cut short is a beginning of from's bytes and
-// nothing else.
+// Makes to's bytes those of from, flushed to disk: to is cut to nothing
+// first.
 bool ReplaceBytes(int from, int to);
 
 // The bytes of the open file fd, from its start; false where it cannot be

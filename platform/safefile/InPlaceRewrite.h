@@ -4,16 +4,28 @@
 // point, by a kill or a lost power, leaves the old content or the new one for
 // every reader.
 //
-// The journal lies in the file itself, past its content, where only a user
-// who may write the file can put it and every user who may read the file,
-// and no other, can read it. A rewrite first writes, from a page boundary
-// past both contents, a record of where each lies, and flushes it; then the
-// new content and the same record again, and flushes them: the last record
-// commits the new content. Then it writes the new content at the file's
-// start, flushes it, and cuts the file to its length. A reader of a file whose last bytes are a committed record reads
-// its new content; one whose journal is not committed reads the old content,
-// which the first record bounds. No file beside it, no name and no lock of
-// anyone else's decides what the file holds.
+// What keeps the content while the rewrite runs is a journal in the file
+// itself, past its content: nothing beside it is a copy of it, whatever its
+// name or bytes, so no file anyone else may make, and no lock anyone takes on
+// one, has a say in what the file holds. Only a user who may write the file
+// can put a journal in it, and every user who may read the file, and no
+// other, can read it; it lies under every name the file has.
+//
+// A rewrite first writes, from a page boundary past both contents, a record
+// of where each lies, and flushes it; then the new content and the same
+// record again, and flushes them: the last record commits the new content.
+// Then it writes the new content at the file's start, flushes it, and cuts
+// the file to its length. A reader of a file whose last bytes are a committed
+// record reads its new content; one whose journal is not committed reads the
+// old content, which the first record bounds.
+//
+// Who settles a journal cut short: a save holds the file's exclusive lock
+// from start to end (AtomicFile.h), so under that lock no rewrite of it is
+// live. A reader who holds it and may write the file writes the content the
+// journal gives back into the file the same way (FileBytes.h); any other
+// reader, and every reader where the file system takes no locks, reads that
+// content and changes nothing. A save needs no settling first: its journal
+// lies past any earlier one, and its last step leaves its own content alone.
 #pragma once
 
 #include <cstddef>

@@ -291,15 +291,41 @@ bool XmlPullReader::Fail()
 
 bool XmlPullReader::FailAtEnd()
 {
-    if (!failed_)
+    if (!failed_) {
         endedEarly_ = true;
+        endedAt_ = pos_;
+    }
     return Fail();
+}
+
+bool XmlPullReader::EndedEarly() const
+{
+    // Inside the root element, or before it; after it, only junk is left.
+    if (!endedEarly_ || (sawElement_ && open_.empty()))
+        return false;
+    // Before the root only white space and markup may stand: a text that
+    // began otherwise was never a document.
+    const std::string_view prolog = text_.substr(0, sawElement_ ? rootAt_ : endedAt_);
+    for (std::size_t at = 0; at < prolog.size();) {
+        if (IsSpace(prolog[at])) {
+            ++at;
+            continue;
+        }
+        const std::string_view rest = prolog.substr(at);
+        if (rest.front() != '<')
+            return false;
+        const std::string_view close = StartsWith(rest, "<?") ? "?>" : StartsWith(rest, "<!--") ? "-->" : ">";
+        const std::size_t end = rest.find(close, 1);
+        if (end == std::string_view::npos)
+            return true;
+        at += end + close.size();
+    }
+    return true;
 }
 
 bool XmlPullReader::SkipToTag()
 {
     for (;;) {
-        const std::size_t textStart = pos_;
         // Tags mostly stand a line break apart: look at the next few bytes
         // before searching.
         const std::size_t near = std::min(pos_ + 4, text_.size());
@@ -307,14 +333,12 @@ bool XmlPullReader::SkipToTag()
             ++pos_;
         if (pos_ == near) {
             const void* lt = std::memchr(text_.data() + pos_, '<', text_.size() - pos_);
-            pos_ = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - text_.data()) : text_.size();
+            if (!lt) {
+                pos_ = text_.size();
+                return false;
+            }
+            pos_ = static_cast<std::size_t>(static_cast<const char*>(lt) - text_.data());
         }
-        // Outside every element only white space may stand between markup.
-        if (open_.empty())
-            for (std::size_t i = textStart; i < pos_ && !strayText_; ++i)
-                strayText_ = !IsSpace(text_[i]);
-        if (pos_ == text_.size())
-            return false;
         // Most markup is a start or end tag.
         if (pos_ + 1 < text_.size() && (IsNameStart(text_[pos_ + 1]) || text_[pos_ + 1] == '/'))
             return true;
@@ -424,8 +448,11 @@ bool XmlPullReader::ReadStartTag()
         return FailAtEnd();
     if (selfClosing && p[1] != '>')
         return Fail();
+    if (!sawElement_) {
+        sawElement_ = true;
+        rootAt_ = pos_;
+    }
     pos_ = static_cast<std::size_t>(p - begin) + (selfClosing ? 2 : 1);
-    sawElement_ = true;
     if (!selfClosing) {
         if (open_.size() >= kMaxDepth)
             return Fail();
@@ -513,9 +540,11 @@ bool XmlPullReader::Finish()
         Leave();
     while (NextChild()) {
     }
-    // Markup before any element: a prologue whose element never came.
-    if (!failed_ && !sawElement_ && text_.find('<') != std::string_view::npos)
+    // Markup before any element: a prolog whose element never came.
+    if (!failed_ && !sawElement_ && text_.find('<') != std::string_view::npos) {
         endedEarly_ = true;
+        endedAt_ = text_.size();
+    }
     return !failed_ && sawElement_ && open_.empty();
 }
 

@@ -66,7 +66,7 @@ public:
     // before: inside markup, with elements open, or (once Finish has run)
     // after markup but before any element. A beginning of a document, as a
     // write cut short leaves.
-    bool EndedEarly() const { return endedEarly_ && !strayText_; }
+    bool EndedEarly() const;
 
     std::string_view Name() const { return name_; }
     bool HasAttrib(std::string_view name) const;
@@ -114,5 +114,6 @@ private:
     bool sawElement_ = false;
     bool failed_ = false;
     bool endedEarly_ = false;
-    bool strayText_ = false;  // text outside every element: not a document's beginning
+    std::size_t endedAt_ = 0;  // where the text ended early
+    std::size_t rootAt_ = 0;   // where the first element begins
 };

@@ -1,15 +1,19 @@
 // A rewrite in place cut short anywhere, by a kill or by a lost power that
 // keeps some of its writes and not others, reads as the old content or as
 // the new one, never a mix, and a journal is known only by its records.
+#include "platform/safefile/FileBytes.h"
 #include "platform/safefile/InPlaceRewrite.h"
 #include "platform/safefile/JournalRecord.h"
 
 #include "tests/support/SystemCallFilter.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UnprivilegedChild.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -182,5 +186,45 @@ TEST(InPlaceRewriteTest, OnlyAWholeRecordMakesAJournal)
             EXPECT_FALSE(read.unsettled) << i;
             EXPECT_EQ(read.content, lookalikes[i]) << i;
         }
+    }
+}
+
+// A reader who may not write the file, and one whose writing fails (here at
+// a bound on the size of files it may write), read the content the journal
+// gives and leave the file as it is; one who may write puts it in order.
+TEST(InPlaceRewriteTest, AReaderReadsTheJournalsContentWhetherOrNotItMayPutTheFileInOrder)
+{
+    const testsupport::TempFolder folder("kesh_settle_");
+    ::chmod(folder.Path().c_str(), 0755);
+    const fs::path file = folder.Path() / "profile.pro";
+    const std::string old = Text(5000, 'o');
+    const std::string content = Text(3000, 'n');
+    const std::string journaled = Journaled(old, content);
+    const auto readsContent = [&] {
+        FileBytes bytes;
+        EXPECT_TRUE(bytes.Read(file.string(), 10000));
+        EXPECT_EQ(bytes.View(), content);
+    };
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool bounded;
+        bool settled;
+    };
+    for (const Case& c : {Case{"read only", 0444, false, false}, Case{"writing fails", 0644, true, false},
+                          Case{"writable", 0644, false, true}}) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << journaled;
+        ASSERT_TRUE(testsupport::GiveToUnprivilegedUser(file.string()) || ::geteuid() != 0);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        EXPECT_TRUE(testsupport::RunAsUnprivilegedUser([&] {
+            if (c.bounded) {
+                const rlimit bound{1000, 1000};
+                ::signal(SIGXFSZ, SIG_IGN);
+                EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &bound), 0);
+            }
+            readsContent();
+        }));
+        EXPECT_EQ(Read(file), c.settled ? content : journaled);
     }
 }
