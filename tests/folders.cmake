@@ -105,6 +105,7 @@ if(KESH_GUI)
             GuiTestEnvironment.cpp
             KeyTranslationTest.cpp
             KeyboardHookTest.cpp
+            LockWaitHoldTest.cpp
             ModalTest.cpp
             MouseDeliveryTest.cpp
             ProgramFilesTest.cpp

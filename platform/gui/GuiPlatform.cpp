@@ -3,11 +3,15 @@
 #include "platform/gui/CDialog.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/KeyboardHookHost.h"
+#include "platform/gui/LockWaitHold.h"
 #include "platform/gui/LockWaitPainting.h"
 #include "platform/gui/QtTranslations.h"
 
 #include <QApplication>
 #include <QScreen>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -23,6 +27,13 @@ void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         target->SendMessage(message, wParam, lParam);
 }
 
+// Runs call on the GUI thread from its event loop; one that comes while a
+// save or an open waits for a file's lock is held until the wait ends.
+void Queue(QCoreApplication* app, std::function<void()> call)
+{
+    QMetaObject::invokeMethod(app, [call = std::move(call)] { lockwaithold::RunOrHold(call); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 GuiPlatform::GuiPlatform()
@@ -32,7 +43,7 @@ GuiPlatform::GuiPlatform()
         QCoreApplication* app = QCoreApplication::instance();
         if (!app)
             return false;
-        QMetaObject::invokeMethod(app, [=] { Deliver(window, message, wParam, lParam); }, Qt::QueuedConnection);
+        Queue(app, [=] { Deliver(window, message, wParam, lParam); });
         return true;
     });
     platform::SetQuitSink([](int code) {
@@ -40,14 +51,14 @@ GuiPlatform::GuiPlatform()
         if (!app)
             return;
         // Queued like any message, so what was posted before still arrives.
-        QMetaObject::invokeMethod(app, [code] {
+        Queue(app, [code] {
             exitCode = code;
             // Qt's own exit would also stop every event loop started later,
             // so it is used only when no modal loop runs.
             if (CDialog::ModalDepth() == 0)
                 QCoreApplication::exit(code);
             CDialog::EndAllModalLoops();
-        }, Qt::QueuedConnection);
+        });
     });
     hookHost_ = std::make_unique<KeyboardHookHost>();
     lockWait_ = std::make_unique<LockWaitPainting>();

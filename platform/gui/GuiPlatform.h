@@ -2,8 +2,9 @@
 // and the quit message reach the GUI thread, the keyboard hook gets its
 // host, Qt's own dialogs follow the program's language, and the application
 // stays alive while its windows are hidden (the tray), and the windows go on
-// painting while a save or an open waits for a file's lock. Services are
-// installed separately (InstallServices).
+// painting while a save or an open waits for a file's lock (what is posted
+// meanwhile is held until the wait ends). Services are installed separately
+// (InstallServices).
 #pragma once
 
 #include "platform/base/WinTypes.h"

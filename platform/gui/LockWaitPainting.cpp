@@ -1,5 +1,7 @@
 #include "platform/gui/LockWaitPainting.h"
 
+#include "platform/gui/LockWaitHold.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -56,6 +58,7 @@ void LockWaitPainting::Waiting()
             qApp->installEventFilter(this);
         filtering_ = true;
         QApplication::setOverrideCursor(Qt::BusyCursor);
+        lockwaithold::WaitBegan();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -70,6 +73,7 @@ void LockWaitPainting::Ended()
         qApp->removeEventFilter(this);
         filtering_ = false;
     }
+    lockwaithold::WaitEnded();
 }
 
 bool LockWaitPainting::eventFilter(QObject* watched, QEvent* event)

@@ -2,7 +2,8 @@
 // its windows go on painting and following the pointer (a key under it
 // lights), under a busy cursor, while the user's clicks and keys are dropped
 // (also the release, after the wait, of a button pressed during it), so
-// nothing the user does meanwhile acts, now or later.
+// nothing the user does meanwhile acts, now or later; what arrives on its
+// own is held until the wait ends (LockWaitHold.h).
 #pragma once
 
 #include "platform/safefile/LockWait.h"

@@ -1,16 +1,19 @@
 #include "platform/gui/SystemClock.h"
 
+#include "platform/gui/LockWaitHold.h"
+
 #include <QTimer>
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 SystemClock::SystemClock() = default;
 
 SystemClock::~SystemClock()
 {
-    for (auto& [id, timer] : timers_)
-        delete timer;
+    for (auto& [id, running] : timers_)
+        delete running.timer;
     timers_.clear();
 }
 
@@ -26,8 +29,8 @@ Clock::TimerId SystemClock::StartTimer(unsigned intervalMs, std::function<void()
     auto* timer = new QTimer;
     timer->setInterval(static_cast<int>(intervalMs));
     timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer, &QTimer::timeout, timer, std::move(tick));
-    timers_[id] = timer;
+    QObject::connect(timer, &QTimer::timeout, timer, [this, id] { Tick(id); });
+    timers_[id] = Running{timer, std::move(tick)};
     timer->start();
     return id;
 }
@@ -37,11 +40,33 @@ void SystemClock::StopTimer(TimerId id)
     auto it = timers_.find(id);
     if (it == timers_.end())
         return;
-    QTimer* timer = it->second;
+    QTimer* timer = it->second.timer;
     timers_.erase(it);
     timer->stop();
     // A handler may stop its own timer while the timer is emitting.
     timer->deleteLater();
+}
+
+void SystemClock::Tick(TimerId id)
+{
+    auto it = timers_.find(id);
+    if (it == timers_.end())
+        return;
+    if (lockwaithold::Holding()) {
+        if (!std::exchange(it->second.tickHeld, true))
+            lockwaithold::RunOrHold([this, id] {
+                auto held = timers_.find(id);
+                if (held == timers_.end())
+                    return;
+                held->second.tickHeld = false;
+                // The tick may stop its own timer.
+                const std::function<void()> tick = held->second.tick;
+                tick();
+            });
+        return;
+    }
+    const std::function<void()> tick = it->second.tick;
+    tick();
 }
 
 void SystemClock::Sleep(unsigned ms)

@@ -1,4 +1,6 @@
 // The real clock: steady time and Qt timers on the GUI thread's event loop.
+// A timer that comes due while a save or an open waits for a file's lock
+// ticks once after the wait, if it still runs then (LockWaitHold.h).
 #pragma once
 
 #include "platform/gui/Clock.h"
@@ -19,6 +21,14 @@ public:
     void Sleep(unsigned ms) override;
 
 private:
-    std::map<TimerId, QTimer*> timers_;
+    struct Running {
+        QTimer* timer = nullptr;
+        std::function<void()> tick;
+        bool tickHeld = false;
+    };
+
+    void Tick(TimerId id);
+
+    std::map<TimerId, Running> timers_;
     TimerId nextId_ = 1;
 };
