@@ -69,39 +69,50 @@ void LockWaitPainting::Ended()
         return;
     waiting_ = false;
     QApplication::restoreOverrideCursor();
-    if (!droppedPresses_) {
-        qApp->removeEventFilter(this);
-        filtering_ = false;
-    }
+    if (!droppedPresses_)
+        StopFiltering();
     lockwaithold::WaitEnded();
+}
+
+void LockWaitPainting::StopFiltering()
+{
+    qApp->removeEventFilter(this);
+    filtering_ = false;
 }
 
 bool LockWaitPainting::eventFilter(QObject* watched, QEvent* event)
 {
     // The window system's events only: the program's own (a close it asks
     // for) go through.
-    if (!event->spontaneous() || !IsUserInput(event->type()))
+    if (!event->spontaneous())
         return QObject::eventFilter(watched, event);
-    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-                       event->type() == QEvent::MouseButtonDblClick;
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick;
     if (waiting_) {
+        if (!IsUserInput(type))
+            return QObject::eventFilter(watched, event);
         // A press whose release comes during the wait too is done with.
-        if (mouse && event->type() != QEvent::MouseButtonRelease)
+        if (mouse && type != QEvent::MouseButtonRelease)
             droppedPresses_ |= static_cast<QMouseEvent*>(event)->button();
         else if (mouse)
             droppedPresses_ &= ~static_cast<QMouseEvent*>(event)->button();
         return true;
     }
-    // After the wait: only the releases of buttons pressed during it.
-    if (event->type() != QEvent::MouseButtonRelease)
-        return QObject::eventFilter(watched, event);
-    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-    if (!(droppedPresses_ & button))
-        return QObject::eventFilter(watched, event);
-    droppedPresses_ &= ~button;
-    if (!droppedPresses_) {
-        qApp->removeEventFilter(this);
-        filtering_ = false;
-    }
-    return true;
+    if (mouse || type == QEvent::MouseMove)
+        return DropReleaseAfterWait(*static_cast<QMouseEvent*>(event)) || QObject::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
+}
+
+bool LockWaitPainting::DropReleaseAfterWait(const QMouseEvent& event)
+{
+    const Qt::MouseButton button = event.button();
+    const bool drop = event.type() == QEvent::MouseButtonRelease && (droppedPresses_ & button);
+    // Qt swallows that release where a message opened since blocks the
+    // window the press went to: the button is up by the time another event
+    // comes, and a press of it is the user's after the wait.
+    droppedPresses_ &= event.buttons() & ~button;
+    if (!droppedPresses_)
+        StopFiltering();
+    return drop;
 }

@@ -4,7 +4,7 @@
 // profile's bytes and the program's configuration as they were. While the
 // program waits its window is painted, the key the pointer moves onto
 // lights, and a click opens nothing, then or later, nor costs the user the
-// first click after the wait.
+// first click after the wait, wherever its release goes.
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
 #include "tests/support/TempFolder.h"
@@ -54,20 +54,17 @@ private:
 // The key the pointer moves onto while the program waits.
 constexpr int kKey = KeyItemId(30);
 
-class ProfileInUseX11 : public ::testing::TestWithParam<bool> {
-protected:
-    const testsupport::TempFolder folder{"kesh-inuse-"};
-    const fs::path profile = folder.Path() / "held.pro";
-    X11Session session{{.windowManager = GetParam()}};
+// The program on a display of its own, its first question declined, with
+// the look of its main window once the pointer rests on the key.
+class InUseProgram {
+public:
+    X11Session session;
     Window main;
     RECT whole{};
     std::vector<unsigned> litLook;
 
-    void SetUp() override
+    explicit InUseProgram(bool windowManager) : session({.windowManager = windowManager})
     {
-        const char* source = std::getenv("KESH_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "the tests run with KESH_SOURCE_DIR naming the source tree";
-        fs::copy_file(fs::path(source) / "tests" / "data" / "golden" / "profile_small.pro", profile);
         main = session.StartAndDeclineRead();
         whole = {0, 0, main.width, main.height};
         // The main window as it looks with the pointer on the key, lit, once
@@ -111,6 +108,12 @@ protected:
             throw std::runtime_error("the message shows no button\n" + session.Describe());
         return {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
     }
+    void AnswerByItsButton(const std::string& what, const Window& box)
+    {
+        const POINT button = OnlyButtonOf(box);
+        session.DoAndWaitForWindowGone(what + ", at a click on its button", box,
+                                       [&] { session.Click(box, button.x, button.y); });
+    }
     // The next window a click on Save opens. The main window drops the
     // clicks of a moment after an open, so it clicks until a window comes.
     Window NextWindowOfSave()
@@ -128,15 +131,35 @@ protected:
     }
 };
 
+class ProfileInUseX11 : public ::testing::TestWithParam<bool> {
+protected:
+    const testsupport::TempFolder folder{"kesh-inuse-"};
+    const fs::path profile = folder.Path() / "held.pro";
+
+    void SetUp() override
+    {
+        const char* source = std::getenv("KESH_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "the tests run with KESH_SOURCE_DIR naming the source tree";
+        fs::copy_file(fs::path(source) / "tests" / "data" / "golden" / "profile_small.pro", profile);
+    }
+};
+
 TEST_P(ProfileInUseX11, SaveAndOpenEndInTheirMessageAndChangeNothing)
 {
+    InUseProgram program(GetParam());
+    X11Session& session = program.session;
+    const Window& main = program.main;
     const std::string oldBytes = x11test::ReadFile(profile);
     const HeldLock holder(profile);
     struct Case {
         const char* what;
         int button;
+        // The click during the wait is a press whose release comes once
+        // the message is up, over it.
+        bool releasedOverTheMessage;
     };
-    for (const Case& c : {Case{"save", mainids::kSaveButton}, Case{"open", mainids::kOpenButton}}) {
+    for (const Case& c : {Case{"save", mainids::kSaveButton, false}, Case{"open", mainids::kOpenButton, false},
+                          Case{"open, released over the message", mainids::kOpenButton, true}}) {
         SCOPED_TRACE(c.what);
         const RECT button = session.MainItemRect(c.button);
         if (c.button == mainids::kSaveButton)
@@ -145,26 +168,34 @@ TEST_P(ProfileInUseX11, SaveAndOpenEndInTheirMessageAndChangeNothing)
             session.ChooseFileByTyping(main, button, profile.string());
         // The program waits for the lock now: the dialogs that closed are
         // painted over and the key under the pointer lights.
-        WaitForLitLook("the main window painted, with the key under the pointer lit, while the program waits");
+        program.WaitForLitLook("the main window painted, with the key under the pointer lit, while the program waits");
         const auto before = session.Windows();
-        session.ClickItem(main, session.MainItemRect(mainids::kOpenButton));
+        const RECT open = session.MainItemRect(mainids::kOpenButton);
+        if (c.releasedOverTheMessage) {
+            session.MoveTo(main, (open.left + open.right) / 2, (open.top + open.bottom) / 2);
+            session.ButtonDown();
+        } else {
+            session.ClickItem(main, open);
+        }
         const Window shown = session.WaitForNewWindow("the message that the profile is in use", before, 20s);
         ASSERT_EQ(shown.name, main.name) << "the click during the wait opened a window\n" << session.Describe();
         const Window message = session.WaitForPlaced(shown);
+        if (c.releasedOverTheMessage) {
+            session.MoveTo(message, message.width / 2, message.height / 4);
+            session.ButtonUp();
+        }
         // The click during the wait takes nothing from the clicks after it.
-        const POINT ok = OnlyButtonOf(message);
-        session.DoAndWaitForWindowGone("the message, at a click on its button", message,
-                                       [&] { session.Click(message, ok.x, ok.y); });
+        program.AnswerByItsButton("the message", message);
 
         EXPECT_TRUE(x11test::ReadFile(profile) == oldBytes) << "the profile's bytes changed";
-        const Window next = NextWindowOfSave();
+        const Window next = program.NextWindowOfSave();
         EXPECT_TRUE(next.name == "另存为" || next.name == "Save As")
             << "the click during the wait opened a window later\n"
             << session.Describe();
         session.WaitForFocus("the file dialog", next);
         session.DoAndWaitForWindowGone("the file dialog", next, [&] { session.Tap(XK_Escape); });
         // A configuration read from the profile would show on the keys.
-        WaitForLitLook("the main window as it was before");
+        program.WaitForLitLook("the main window as it was before");
     }
 }
 
