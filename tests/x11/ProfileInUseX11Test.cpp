@@ -4,7 +4,8 @@
 // profile's bytes and the program's configuration as they were. While the
 // program waits its window is painted, the key the pointer moves onto
 // lights, and a click opens nothing, then or later, nor costs the user the
-// first click after the wait, wherever its release goes.
+// first click after the wait, wherever its release goes. The keyboard that
+// leaves meanwhile is told of once the wait has ended.
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
 #include "tests/support/TempFolder.h"
@@ -19,8 +20,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -196,6 +199,86 @@ TEST_P(ProfileInUseX11, SaveAndOpenEndInTheirMessageAndChangeNothing)
         session.DoAndWaitForWindowGone("the file dialog", next, [&] { session.Tap(XK_Escape); });
         // A configuration read from the profile would show on the keys.
         program.WaitForLitLook("the main window as it was before");
+    }
+}
+
+// The keyboard leaves while an open, or the save Exit offers, waits for the
+// profile's lock; plugged in again 50 ms later, it is still not the one the
+// program holds. Its notice waits with the rest for the wait's end: then the
+// message that the profile is in use comes, the keyboard's message over it,
+// each answered as any message is, and the program ends as it does when the
+// keyboard leaves at any other moment.
+TEST_P(ProfileInUseX11, TheKeyboardLeavingDuringTheWaitIsToldOnceTheWaitHasEnded)
+{
+    const HeldLock holder(profile);
+    struct Case {
+        const char* what;
+        bool exitsSave;
+        bool pluggedInAgain;
+    };
+    for (const Case& c : {Case{"open, unplugged", false, false}, Case{"open, plugged in again", false, true},
+                          Case{"Exit's save, unplugged", true, false},
+                          Case{"Exit's save, plugged in again", true, true}}) {
+        SCOPED_TRACE(c.what);
+        InUseProgram program(GetParam());
+        X11Session& session = program.session;
+        const Window& main = program.main;
+        if (c.exitsSave) {
+            session.ReplaceFileByTyping([&] {
+                const auto before = session.Windows();
+                session.ClickItem(main, session.MainItemRect(mainids::kExitButton));
+                const std::string what = "the question whether to save the profile";
+                const Window question = session.WaitForNewWindow(what, before);
+                session.WaitForFocus(what, question);
+                // Yes, the question's default.
+                session.DoAndWaitForWindowGone(what, question, [&] { session.Tap(XK_Return); });
+            }, profile.string());
+        } else {
+            session.ChooseFileByTyping(main, session.MainItemRect(mainids::kOpenButton), profile.string());
+        }
+        program.WaitForLitLook("the main window painted while the program waits");
+
+        sim::SimKeyboard& keyboard = session.Keyboard();
+        const std::string socketFolder = fs::path(keyboard.SocketPath()).parent_path().string();
+        std::set<unsigned long> before;
+        for (const Window& w : session.Windows())
+            before.insert(w.id);
+        keyboard.Stop();
+        if (c.pluggedInAgain) {
+            std::this_thread::sleep_for(50ms);
+            ASSERT_TRUE(keyboard.Start(socketFolder));
+        }
+        // They come at once, the keyboard's over the other and with the
+        // keyboard, once the window manager has stacked them: the same
+        // for a few looks in a row.
+        std::vector<Window> messages;
+        std::vector<unsigned long> last;
+        int same = 0;
+        session.WaitUntil("the message that the profile is in use, and the keyboard's over it", [&] {
+            messages.clear();
+            std::vector<unsigned long> now;
+            for (const Window& w : session.Windows())
+                if (!before.count(w.id)) {
+                    messages.push_back(w);
+                    now.push_back(w.id);
+                }
+            const bool stacked = messages.size() == 2 && session.HasFocus(messages[1]);
+            same = stacked && now == last ? same + 1 : 0;
+            last = now;
+            return same >= 5;
+        }, 20s);
+        const Window inUse = messages[0];
+        EXPECT_TRUE(session.ProgramRunning()) << "the messages wait for the user";
+        program.AnswerByItsButton("the keyboard's message", session.WaitForPlaced(messages[1]));
+        // A message the keyboard's came over is answered too, if it is
+        // still up.
+        session.WaitUntil("the program to end, or the message that the profile is in use to have the keyboard", [&] {
+            return !session.ProgramRunning() || session.HasFocus(inUse);
+        });
+        if (session.ProgramRunning())
+            session.Tap(XK_Return);
+        session.WaitUntil("the program to end", [&] { return !session.ProgramRunning(); });
+        EXPECT_EQ(session.Current(main).id, 0u);
     }
 }
 

@@ -482,12 +482,15 @@ void X11Session::DoAndWaitForWindowGone(const std::string& what, const Window& w
 
 void X11Session::WaitForFocus(const std::string& what, const Window& window, std::chrono::milliseconds timeout)
 {
-    WaitUntil(what + " to have the keyboard", [&] {
-        ::Window focus = 0;
-        int revert = 0;
-        XGetInputFocus(AsDisplay(x_), &focus, &revert);
-        return focus == window.id;
-    }, timeout);
+    WaitUntil(what + " to have the keyboard", [&] { return HasFocus(window); }, timeout);
+}
+
+bool X11Session::HasFocus(const Window& window)
+{
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(AsDisplay(x_), &focus, &revert);
+    return focus == window.id;
 }
 
 std::string X11Session::ProgramStacks()

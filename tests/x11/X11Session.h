@@ -119,6 +119,7 @@ public:
     // Keys go to the window that has the keyboard focus: wait for it before
     // typing into a window that has just opened.
     void WaitForFocus(const std::string& what, const Window& window, std::chrono::milliseconds timeout = 15s);
+    bool HasFocus(const Window& window);
     // Polls condition until it holds; throws with the screen's state when
     // the deadline passes.
     void WaitUntil(const std::string& what, const std::function<bool()>& condition,
@@ -181,6 +182,9 @@ public:
     // a file that exists, by typing it, and answers the question whether to
     // replace it with Yes; returns once the dialogs have gone.
     void ReplaceFileByTyping(const Window& opener, const RECT& item, const std::string& path);
+    // Likewise in the file dialog that openDialog opens (by a question's
+    // Yes, say).
+    void ReplaceFileByTyping(const std::function<void()>& openDialog, const std::string& path);
     // Clicks item of opener, which opens the colour dialog, and chooses hex
     // ("c86400") by typing the colour's HTML form.
     void ChooseColourByTyping(const Window& opener, const RECT& item, const std::string& hex);
@@ -213,9 +217,9 @@ public:
     std::string SaveScreen();
 
 private:
-    // Opens the file dialog by a click on item and types path into it; the
+    // Opens the file dialog by openDialog and types path into it; the
     // dialog, with the name's completion list shown.
-    Window TypeIntoFileDialog(const Window& opener, const RECT& item, const std::string& path);
+    Window TypeIntoFileDialog(const std::function<void()>& openDialog, const std::string& path);
     void GiveToProgramUser();
     void StartDisplay();
     void StartWindowManager();

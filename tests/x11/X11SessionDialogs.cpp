@@ -8,10 +8,10 @@
 
 namespace x11test {
 
-Window X11Session::TypeIntoFileDialog(const Window& opener, const RECT& item, const std::string& path)
+Window X11Session::TypeIntoFileDialog(const std::function<void()>& openDialog, const std::string& path)
 {
     auto before = Windows();
-    ClickItem(opener, item);
+    openDialog();
     const Window files = WaitForNewWindow("the file dialog", before);
     WaitForFocus("the file dialog", files);
     before = Windows();
@@ -22,7 +22,7 @@ Window X11Session::TypeIntoFileDialog(const Window& opener, const RECT& item, co
 
 void X11Session::ChooseFileByTyping(const Window& opener, const RECT& item, const std::string& path)
 {
-    const Window files = TypeIntoFileDialog(opener, item, path);
+    const Window files = TypeIntoFileDialog([&] { ClickItem(opener, item); }, path);
     // Return accepts the name while its completion list is open; one that
     // only closes the list is followed by another.
     for (int attempt = 0;; ++attempt) {
@@ -38,7 +38,12 @@ void X11Session::ChooseFileByTyping(const Window& opener, const RECT& item, cons
 
 void X11Session::ReplaceFileByTyping(const Window& opener, const RECT& item, const std::string& path)
 {
-    const Window files = TypeIntoFileDialog(opener, item, path);
+    ReplaceFileByTyping([&] { ClickItem(opener, item); }, path);
+}
+
+void X11Session::ReplaceFileByTyping(const std::function<void()>& openDialog, const std::string& path)
+{
+    const Window files = TypeIntoFileDialog(openDialog, path);
     // A Return that reaches the name's completion list may only close the
     // list: Return again until the question comes. The question bears the
     // file dialog's title; the list, which may show again while the name is
