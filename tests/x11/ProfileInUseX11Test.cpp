@@ -117,20 +117,11 @@ public:
         session.DoAndWaitForWindowGone(what + ", at a click on its button", box,
                                        [&] { session.Click(box, button.x, button.y); });
     }
-    // The next window a click on Save opens. The main window drops the
-    // clicks of a moment after an open, so it clicks until a window comes.
+    // The next window a click on Save opens.
     Window NextWindowOfSave()
     {
-        const auto before = session.Windows();
-        for (int attempt = 0;; ++attempt) {
-            session.ClickItem(main, session.MainItemRect(mainids::kSaveButton));
-            try {
-                return session.WaitForNewWindow("a window after a click on Save", before, 2s);
-            } catch (const std::runtime_error&) {
-                if (attempt == 2)
-                    throw;
-            }
-        }
+        return session.ClickItemUntilAWindowComes(main, session.MainItemRect(mainids::kSaveButton),
+                                                  "a window after a click on Save");
     }
 };
 

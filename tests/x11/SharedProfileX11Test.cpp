@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -36,7 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using x11test::Window;
 using x11test::X11Session;
-using namespace std::chrono_literals;
 
 void GiveTo(const fs::path& path, uid_t owner, gid_t group, fs::perms mode)
 {
@@ -147,25 +145,12 @@ TEST_P(SharedProfileX11, ASaveCutShortOpensAsTheProfileItSaved)
         GiveTo(profile, owner.uid, users, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                               fs::perms::group_write);
     };
-    // The next window a click on Save opens, once a profile was opened: the
-    // file dialog, where the open ended without a message.
-    const auto nextWindowOfSave = [&] {
-        const auto before = session.Windows();
-        for (int attempt = 0;; ++attempt) {
-            session.ClickItem(main, session.MainItemRect(mainids::kSaveButton));
-            try {
-                return session.WaitForNewWindow("a window after a click on Save", before, 2s);
-            } catch (const std::runtime_error&) {
-                if (attempt == 2)
-                    throw;
-            }
-        }
-    };
 
     // Saves the configuration as saved.pro once an open has ended: the main
     // window drops the clicks of a moment after an open.
     const auto saveAfterOpen = [&] {
-        const Window dialog = nextWindowOfSave();
+        const Window dialog = session.ClickItemUntilAWindowComes(main, session.MainItemRect(mainids::kSaveButton),
+                                                                 "a window after a click on Save");
         ASSERT_TRUE(dialog.name == "另存为" || dialog.name == "Save As") << "the open ended in a message\n"
                                                                        << session.Describe();
         session.WaitForFocus("the file dialog", dialog);

@@ -154,6 +154,10 @@ public:
     void MoveTo(const Window& window, int x, int y);
     void Click(const Window& window, int x, int y);
     void ClickItem(const Window& window, const RECT& rect);
+    // Clicks the item until a window that was not on screen comes, at most
+    // three times: the main window drops the clicks of a moment after an
+    // open. That window.
+    Window ClickItemUntilAWindowComes(const Window& window, const RECT& rect, const std::string& what);
     void RightClickItem(const Window& window, const RECT& rect);
     // The left button alone, wherever the pointer is.
     void ButtonDown();

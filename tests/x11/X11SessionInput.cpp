@@ -34,6 +34,20 @@ void X11Session::ClickItem(const Window& window, const RECT& rect)
     Click(window, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
+Window X11Session::ClickItemUntilAWindowComes(const Window& window, const RECT& rect, const std::string& what)
+{
+    const auto before = Windows();
+    for (int attempt = 0;; ++attempt) {
+        ClickItem(window, rect);
+        try {
+            return WaitForNewWindow(what, before, std::chrono::seconds(2));
+        } catch (const std::runtime_error&) {
+            if (attempt == 2)
+                throw;
+        }
+    }
+}
+
 void X11Session::RightClickItem(const Window& window, const RECT& rect)
 {
     MoveTo(window, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
