@@ -103,6 +103,7 @@ if(KESH_GUI)
             DrawTest.cpp
             EditTest.cpp
             GuiTestEnvironment.cpp
+            KeepWordsWholeTest.cpp
             KeyTranslationTest.cpp
             KeyboardHookTest.cpp
             LockWaitHoldTest.cpp
@@ -113,7 +114,8 @@ if(KESH_GUI)
             ServicesTest.cpp
             TimerTest.cpp
             WindowMoveTest.cpp
-        LIBS kesh_gui)
+        # The program's own messages, whose lines KeepWordsWholeTest breaks.
+        LIBS kesh_gui kesh_mainrules kesh_firmwarerules)
     kesh_add_test_folder(app
         SOURCES
             AppTestEnvironment.cpp

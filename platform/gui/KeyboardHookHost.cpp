@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 KeyboardHookHost* instance = nullptr;
@@ -46,20 +48,56 @@ void KeyboardHookHost::HookChanged(bool installed)
 {
     hooked_ = installed;
     if (installed) {
-        QWidget* window = QApplication::activeWindow();
-        if (!window) {
-            if (CDialog* dialog = CDialog::ActiveModal())
-                window = dialog;
-        }
-        if (window && window != grabbed_) {
-            if (grabbed_)
-                grabbed_->releaseKeyboard();
-            window->grabKeyboard();
-            grabbed_ = window;
-        }
+        if (standingAside_ == 0)
+            GrabActiveWindow();
     } else if (grabbed_) {
         grabbed_->releaseKeyboard();
         grabbed_.clear();
+    }
+}
+
+void KeyboardHookHost::GrabActiveWindow()
+{
+    QWidget* window = QApplication::activeWindow();
+    if (!window) {
+        if (CDialog* dialog = CDialog::ActiveModal())
+            window = dialog;
+    }
+    if (window && window != grabbed_) {
+        if (grabbed_)
+            grabbed_->releaseKeyboard();
+        window->grabKeyboard();
+        grabbed_ = window;
+    }
+}
+
+KeyboardHookHost::StandAside::StandAside()
+{
+    KeyboardHookHost* host = instance;
+    if (!host || host->standingAside_++ > 0)
+        return;
+    if (host->grabbed_) {
+        host->grabbed_->releaseKeyboard();
+        host->grabbedBeforeAside_ = host->grabbed_;
+        host->grabbed_.clear();
+    }
+}
+
+KeyboardHookHost::StandAside::~StandAside()
+{
+    KeyboardHookHost* host = instance;
+    if (!host || --host->standingAside_ > 0)
+        return;
+    const QPointer<QWidget> before = std::exchange(host->grabbedBeforeAside_, nullptr);
+    if (!host->hooked_)
+        return;
+    // The box may still be the active window as it goes: the keys go back
+    // to the window that had them.
+    if (before && before->isVisible()) {
+        before->grabKeyboard();
+        host->grabbed_ = before;
+    } else {
+        host->GrabActiveWindow();
     }
 }
 
@@ -91,10 +129,11 @@ bool KeyboardHookHost::eventFilter(QObject* receiver, QEvent* event)
     // Qt hands one key event to the window, then to the focus widget and
     // its parents; it is taken once, at the first widget. The window's turn
     // starts the delivery of a new event.
+    const bool hooked = hooked_ && standingAside_ == 0;
     if (!receiver->isWidgetType()) {
         taken_ = {};
         takenBy_.clear();
-        return hooked_ && type == QEvent::ShortcutOverride ? (event->accept(), true) : false;
+        return hooked && type == QEvent::ShortcutOverride ? (event->accept(), true) : false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
     const KeyEventMark mark = MarkOf(key);
@@ -102,7 +141,7 @@ bool KeyboardHookHost::eventFilter(QObject* receiver, QEvent* event)
         static_cast<QWidget*>(receiver)->isAncestorOf(static_cast<QWidget*>(takenBy_.data())))
         return false;
     if (type == QEvent::ShortcutOverride) {
-        if (!hooked_)
+        if (!hooked)
             return false;
         // Accepted so that no shortcut eats the key before its press comes.
         event->accept();
@@ -118,8 +157,14 @@ bool KeyboardHookHost::eventFilter(QObject* receiver, QEvent* event)
     const bool ctrlHeld = KeyState(VK_CONTROL) < 0;
     if (vkey.vk && delivery != KeyTranslation::Delivery::Drop)
         Record(vkey.vk, delivery == KeyTranslation::Delivery::KeyDown);
+    if (vkey.vk && standingAside_ > 0 && press)
+        pressedAside_[vkey.vk] = true;
+    const bool releaseOfAsidePress =
+        vkey.vk && standingAside_ == 0 && !press && std::exchange(pressedAside_[vkey.vk], false);
+    if (releaseOfAsidePress && hooked)
+        return true;
 
-    if (!hooked_)
+    if (!hooked)
         return vkey.vk && CDialog::RouteKeyEvent(receiver, key, vkey.vk, vkey.extended);
     if (vkey.vk && delivery != KeyTranslation::Delivery::Drop) {
         KBDLLHOOKSTRUCT record;

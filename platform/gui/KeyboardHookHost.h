@@ -28,6 +28,18 @@ public:
     bool Hooked() const { return hooked_; }
     QWidget* GrabbedWindow() const { return grabbed_.data(); }
 
+    // While one lives, a hook installed takes no key and holds no grab: a
+    // message box up over a key capture takes the keys typed at it, as it
+    // would without the capture. The releases of keys pressed meanwhile
+    // never reach the hook either, so it sees no key-up without its key-down.
+    class StandAside {
+    public:
+        StandAside();
+        ~StandAside();
+        StandAside(const StandAside&) = delete;
+        StandAside& operator=(const StandAside&) = delete;
+    };
+
     // Pressed state (bit 15) and toggle state (bit 0) per virtual key; the
     // generic Shift, Ctrl and Alt codes answer for either side.
     SHORT KeyState(BYTE vk) const;
@@ -37,10 +49,15 @@ protected:
 
 private:
     void HookChanged(bool installed);
+    void GrabActiveWindow();
     void Record(BYTE vk, bool down);
 
     bool hooked_ = false;
+    int standingAside_ = 0;
+    // Keys pressed while standing aside whose releases are still to come.
+    std::array<bool, 256> pressedAside_{};
     QPointer<QWidget> grabbed_;
+    QPointer<QWidget> grabbedBeforeAside_;
     std::array<BYTE, 256> down_{};
     std::array<BYTE, 256> toggled_{};
     // The key event in delivery and the widget that took it. Qt builds each

@@ -3,9 +3,12 @@
 #include "platform/gui/CWnd.h"
 #include "platform/gui/ColorConvert.h"
 #include "platform/gui/DefaultLocaleFileList.h"
+#include "platform/gui/KeepWordsWhole.h"
+#include "platform/gui/KeyboardHookHost.h"
 #include "platform/gui/ProgramIcon.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -40,6 +43,35 @@ public:
     }
 };
 
+// A box the window manager closes (its close button, Alt+F4, a task bar)
+// was not answered, though Qt takes it as a press of its escape button.
+class ClosableMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool ClosedByWindowManager() const { return closedByWindowManager_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        QMessageBox::closeEvent(event);
+        if (event->spontaneous() && event->isAccepted())
+            closedByWindowManager_ = true;
+    }
+
+private:
+    bool closedByWindowManager_ = false;
+};
+
+// The window a box stands over: the one on top of the program's modal
+// windows (a file dialog the box opened over, say), so the box never raises
+// its owner above that window; else the owner while it is shown.
+QWidget* BoxParent(CWnd* owner)
+{
+    if (QWidget* top = QApplication::activeModalWidget(); top && top->isVisible())
+        return top;
+    return owner && owner->isVisible() ? owner : nullptr;
+}
+
 } // namespace
 
 QtServices::QtServices() = default;
@@ -52,9 +84,13 @@ GuiServices QtServices::All()
 
 int QtServices::Show(CWnd* owner, const std::wstring& text, const std::wstring& caption, UINT type)
 {
-    QMessageBox box(owner && owner->isVisible() ? owner : nullptr);
+    // The box takes the keys typed at it, also during a key capture.
+    const KeyboardHookHost::StandAside hookAside;
+    ClosableMessageBox box(BoxParent(owner));
     box.setWindowTitle(caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdWString(caption));
-    box.setText(QString::fromStdWString(text));
+    // Plain text: a path or name in a message never reads as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(KeepWordsWhole(QString::fromStdWString(text)));
     switch (type & 0xF0) {
     case MB_ICONQUESTION:
         box.setIcon(QMessageBox::Question);
@@ -82,7 +118,11 @@ int QtServices::Show(CWnd* owner, const std::wstring& text, const std::wstring& 
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    const int clicked = box.exec();
+    // Closed rather than answered: neither Yes nor No.
+    if (box.ClosedByWindowManager() && (type & 0x0F) == MB_YESNO)
+        return IDCANCEL;
+    switch (clicked) {
     case QMessageBox::Yes:
         return IDYES;
     case QMessageBox::No:
@@ -90,7 +130,6 @@ int QtServices::Show(CWnd* owner, const std::wstring& text, const std::wstring& 
     case QMessageBox::Ok:
         return IDOK;
     default:
-        // Closing a Yes/No box counts as No, as its system menu has no close.
         return (type & 0x0F) == MB_YESNO ? IDNO : IDCANCEL;
     }
 }
