@@ -327,11 +327,24 @@ void CQerlDlg::OpenHelp()
         OpenDocument(path);
 }
 
+void CQerlDlg::OnClose()
+{
+    Exit();
+}
+
 void CQerlDlg::Exit()
 {
+    // A second close while the questions are up would ask them twice.
+    if (exiting_)
+        return;
+    exiting_ = true;
     mainrules::ExitServices services;
-    services.askYesNo = [this](const std::wstring& text) {
-        return MessageBox(text, mainrules::kExitCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    services.ask = [this](const std::wstring& text) {
+        switch (MessageBox(text, mainrules::kExitCaption, MB_YESNO | MB_ICONQUESTION)) {
+        case IDYES: return mainrules::ExitAnswer::Yes;
+        case IDNO: return mainrules::ExitAnswer::No;
+        default: return mainrules::ExitAnswer::Closed;
+        }
     };
     services.chooseSavePath = [] { return ChooseProfilePath(true); };
     services.saveProfile = [this](const std::wstring& path) {
@@ -340,7 +353,9 @@ void CQerlDlg::Exit()
         return status;
     };
     services.report = [this](const std::wstring& text) { MessageBox(text, mainrules::kExitCaption, MB_OK); };
-    if (mainrules::RunExitQuestions(app_.Modified != 0, app_.Language, services) == mainrules::ExitOutcome::Close)
+    const auto outcome = mainrules::RunExitQuestions(app_.Modified != 0, app_.Language, services);
+    exiting_ = false;
+    if (outcome == mainrules::ExitOutcome::Close)
         CloseMainWindow();
     else
         Invalidate(FALSE);

@@ -62,6 +62,9 @@ protected:
     virtual INT_PTR RunBacklight();
     virtual INT_PTR RunFirmwareUpdate();
     virtual void CloseMainWindow() { EndDialog(IDOK); }
+    // The window manager's close (Alt+F4, a task bar's close) goes the way
+    // of the exit item, so unwritten and unsaved edits are asked about.
+    void OnClose() override;
     // The keyboard is closed and the device watch stopped while the window
     // is still up, so that a copy of the program started as it goes finds
     // the keyboard free.
@@ -93,6 +96,8 @@ private:
     // Set while the removal notice is up and once the quit is on its way,
     // so that later notices open no second box.
     bool removalReported_ = false;
+    // While the exit questions are up.
+    bool exiting_ = false;
     std::unique_ptr<DeviceChangeWatcher> watcher_;
     // What the info panel was last given.
     std::wstring infoPanelText_;

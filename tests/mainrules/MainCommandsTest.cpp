@@ -132,12 +132,13 @@ TEST(MainCommands, SmallRules)
 
 // The exit item with scripted answers.
 struct ExitScript {
-    ExitScript(bool leave, bool save, std::optional<std::wstring> path = std::nullopt, bool saveWorks = true)
+    ExitScript(ExitAnswer leave, ExitAnswer save, std::optional<std::wstring> path = std::nullopt,
+               bool saveWorks = true)
         : leave(leave), save(save), path(std::move(path)), saveWorks(saveWorks)
     {
     }
-    bool leave;
-    bool save;
+    ExitAnswer leave;
+    ExitAnswer save;
     std::optional<std::wstring> path;
     bool saveWorks;
 
@@ -148,7 +149,7 @@ struct ExitScript {
     ExitServices Services()
     {
         ExitServices s;
-        s.askYesNo = [this](const std::wstring& text) {
+        s.ask = [this](const std::wstring& text) {
             asked.push_back(text);
             return asked.size() == 1 && text == MessageText(MainMessage::LeaveUnwritten, "en-US") ? leave : save;
         };
@@ -166,10 +167,11 @@ TEST(ExitPath, Questions)
 {
     const std::wstring leaveQ = L"Configuration don't be writted,continue to exit??";
     const std::wstring saveQ = L"Save configuration file of key??";
+    constexpr ExitAnswer Yes = ExitAnswer::Yes, No = ExitAnswer::No, Closed = ExitAnswer::Closed;
     struct Case {
         bool modified;
-        bool leave;
-        bool save;
+        ExitAnswer leave;
+        ExitAnswer save;
         std::optional<std::wstring> path;
         bool saveWorks;
         ExitOutcome outcome;
@@ -178,12 +180,16 @@ TEST(ExitPath, Questions)
         size_t reports;
     };
     const Case cases[] = {
-        {false, true, false, std::nullopt, true, ExitOutcome::Close, {saveQ}, 0, 0},     // only the save question
-        {true, false, true, L"/tmp/a.pro", true, ExitOutcome::Stay, {leaveQ}, 0, 0},     // No: the window stays
-        {true, true, false, std::nullopt, true, ExitOutcome::Close, {leaveQ, saveQ}, 0, 0},
-        {false, true, true, std::nullopt, true, ExitOutcome::Close, {saveQ}, 0, 0},     // cancelled dialog: exit goes on
-        {false, true, true, L"/tmp/a.pro", true, ExitOutcome::Close, {saveQ}, 1, 0},
-        {true, true, true, L"/ro/a.pro", false, ExitOutcome::Stay, {leaveQ, saveQ}, 1, 1}, // failed save: stay
+        {false, Yes, No, std::nullopt, true, ExitOutcome::Close, {saveQ}, 0, 0},     // only the save question
+        {true, No, Yes, L"/tmp/a.pro", true, ExitOutcome::Stay, {leaveQ}, 0, 0},     // No: the window stays
+        {true, Yes, No, std::nullopt, true, ExitOutcome::Close, {leaveQ, saveQ}, 0, 0},
+        {false, Yes, Yes, std::nullopt, true, ExitOutcome::Close, {saveQ}, 0, 0},    // cancelled dialog: exit goes on
+        {false, Yes, Yes, L"/tmp/a.pro", true, ExitOutcome::Close, {saveQ}, 1, 0},
+        {true, Yes, Yes, L"/ro/a.pro", false, ExitOutcome::Stay, {leaveQ, saveQ}, 1, 1}, // failed save: stay
+        // A question closed through the window manager keeps the window, unsaved and unasked further.
+        {true, Closed, Yes, L"/tmp/a.pro", true, ExitOutcome::Stay, {leaveQ}, 0, 0},
+        {true, Yes, Closed, L"/tmp/a.pro", true, ExitOutcome::Stay, {leaveQ, saveQ}, 0, 0},
+        {false, Yes, Closed, L"/tmp/a.pro", true, ExitOutcome::Stay, {saveQ}, 0, 0},
     };
     for (const auto& c : cases) {
         ExitScript script(c.leave, c.save, c.path, c.saveWorks);
@@ -193,7 +199,7 @@ TEST(ExitPath, Questions)
         EXPECT_EQ(script.reported.size(), c.reports);
     }
 
-    ExitScript zh(true, false);
+    ExitScript zh(ExitAnswer::Yes, ExitAnswer::No);
     RunExitQuestions(true, "zh-CN", zh.Services());
     EXPECT_EQ(zh.asked, std::vector<std::wstring>{L"配置未写入，是否继续退出??"});
 }
@@ -274,7 +280,7 @@ TEST(MainMessages, ProfileFailuresNameTheBoundTheyPass)
     EXPECT_EQ(SaveFailure(ProfileStatus::NotWritten), MainMessage::SaveFailed);
     EXPECT_NE(LoadFailure(ProfileStatus::ListTooLong), LoadFailure(ProfileStatus::TooLarge));
 
-    ExitScript tooLarge(false, true, L"/tmp/a.pro");
+    ExitScript tooLarge(ExitAnswer::No, ExitAnswer::Yes, L"/tmp/a.pro");
     ExitServices services = tooLarge.Services();
     services.saveProfile = [](const std::wstring&) { return ProfileStatus::TooLarge; };
     EXPECT_EQ(RunExitQuestions(false, "en-US", services), ExitOutcome::Stay);

@@ -7,11 +7,14 @@ namespace mainrules {
 ExitOutcome RunExitQuestions(bool modified, const std::string& language, const ExitServices& services)
 {
     auto ask = [&](MainMessage question) {
-        return services.askYesNo && services.askYesNo(MessageText(question, language));
+        return services.ask ? services.ask(MessageText(question, language)) : ExitAnswer::Closed;
     };
-    if (modified && !ask(MainMessage::LeaveUnwritten))
+    if (modified && ask(MainMessage::LeaveUnwritten) != ExitAnswer::Yes)
         return ExitOutcome::Stay;
-    if (ask(MainMessage::SaveOnExit)) {
+    const ExitAnswer save = ask(MainMessage::SaveOnExit);
+    if (save == ExitAnswer::Closed)
+        return ExitOutcome::Stay;
+    if (save == ExitAnswer::Yes) {
         const std::optional<std::wstring> path = services.chooseSavePath ? services.chooseSavePath() : std::nullopt;
         const ProfileStatus saved =
             path && services.saveProfile ? services.saveProfile(*path) : ProfileStatus::NotWritten;

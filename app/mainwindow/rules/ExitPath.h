@@ -10,9 +10,13 @@
 
 namespace mainrules {
 
+// How a question of the exit was answered: Closed when its box was closed
+// through the window manager, which keeps the program as it is.
+enum class ExitAnswer { Yes, No, Closed };
+
 struct ExitServices {
-    // A Yes/No question with the exit caption; true for Yes.
-    std::function<bool(const std::wstring& text)> askYesNo;
+    // A Yes/No question with the exit caption.
+    std::function<ExitAnswer(const std::wstring& text)> ask;
     // The save-file dialog; none when cancelled.
     std::function<std::optional<std::wstring>()> chooseSavePath;
     // CAppData::SaveProfile, telling how it ended.
@@ -29,6 +33,7 @@ enum class ExitOutcome {
 // Asks whether to leave unwritten changes (only when modified), then whether
 // to save a profile. A cancelled file dialog saves nothing and the exit goes
 // on; a save that fails is reported and the window stays, so nothing is lost.
+// A question closed rather than answered keeps the window.
 ExitOutcome RunExitQuestions(bool modified, const std::string& language, const ExitServices& services);
 
 } // namespace mainrules
