@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -53,6 +54,11 @@ void CDialog::ClearQuitForTests()
     quitRequested = false;
 }
 
+bool CDialog::QuitRequested()
+{
+    return quitRequested;
+}
+
 void CDialog::EndAllModalLoops()
 {
     quitRequested = true;
@@ -63,6 +69,13 @@ void CDialog::EndAllModalLoops()
         if (dialog->loop_)
             dialog->loop_->exit(-1);
     }
+    // Qt's own dialogs and menus run loops of their own, which would keep
+    // the program, and what they were opened for, going until answered.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            dialog->reject();
+    for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
 }
 
 INT_PTR CDialog::DoModal()

@@ -40,9 +40,13 @@ public:
     // The innermost running modal dialog, or null.
     static CDialog* ActiveModal();
     static int ModalDepth();
-    // The quit message: ends every running modal loop, innermost first;
-    // later DoModal calls return -1 at once.
+    // The quit message: ends every running modal loop, innermost first,
+    // and every one of Qt's own dialogs and menus open (message boxes, the
+    // file and colour dialogs) as cancelled; later DoModal calls return -1
+    // at once.
     static void EndAllModalLoops();
+    // Whether the quit message has come: nothing opens or acts any more.
+    static bool QuitRequested();
     static void ClearQuitForTests();
 
     // Key events for a widget inside a dialog: PreTranslateMessage first,

@@ -1,5 +1,7 @@
 #include "platform/gui/CFileDialog.h"
 
+#include "platform/gui/CDialog.h"
+
 CFileDialog::CFileDialog(BOOL openFileDialog, const std::wstring& defaultExtension, const std::wstring& fileName,
                          DWORD, const std::wstring& filter)
 {
@@ -12,10 +14,11 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const std::wstring& defaultExtensi
 INT_PTR CFileDialog::DoModal()
 {
     IFileDialog* dialog = Services().fileDialog;
-    if (!dialog)
+    if (!dialog || CDialog::QuitRequested())
         return IDCANCEL;
     auto chosen = dialog->Choose(request_);
-    if (!chosen || chosen->empty())
+    // A dialog the program's quit ended chose nothing, whatever it held.
+    if (!chosen || chosen->empty() || CDialog::QuitRequested())
         return IDCANCEL;
     path_ = *chosen;
     return IDOK;

@@ -1,5 +1,6 @@
 #include "platform/gui/CMenu.h"
 
+#include "platform/gui/CDialog.h"
 #include "platform/gui/CWnd.h"
 
 BOOL CMenu::CreatePopupMenu()
@@ -23,9 +24,12 @@ BOOL CMenu::AppendMenu(UINT, const CMenu& submenu, const std::wstring& text)
 UINT CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* owner)
 {
     IPopupMenu* menu = Services().popupMenu;
-    if (!menu || entries_.empty())
+    if (!menu || entries_.empty() || CDialog::QuitRequested())
         return 0;
-    const UINT chosen = menu->Track(entries_, POINT{x, y});
+    UINT chosen = menu->Track(entries_, POINT{x, y});
+    // A menu the program's quit closed chose nothing.
+    if (CDialog::QuitRequested())
+        chosen = 0;
     if (chosen && owner)
         owner->PostMessage(WM_COMMAND, chosen, 0);
     return chosen;

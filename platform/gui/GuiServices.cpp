@@ -1,5 +1,6 @@
 #include "platform/gui/GuiServices.h"
 
+#include "platform/gui/CDialog.h"
 #include "platform/gui/CWnd.h"
 
 namespace {
@@ -20,11 +21,14 @@ void InstallServices(const GuiServices& services)
 
 int AfxMessageBox(CWnd* owner, const std::wstring& text, const std::wstring& caption, UINT type)
 {
-    if (!installed.messageBox)
+    // Once the program quits, no box opens, and one its quit closed was
+    // not answered.
+    if (!installed.messageBox || CDialog::QuitRequested())
         return IDCANCEL;
     // The box runs its own loop: paints still running show what they have.
     CWnd::ShowPaintsInProgress();
-    return installed.messageBox->Show(owner, text, caption, type);
+    const int answer = installed.messageBox->Show(owner, text, caption, type);
+    return CDialog::QuitRequested() ? IDCANCEL : answer;
 }
 
 int AfxMessageBox(const std::wstring& text, UINT type)

@@ -14,8 +14,9 @@ class CWnd;
 class IMessageBox {
 public:
     virtual ~IMessageBox() = default;
-    // Returns IDOK, IDCANCEL, IDYES or IDNO. An empty caption shows the
-    // application's name.
+    // Returns IDOK, IDCANCEL, IDYES or IDNO; IDCANCEL also for a Yes/No box
+    // closed through the window manager rather than answered. An empty
+    // caption shows the application's name.
     virtual int Show(CWnd* owner, const std::wstring& text, const std::wstring& caption, UINT type) = 0;
 };
 
@@ -103,6 +104,7 @@ struct GuiServices {
 const GuiServices& Services();
 void InstallServices(const GuiServices& services);
 
-// Message box through the installed service; owner may be null.
+// Message box through the installed service; owner may be null. After the
+// quit message every box answers IDCANCEL, and none opens.
 int AfxMessageBox(CWnd* owner, const std::wstring& text, const std::wstring& caption = L"", UINT type = MB_OK);
 int AfxMessageBox(const std::wstring& text, UINT type = MB_OK);
