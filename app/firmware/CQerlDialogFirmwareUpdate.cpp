@@ -10,6 +10,7 @@
 #include "app/skin/rules/SkinHitTest.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CFileDialog.h"
+#include "platform/gui/DeviceChangeWatcher.h"
 
 #include <algorithm>
 #include <system_error>
@@ -35,7 +36,11 @@ CQerlDialogFirmwareUpdate::CQerlDialogFirmwareUpdate(CAppData& app, CWnd* parent
 
 CQerlDialogFirmwareUpdate::CQerlDialogFirmwareUpdate() : CQerlDialogFirmwareUpdate(TheAppData()) {}
 
-CQerlDialogFirmwareUpdate::~CQerlDialogFirmwareUpdate() { JoinWorker(); }
+CQerlDialogFirmwareUpdate::~CQerlDialogFirmwareUpdate()
+{
+    JoinWorker();
+    EndTransfer();
+}
 
 CQerlDialogFirmwareUpdate* CQerlDialogFirmwareUpdate::RunningTransfer() { return runningTransfer; }
 
@@ -43,6 +48,10 @@ void CQerlDialogFirmwareUpdate::JoinWorker()
 {
     if (worker_.joinable())
         worker_.join();
+}
+
+void CQerlDialogFirmwareUpdate::EndTransfer()
+{
     if (runningTransfer == this)
         runningTransfer = nullptr;
 }
@@ -53,6 +62,8 @@ INT_PTR CQerlDialogFirmwareUpdate::DoModal()
     // A quit from elsewhere can end the loop while the worker still sends;
     // it uses this dialog's window handle and must not outlive it.
     JoinWorker();
+    // Its end, and the message that told it, are over.
+    EndTransfer();
     return result;
 }
 
@@ -103,7 +114,9 @@ void CQerlDialogFirmwareUpdate::ShowVersion(bool parse)
 {
     wchar_t reply[64] = {};
     if (!ReadVersion(reply)) {
-        MessageBox(VersionReadFailedText(app_.Language), L"", MB_OK | MB_ICONEXCLAMATION);
+        // A keyboard that has gone is told once, by the notice that it has left.
+        if (!(app_.Device.OpenDeviceGone() && DeviceChangeWatcher::NoticeNow()))
+            MessageBox(VersionReadFailedText(app_.Language), L"", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const std::wstring text = VersionText(reply);

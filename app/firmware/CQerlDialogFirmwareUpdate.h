@@ -43,7 +43,8 @@ public:
     CEdit VersionEdit;
     CEdit PathEdit;
 
-    // The dialog whose transfer runs now, or null.
+    // The dialog whose transfer runs now, or has run and reports its end
+    // (the keyboard leaving then is part of that end), or null.
     static CQerlDialogFirmwareUpdate* RunningTransfer();
     bool Transferring() const { return worker_.joinable(); }
 
@@ -60,7 +61,8 @@ public:
     LRESULT OnTransferProgress(WPARAM value, LPARAM);
     LRESULT OnTransferDone(WPARAM result, LPARAM);
     // The keyboard has gone during a transfer: waits for the worker, whose
-    // writes now fail, reports its result and ends the program.
+    // writes now fail, reports its result and ends the program; nothing
+    // when the transfer has ended already and reports that end.
     void FinishAfterRemoval();
 
 protected:
@@ -82,6 +84,7 @@ private:
     void StartWorker(std::string text);
     void Finish(int result);
     void JoinWorker();
+    void EndTransfer();
     RECT ScaledBarRect() const;
 
     CAppData& app_;

@@ -7,6 +7,7 @@
 #include "app/skin/SkinArt.h"
 #include "app/skin/rules/SkinPaint.h"
 #include "platform/gui/CDC.h"
+#include "platform/gui/DeviceChangeWatcher.h"
 
 #include <algorithm>
 #include <chrono>
@@ -224,7 +225,10 @@ LRESULT CQerlDialogProgress::OnTransferDone(WPARAM outcome, LPARAM)
     Transferring = 0;
     const bool ok = outcome == kTransferSucceeded && job_->Succeeded();
     job_->ApplyTo(app_);
-    if (!ok)
+    // A keyboard that has gone is told once, by the notice that it has
+    // left, which ends the program: the retry this message advises could
+    // not come.
+    if (!ok && !(app_.Device.OpenDeviceGone() && DeviceChangeWatcher::NoticeNow()))
         MessageBox(FailureText(Operation, app_.Language), L"", MB_OK | MB_ICONWARNING);
     EndDialog(ok ? IDOK : kOperationFailed);
     return 0;

@@ -18,6 +18,9 @@ namespace {
 constexpr std::uint32_t kAppeared = IN_CREATE | IN_MOVED_TO;
 constexpr std::uint32_t kWatchMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF;
 
+// The watch that runs now: the program has one window watching.
+DeviceChangeWatcher* running = nullptr;
+
 std::string SimulationFolder()
 {
     const char* folder = std::getenv("KESHKB_SIM_DIR");
@@ -68,6 +71,7 @@ void DeviceChangeWatcher::Start(HWND window)
     if (!window)
         return;
     window_ = window;
+    running = this;
     simFolder_ = SimulationFolder();
     if (!StartInotify(simFolder_))
         StartPolling();
@@ -83,6 +87,13 @@ void DeviceChangeWatcher::Stop()
     inotify_ = devWatch_ = simWatch_ = -1;
     window_ = nullptr;
     lastList_.clear();
+    if (running == this)
+        running = nullptr;
+}
+
+bool DeviceChangeWatcher::NoticeNow()
+{
+    return running && running->window_ && ::PostMessage(running->window_, WM_DEVICECHANGE, kDevNodesChanged, 0);
 }
 
 bool DeviceChangeWatcher::StartInotify(const std::string& simFolder)

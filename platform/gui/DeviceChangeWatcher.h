@@ -38,6 +38,11 @@ public:
     bool Running() const { return window_ != nullptr; }
     bool Polling() const { return poll_.isActive(); }
 
+    // A notice now, for whoever has seen a sign that a keyboard has gone
+    // (an exchange that found its connection hung up), to the window a
+    // watch runs for, so that window tells it; false when no watch runs.
+    static bool NoticeNow();
+
     // Whether one inotify event names a change that matters: a hidraw node
     // in /dev, or a socket (or anything removed) in the simulation folder.
     // isSocket is asked only for an entry that appeared there.
