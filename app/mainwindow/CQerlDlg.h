@@ -39,6 +39,9 @@ public:
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
     void OnLButtonUp(UINT flags, POINT point) override;
+    // The window manager's close (Alt+F4, a task bar's close) goes the way
+    // of the exit item, so unwritten and unsaved edits are asked about.
+    void OnClose() override;
     void OnTimer(UINT_PTR id) override;
 
     // The first slot holding id, or -1.
@@ -62,9 +65,6 @@ protected:
     virtual INT_PTR RunBacklight();
     virtual INT_PTR RunFirmwareUpdate();
     virtual void CloseMainWindow() { EndDialog(IDOK); }
-    // The window manager's close (Alt+F4, a task bar's close) goes the way
-    // of the exit item, so unwritten and unsaved edits are asked about.
-    void OnClose() override;
     // The keyboard is closed and the device watch stopped while the window
     // is still up, so that a copy of the program started as it goes finds
     // the keyboard free.

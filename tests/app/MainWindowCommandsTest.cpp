@@ -343,6 +343,7 @@ TEST_F(MainCommands, HelpOpensTheFileBesideTheProgramAndMinimiseIconifies)
     EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
 }
 
+// The exit item and the window manager's close of the window ask alike.
 TEST_F(MainCommands, ExitAsksAndClosesOnlyWhenNothingIsLost)
 {
     struct Row {
@@ -361,22 +362,33 @@ TEST_F(MainCommands, ExitAsksAndClosesOnlyWhenNothingIsLost)
         {0, {IDYES}, false, true, 1, true, false}, // cancelled file dialog: exit goes on
         {0, {IDYES}, true, true, 1, true, true},
         {0, {IDYES}, true, false, 2, false, false}, // the failure notice, the window stays
+        // A question closed through the window manager: the window stays, nothing saved.
+        {1, {IDCANCEL}, true, true, 1, false, false},
+        {1, {IDYES, IDCANCEL}, true, true, 2, false, false},
+        {0, {IDCANCEL}, true, true, 1, false, false},
     };
     SetUpWindow(1);
     int n = 0;
-    for (const Row& row : rows) {
-        const QString file = folder.path() + (row.writable ? "" : "/missing") + "/exit" + QString::number(n++) + ".pro";
-        services.messageBoxes.clear();
-        services.messageBoxAnswers.assign(row.answers.begin(), row.answers.end());
-        services.fileAnswers.clear();
-        if (row.chooseFile)
-            services.fileAnswers.push_back(file.toStdWString());
-        app.Modified = row.modified;
-        window.closed = false;
-        Click(kExitButton);
-        EXPECT_EQ(services.messageBoxes.size(), row.questions) << n;
-        EXPECT_EQ(window.closed, row.closed) << n;
-        EXPECT_EQ(QFileInfo::exists(file), row.saved) << n;
+    for (const bool windowManagersClose : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(windowManagersClose ? "the window manager's close" : "the exit item");
+            const QString file =
+                folder.path() + (row.writable ? "" : "/missing") + "/exit" + QString::number(n++) + ".pro";
+            services.messageBoxes.clear();
+            services.messageBoxAnswers.assign(row.answers.begin(), row.answers.end());
+            services.fileAnswers.clear();
+            if (row.chooseFile)
+                services.fileAnswers.push_back(file.toStdWString());
+            app.Modified = row.modified;
+            window.closed = false;
+            if (windowManagersClose)
+                window.OnClose();
+            else
+                Click(kExitButton);
+            EXPECT_EQ(services.messageBoxes.size(), row.questions) << n;
+            EXPECT_EQ(window.closed, row.closed) << n;
+            EXPECT_EQ(QFileInfo::exists(file), row.saved) << n;
+        }
     }
 }
 

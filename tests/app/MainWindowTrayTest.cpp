@@ -199,6 +199,7 @@ TEST_F(MainWindowTray, TheIconGoesWithEveryEndOfTheWindow)
     };
     const Row rows[] = {
         {"exit item", [&] { Click(kExitButton); }, IDOK}, // "save?" answered No
+        {"window manager's close", [&] { window->close(); }, IDOK}, // asked as the exit item
         {"dialog ended", [&] { window->EndDialog(IDOK); }, IDOK},
         {"quit message", [] { PostQuitMessage(0); }, -1},
         {"keyboard removed", [&] { keyboard.Stop(); window->SendMessage(WM_DEVICECHANGE, 0x8004, 0); }, -1},
@@ -347,6 +348,40 @@ TEST_F(MainWindowTray, UnpluggingDuringAReadEndsTheProgressFirstAndJoinsItsWorke
     EXPECT_EQ(services.messageBoxes.size(), 2u); // the read question and the notice
 }
 
+// A read or write the keyboard leaves part way ends at once, its notice
+// comes later: the one message says the keyboard has gone, never that the
+// operation failed and should be tried again, and the program ends.
+TEST_F(MainWindowTray, AKeyboardLeavingDuringAReadOrWriteIsToldOnceAndQuits)
+{
+    struct Case {
+        const char* what;
+        int button;
+        std::function<void(sim::SimKeyboard&)> leave;
+    };
+    const Case cases[] = {
+        {"read everything", kReadAllButton, [](sim::SimKeyboard& k) { k.FailReadAt(3); }},
+        {"write the keys", kWriteKeysButton, [](sim::SimKeyboard& k) { k.FailWriteAt(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.messageBoxes.clear();
+        CDialog::ClearQuitForTests();
+        window.reset();
+        app.reset();
+        NewWindow("en-US");
+        const INT_PTR result = Run([&] {
+            c.leave(keyboard);
+            Click(c.button);
+        });
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(services.Count(kDisconnected), 1);
+        EXPECT_EQ(services.messageBoxes.size(), 2u); // the read question and the notice
+        keyboard.ClearFaults();
+    }
+}
+
+// The transfer reports its own end, also when the keyboard's notice comes
+// only while that end is told, the transfer having failed on its own.
 TEST_F(MainWindowTray, UnpluggingDuringAFirmwareTransferReportsItsResultInsteadAndQuits)
 {
     const std::filesystem::path file = std::filesystem::path(folder.path) / "Tullo(RGB)BT_V1.0.0.bin";
@@ -355,34 +390,58 @@ TEST_F(MainWindowTray, UnpluggingDuringAFirmwareTransferReportsItsResultInsteadA
         for (int r = 0; r < 20000; ++r)
             out << ":0400000001020304F2\r\n";
     }
-    services.fileAnswers.push_back(file.wstring());
-    int depthAtResult = 0;
-    services.onMessageBox = [&](const std::wstring& text) {
-        if (text == L"Firmware download failed.")
+    for (const bool noticeWhileTheResultIsTold : {false, true}) {
+        SCOPED_TRACE(noticeWhileTheResultIsTold ? "notice while the result is told" : "notice during the transfer");
+        services.messageBoxes.clear();
+        CDialog::ClearQuitForTests();
+        window.reset();
+        app.reset();
+        // The first case's keyboard has left: the second plugs it in again.
+        if (!std::filesystem::exists(keyboard.SocketPath())) {
+            ASSERT_TRUE(keyboard.Start(folder.path));
+        }
+        NewWindow("en-US");
+        services.fileAnswers = {file.wstring()};
+        int depthAtResult = 0;
+        services.onMessageBox = [&](const std::wstring& text) {
+            if (text != L"Firmware download failed.")
+                return;
             depthAtResult = CDialog::ModalDepth();
-    };
-    QTimer unplug;
-    QObject::connect(&unplug, &QTimer::timeout, [&] {
-        auto* dialog = dynamic_cast<CQerlDialogFirmwareUpdate*>(CDialog::ActiveModal());
-        if (!dialog)
-            return;
-        unplug.stop();
-        for (int id : {firmwareids::kOpenButton, firmwareids::kUpdateButton})
-            for (const KeyItem& item : dialog->Items)
-                if (item.Id == id)
-                    dialog->OnLButtonUp(0, {item.Rect.left + 2, item.Rect.top + 2});
-        keyboard.Stop();
-        window->SendMessage(WM_DEVICECHANGE, 0x8004, 0);
-    });
-    const INT_PTR result = Run([&] {
-        unplug.start(5);
-        Click(kFirmwareButton);
-    });
-    EXPECT_EQ(result, -1);
-    EXPECT_EQ(depthAtResult, 2) << "told while the firmware dialog is up";
-    EXPECT_EQ(services.Count(L"Firmware download failed."), 1);
-    EXPECT_EQ(services.Count(kDisconnected), 0);
-    EXPECT_EQ(CQerlDialogFirmwareUpdate::RunningTransfer(), nullptr);
+            if (noticeWhileTheResultIsTold) {
+                keyboard.Stop();
+                window->SendMessage(WM_DEVICECHANGE, 0x8004, 0);
+            }
+        };
+        QTimer unplug;
+        QObject::connect(&unplug, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<CQerlDialogFirmwareUpdate*>(CDialog::ActiveModal());
+            if (!dialog)
+                return;
+            unplug.stop();
+            if (noticeWhileTheResultIsTold)
+                keyboard.FailWriteAt(50);
+            for (int id : {firmwareids::kOpenButton, firmwareids::kUpdateButton}) {
+                for (const KeyItem& item : dialog->Items)
+                    if (item.Id == id)
+                        dialog->OnLButtonUp(0, {item.Rect.left + 2, item.Rect.top + 2});
+            }
+            if (!noticeWhileTheResultIsTold) {
+                keyboard.Stop();
+                window->SendMessage(WM_DEVICECHANGE, 0x8004, 0);
+            }
+        });
+        const INT_PTR result = Run([&] {
+            unplug.start(5);
+            Click(kFirmwareButton);
+        });
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(depthAtResult, 2) << "told while the firmware dialog is up";
+        EXPECT_EQ(services.Count(L"Firmware download failed."), 1);
+        EXPECT_EQ(services.Count(kDisconnected), 0);
+        EXPECT_EQ(CQerlDialogFirmwareUpdate::RunningTransfer(), nullptr);
+        services.onMessageBox = nullptr;
+        keyboard.ClearFaults();
+    }
 }
 
 TEST_F(MainWindowTray, TheReadQuestionComesAfterTheFirstFrameIsOnScreen)

@@ -152,4 +152,36 @@ TEST(KeyboardHook, EscCancelsUnlessDroppedOrHooked)
     EXPECT_EQ(fed.size(), 2u);
 }
 
+// A message box up over a capture takes the keys typed at it; the hook gets
+// them again once the box has gone, but not the release of a key that went
+// to the box, which it never saw pressed.
+TEST(KeyboardHook, WhileStandingAsideKeysReachTheWindowsAndNoReleaseOfTheirsFollows)
+{
+    fed.clear();
+    QLineEdit edit;
+    edit.show();
+    const auto hook = platform::SetKeyboardHook(&RecordingHook);
+    ProcessPending();
+    ASSERT_TRUE(KeyboardHookHost::Instance()->Hooked());
+    Send(&edit, QEvent::KeyPress, Qt::Key_A, 38, 'a', "a");
+    {
+        const KeyboardHookHost::StandAside box;
+        EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+        Send(&edit, QEvent::KeyRelease, Qt::Key_A, 38, 'a', "a");
+        Send(&edit, QEvent::KeyPress, Qt::Key_B, 56, 'b', "b");
+        EXPECT_EQ(edit.text(), QStringLiteral("b"));
+    }
+    Send(&edit, QEvent::KeyRelease, Qt::Key_B, 56, 'b', "b");
+    Send(&edit, QEvent::KeyPress, Qt::Key_C, 54, 'c', "c");
+    Send(&edit, QEvent::KeyRelease, Qt::Key_C, 54, 'c', "c");
+    EXPECT_EQ(edit.text(), QStringLiteral("b"));
+    ASSERT_EQ(fed.size(), 3u);
+    EXPECT_EQ(fed[0].vk, DWORD{'A'});
+    EXPECT_EQ(fed[1].vk, DWORD{'C'});
+    EXPECT_EQ(fed[1].message, WM_KEYDOWN);
+    EXPECT_EQ(fed[2].message, WM_KEYUP);
+    EXPECT_TRUE(platform::RemoveKeyboardHook(hook));
+    ProcessPending();
+}
+
 } // namespace

@@ -1,9 +1,16 @@
+#include "platform/gui/CColorDialog.h"
 #include "platform/gui/CDialog.h"
+#include "platform/gui/CFileDialog.h"
+#include "platform/gui/CMenu.h"
 #include "platform/gui/CPaintDC.h"
+#include "platform/gui/QtServices.h"
 #include "platform/gui/ScriptedServices.h"
 #include "tests/gui/GuiTestEnvironment.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +126,56 @@ TEST(Modal, QuitEndsEveryLoopInnermostFirst)
     EXPECT_EQ(later.DoModal(), -1);
     EXPECT_FALSE(later.shown);
     CDialog::ClearQuitForTests();
+}
+
+// Qt's own dialogs run loops of their own: the quit message ends them too,
+// as cancelled. A save dialog holding a typed name and a question over it
+// choose nothing, and no dialog, box or menu opens afterwards.
+TEST(Modal, QuitEndsQtsOwnDialogsAsCancelled)
+{
+    QtServices qt;
+    const GuiServices previous = Services();
+    InstallServices(qt.All());
+    QTemporaryDir folder;
+    const QString typed = folder.filePath(QStringLiteral("typed.pro"));
+    INT_PTR saved = 0;
+    int answer = 0;
+    bool shownOverTheFileDialog = false;
+    std::vector<INT_PTR> afterwards;
+    ScriptDialog window;
+    window.OnMessage(WM_USER + 1, [&](WPARAM, LPARAM) {
+        QTimer::singleShot(0, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            files->selectFile(typed);
+            QTimer::singleShot(0, [&] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    shownOverTheFileDialog = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
+                PostQuitMessage(0);
+            });
+            answer = AfxMessageBox(&window, L"Keyboard is not connected!", L"", MB_YESNO);
+        });
+        CFileDialog save(FALSE, L"pro", L"", 6, L"pro(*.pro)|*.pro||");
+        saved = save.DoModal();
+        CColorDialog colour;
+        afterwards.push_back(colour.DoModal());
+        afterwards.push_back(CFileDialog(TRUE, L"pro", L"", 6, L"pro(*.pro)|*.pro||").DoModal());
+        afterwards.push_back(AfxMessageBox(L"later", MB_OK));
+        CMenu menu;
+        menu.CreatePopupMenu();
+        menu.AppendMenu(0, IDCANCEL, L"Exit");
+        afterwards.push_back(menu.TrackPopupMenu(0, 0, 0, &window));
+        return LRESULT{0};
+    });
+    window.init = [](ScriptDialog& d) { d.PostMessage(WM_USER + 1); };
+    EXPECT_EQ(window.DoModal(), -1);
+    EXPECT_EQ(saved, IDCANCEL);
+    EXPECT_EQ(answer, IDCANCEL) << "neither Yes nor No";
+    EXPECT_TRUE(shownOverTheFileDialog) << "the box stands over the dialog on top";
+    EXPECT_EQ(afterwards, (std::vector<INT_PTR>{IDCANCEL, IDCANCEL, IDCANCEL, 0}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    CDialog::ClearQuitForTests();
+    InstallServices(previous);
 }
 
 // However a run ends, the window hears of it once, before it goes: a window
