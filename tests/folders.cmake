@@ -177,6 +177,7 @@ if(KESH_GUI)
     kesh_add_test_folder(x11
         SOURCES
             BacklightX11Test.cpp
+            ClosingX11Test.cpp
             DragX11Test.cpp
             FirmwareX11Test.cpp
             HoverX11Test.cpp

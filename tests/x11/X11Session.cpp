@@ -337,6 +337,27 @@ void X11Session::SyncWithWindowManager()
     });
 }
 
+void X11Session::CloseThroughWindowManager(const Window& window)
+{
+    Display* x = AsDisplay(x_);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window.id;
+    request.xclient.format = 32;
+    if (options_.windowManager) {
+        request.xclient.message_type = XInternAtom(x, "_NET_CLOSE_WINDOW", False);
+        request.xclient.data.l[0] = CurrentTime;
+        request.xclient.data.l[1] = 2; // from a pager or task bar
+        XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    } else {
+        request.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        request.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        request.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, window.id, False, NoEventMask, &request);
+    }
+    XSync(x, False);
+}
+
 bool X11Session::ProgramRunning()
 {
     if (program_ <= 0)

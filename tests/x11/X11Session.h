@@ -86,6 +86,9 @@ public:
     // Ends the program (if still running) and returns its output.
     std::string StopProgram();
     int DeviceType() const { return deviceType_; }
+    // The program's HOME, where its first file dialog opens: a file put
+    // there is chosen by typing its name alone.
+    const std::string& Home() const { return folder_; }
 
     sim::SimKeyboard& Keyboard() { return *keyboard_; }
     // Stops the window manager or lets it go on: a busy one, that reads the
@@ -94,6 +97,10 @@ public:
     // Returns once the window manager has handled everything sent to it so
     // far (a press it sees first, say, and passes on).
     void SyncWithWindowManager();
+    // Asks for the window to close as a task bar does: through the window
+    // manager, which hands the window its close (WM_DELETE_WINDOW); without
+    // one, that close goes to the window itself.
+    void CloseThroughWindowManager(const Window& window);
 
     // Viewable top-level windows of the display, bottom to top: the
     // program's own windows inside a window manager's frames, with their
