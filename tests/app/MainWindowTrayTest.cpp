@@ -88,6 +88,16 @@ protected:
         window = std::make_unique<CQerlDlg>(*app);
     }
 
+    // Forgets the messages shown and the quit, and closes the window and its
+    // data object, so the keyboard's one connection is free for the next.
+    void StartOver()
+    {
+        services.messageBoxes.clear();
+        CDialog::ClearQuitForTests();
+        window.reset();
+        app.reset();
+    }
+
     // Runs the window modally; step runs once the window is on screen and
     // its first paint has asked its question.
     INT_PTR Run(const std::function<void()>& step)
@@ -287,11 +297,8 @@ TEST_F(MainWindowTray, AKeyboardListedAgainByTheNoticeIsStillTheOneThatLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        services.messageBoxes.clear();
-        CDialog::ClearQuitForTests();
         // The keyboard serves one connection: the last window's goes first.
-        window.reset();
-        app.reset();
+        StartOver();
         NewWindow("en-US");
         const INT_PTR result = Run([&] {
             c.leave(keyboard);
@@ -364,10 +371,7 @@ TEST_F(MainWindowTray, AKeyboardLeavingDuringAReadOrWriteIsToldOnceAndQuits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        services.messageBoxes.clear();
-        CDialog::ClearQuitForTests();
-        window.reset();
-        app.reset();
+        StartOver();
         NewWindow("en-US");
         const INT_PTR result = Run([&] {
             c.leave(keyboard);
@@ -392,10 +396,7 @@ TEST_F(MainWindowTray, UnpluggingDuringAFirmwareTransferReportsItsResultInsteadA
     }
     for (const bool noticeWhileTheResultIsTold : {false, true}) {
         SCOPED_TRACE(noticeWhileTheResultIsTold ? "notice while the result is told" : "notice during the transfer");
-        services.messageBoxes.clear();
-        CDialog::ClearQuitForTests();
-        window.reset();
-        app.reset();
+        StartOver();
         // The first case's keyboard has left: the second plugs it in again.
         if (!std::filesystem::exists(keyboard.SocketPath())) {
             ASSERT_TRUE(keyboard.Start(folder.path));
