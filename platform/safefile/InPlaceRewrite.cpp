@@ -36,7 +36,9 @@ std::optional<std::string_view> CommittedContent(std::string_view bytes)
         return std::nullopt;
     const std::string_view last = bytes.substr(bytes.size() - kRecord);
     const std::optional<JournalRecord> record = JournalRecord::Decode(last);
-    if (!record || record->start + 2 * kRecord + record->newSize != bytes.size() ||
+    // Measured from the file's end: a record's sizes, whatever they say,
+    // never reach past it.
+    if (!record || record->start >= bytes.size() || bytes.size() - record->start != 2 * kRecord + record->newSize ||
         bytes.substr(record->start, kRecord) != last)
         return std::nullopt;
     const std::string_view content = bytes.substr(record->start + kRecord, record->newSize);

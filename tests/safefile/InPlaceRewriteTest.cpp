@@ -159,8 +159,9 @@ TEST(InPlaceRewriteTest, EveryCutReadsAsTheOldContentOrTheNew)
 }
 
 // Bytes that only look like a journal are a file's own content: records
-// whose check fails, and records not where they say their journal begins. A
-// journal whose new content is not what its record says is not committed.
+// whose check fails, records not where they say their journal begins, and
+// one whose sizes reach past the file. A journal whose new content is not
+// what its record says is not committed.
 TEST(InPlaceRewriteTest, OnlyAWholeRecordMakesAJournal)
 {
     const std::string old = Text(5000, 'o');
@@ -176,6 +177,12 @@ TEST(InPlaceRewriteTest, OnlyAWholeRecordMakesAJournal)
     lookalikes.push_back(offPage);
     std::string otherContent = journaled;
     otherContent[start + JournalRecord::kBytes + 5] ^= 1;
+    // A record whose start and size add up to the file's size only past
+    // the largest number: no journal, and nothing read past the file.
+    JournalRecord wrapping;
+    wrapping.start = ~std::uint64_t{0} / JournalRecord::kPage * JournalRecord::kPage;
+    wrapping.newSize = 200 - 2 * JournalRecord::kBytes - wrapping.start;
+    lookalikes.push_back(std::string(200 - JournalRecord::kBytes, 'x') + wrapping.Encode());
     lookalikes.push_back(otherContent);
     for (std::size_t i = 0; i < lookalikes.size(); ++i) {
         const FileContentRead read = ContentOfFile(lookalikes[i]);
