@@ -180,7 +180,8 @@ std::size_t CAppData::SavedProfileBytes() const
 
 bool CAppData::SaveProfile(const std::wstring& path, ProfileStatus* status) const
 {
-    // A file the reader would refuse is not written: it could not be opened.
+    // What the reader would refuse for its size is not written (ProfileText
+    // stops at the bound): it could not be opened again.
     AtomicFileWriter file(WideToUtf8(path));
     ProfileText out(file, kMaxProfileBytes);
     out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<");
@@ -376,5 +377,8 @@ ProfileStatus CAppData::ReadProfile(const std::wstring& path)
         return ProfileStatus::TooLarge;
     staged.SwapWith(*this);
     UpdatePressedKeys();
+    // Only a file that loaded whole is put in order where a save of it was
+    // cut short: what a failed load read never becomes the file.
+    text.PutInOrder();
     return ProfileStatus::Done;
 }

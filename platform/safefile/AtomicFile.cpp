@@ -105,9 +105,9 @@ bool AtomicFileWriter::Replace()
     // old file takes the new content. The owners go first: giving them
     // clears set-id bits, as setting an access list may.
     if (inMemory_ || st.st_nlink > 1 || !KeepOwners(temp_->Fd(), st) || !CopyAttributes(old.Fd(), temp_->Fd())) {
-        std::string content;
-        return ReadAllBytes(temp_->Fd(), static_cast<std::size_t>(-1), content) &&
-               RewriteInPlace(old.Fd(), content);
+        // Written from the temporary file's own pages, not a copy of them.
+        const WholeFileView content(temp_->Fd());
+        return content.Ok() && RewriteInPlace(old.Fd(), content.View());
     }
     return ::fchmod(temp_->Fd(), st.st_mode & 07777) == 0 && ::fsync(temp_->Fd()) == 0 &&
            temp_->RenameOver(target_);

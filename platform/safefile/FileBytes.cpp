@@ -2,35 +2,22 @@
 
 #include "platform/safefile/FilePaths.h"
 #include "platform/safefile/InPlaceRewrite.h"
+#include "platform/safefile/JournalRecord.h"
 #include "platform/safefile/LockedFile.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// Writes content over the file open as fd, through a journal as a save does;
-// nothing where this user may not write it.
-void Settle(int fd, std::string_view content)
-{
-    // Through the descriptor, not the path: the very file that is locked.
-    const int writable = ::open(DescriptorPath(fd).c_str(), O_WRONLY | O_CLOEXEC);
-    if (writable < 0)
-        return;
-    static_cast<void>(RewriteInPlace(writable, content));
-    ::close(writable);
-}
-
-bool MayWrite(int fd)
-{
-    return ::faccessat(AT_FDCWD, DescriptorPath(fd).c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-}  // namespace
 
 void FileBytes::Clear()
+{
+    data_.reset();
+    view_ = {};
+    unsettled_.reset();
+}
+
+void FileBytes::DropContent()
 {
     data_.reset();
     view_ = {};
@@ -44,73 +31,82 @@ bool FileBytes::Read(const std::string& path, std::size_t maxBytes)
     const std::string target = FinalTarget(path);
     if (target.empty())
         return false;
-    const LockDeadline deadline;
-    bool settling = false;
-    for (;;) {
-        LockedFile file(target, LockedFile::Access::Read, deadline);
-        if (file.Is() != LockedFile::State::Held) {
-            if (file.Is() == LockedFile::State::InUse)
-                trouble_ = FileTrouble::InUse;
-            return false;
-        }
-        // A save may take the file while the shared lock is given up for
-        // the exclusive one: it is read again under that.
-        if (settling && !file.MakeExclusive(deadline)) {
-            if (file.Is() == LockedFile::State::InUse || deadline.Passed()) {
-                trouble_ = FileTrouble::InUse;
-                return false;
-            }
-            continue;
-        }
-        if (!ReadOpen(file.Fd(), UnsettledFileBound(maxBytes)))
-            return false;
-        const FileContentRead read = ContentOfFile(view_);
-        if (read.content.size() > maxBytes) {
-            Clear();
+    const LockedFile file(target, LockedFile::Access::Read, LockDeadline());
+    if (file.Is() != LockedFile::State::Held) {
+        if (file.Is() == LockedFile::State::InUse)
+            trouble_ = FileTrouble::InUse;
+        return false;
+    }
+    const DescriptorBytes bytes(file.Fd());
+    const ContentPlace place =
+        bytes.Size() <= maxBytes ? ReadWhole(bytes, maxBytes) : ReadContentAlone(bytes, maxBytes);
+    if (place.found != ContentPlace::Found::Content) {
+        Clear();
+        if (place.found == ContentPlace::Found::TooLarge)
             trouble_ = FileTrouble::TooLarge;
-            return false;
-        }
-        view_ = read.content;
-        if (read.unsettled && file.Locked()) {
-            if (!settling && MayWrite(file.Fd())) {
-                settling = true;
-                continue;
-            }
-            if (settling)
-                Settle(file.Fd(), view_);
-        }
-        return true;
-    }
-}
-
-bool FileBytes::ReadOpen(int fd, std::size_t maxBytes)
-{
-    Clear();
-    trouble_ = FileTrouble::Failed;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_size < 0)
-        return false;
-    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        trouble_ = FileTrouble::TooLarge;
         return false;
     }
-    const auto size = static_cast<std::size_t>(info.st_size);
-    data_ = std::make_unique_for_overwrite<char[]>(size);
-    std::size_t got = 0;
-    // A file that shrank meanwhile gives what it still holds.
-    while (got < size) {
-        const ssize_t n = ::pread(fd, data_.get() + got, size - got, static_cast<off_t>(got));
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            Clear();
-            return false;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    view_ = std::string_view(data_.get(), got);
+    if (place.unsettled && file.Locked())
+        unsettled_ = Unsettled{target, maxBytes, place, CheckOf(view_)};
     trouble_ = FileTrouble::None;
     return true;
+}
+
+ContentPlace FileBytes::ReadWhole(const DescriptorBytes& file, std::size_t maxBytes)
+{
+    // As large as the content may be: read at once, its content found in
+    // memory and moved to its start, the rest given back.
+    const auto size = static_cast<std::size_t>(file.Size());
+    data_.reset(static_cast<char*>(std::malloc(std::max<std::size_t>(size, 1))));
+    if (!data_ || !file.ReadAt(0, data_.get(), size))
+        return {};
+    const ContentPlace place = LocateContent(MemoryBytes(std::string_view(data_.get(), size)), maxBytes);
+    if (place.found != ContentPlace::Found::Content)
+        return place;
+    const auto kept = static_cast<std::size_t>(place.size);
+    if (place.at != 0)
+        std::memmove(data_.get(), data_.get() + place.at, kept);
+    if (kept < size) {
+        if (char* shrunk = static_cast<char*>(std::realloc(data_.get(), std::max<std::size_t>(kept, 1)))) {
+            static_cast<void>(data_.release());
+            data_.reset(shrunk);
+        }
+    }
+    view_ = std::string_view(data_.get(), kept);
+    return place;
+}
+
+ContentPlace FileBytes::ReadContentAlone(const DescriptorBytes& file, std::size_t maxBytes)
+{
+    // Larger than the content may be: what its journals say it holds is read,
+    // and nothing more, so the file costs what its content costs.
+    const ContentPlace place = LocateContent(file, maxBytes);
+    if (place.found != ContentPlace::Found::Content)
+        return place;
+    const auto size = static_cast<std::size_t>(place.size);
+    data_.reset(static_cast<char*>(std::malloc(std::max<std::size_t>(size, 1))));
+    if (!data_ || !file.ReadAt(place.at, data_.get(), size))
+        return {};
+    view_ = std::string_view(data_.get(), size);
+    return place;
+}
+
+void FileBytes::PutInOrder()
+{
+    if (!unsettled_)
+        return;
+    const Unsettled read = std::move(*unsettled_);
+    unsettled_.reset();
+    // No wait: a reader holding the lock, however long, leaves the file as
+    // it is. Opened for writing where this user may.
+    const LockedFile file(read.target, LockedFile::Access::Write, LockDeadline(std::chrono::seconds(0)));
+    if (file.Is() != LockedFile::State::Held || !file.Locked() || (::fcntl(file.Fd(), F_GETFL) & O_ACCMODE) != O_RDWR)
+        return;
+    // A save may have come between the read and the lock: only the very
+    // content read is put in order.
+    const DescriptorBytes bytes(file.Fd());
+    const ContentPlace place = LocateContent(bytes, read.maxBytes);
+    if (place != read.place || CheckOfBytes(bytes, place.at, place.size) != read.check)
+        return;
+    static_cast<void>(SettleInPlace(file.Fd(), place));
 }

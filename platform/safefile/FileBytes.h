@@ -2,9 +2,13 @@
 #pragma once
 
 #include "platform/safefile/FileTrouble.h"
+#include "platform/safefile/JournaledContent.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,21 +24,43 @@ public:
     // (AtomicFile.h), waited for as LockWait.h says (InUse past the bound).
     // Where a rewrite in place of it was cut short, its content is what the
     // rewrite's journal gives (InPlaceRewrite.h): the new content once
-    // committed, else the old. A reader who may write the file settles it
-    // then, under an exclusive lock, so that it holds that content alone;
-    // one who may not, or where the file system takes no locks, reads it and
-    // changes nothing.
+    // committed, else the old. Reading changes nothing.
     bool Read(const std::string& path, std::size_t maxBytes);
     // Why the last Read failed.
     FileTrouble Trouble() const { return trouble_; }
 
-private:
-    // Reads the open file fd; false where it cannot or it is larger than
-    // maxBytes.
-    bool ReadOpen(int fd, std::size_t maxBytes);
-    void Clear();
+    // Puts the file last read in order where it still holds a journal: to be
+    // called once its content was found whole, since what a failed load read
+    // must never become the file. A reader who may write the file, and takes
+    // its exclusive lock at once, writes the content in it alone, where the
+    // file still gives exactly that content; any other reader, one whom
+    // another holder of the lock keeps waiting, and every reader where the
+    // file system takes no locks changes nothing, for a later open to do.
+    void PutInOrder();
+    // Frees the content read, keeping what PutInOrder needs.
+    void DropContent();
 
-    std::unique_ptr<char[]> data_;
+private:
+    // A file read whose journal is still in it.
+    struct Unsettled {
+        std::string target;
+        std::size_t maxBytes;
+        ContentPlace place;
+        std::uint64_t check;  // CheckOf the content read
+    };
+
+    struct FreeBytes {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+
+    void Clear();
+    // Reads file, no larger than maxBytes, into memory, then its content.
+    ContentPlace ReadWhole(const DescriptorBytes& file, std::size_t maxBytes);
+    // Reads the content of file, larger than maxBytes, alone.
+    ContentPlace ReadContentAlone(const DescriptorBytes& file, std::size_t maxBytes);
+
+    std::unique_ptr<char, FreeBytes> data_;
     std::string_view view_;
+    std::optional<Unsettled> unsettled_;
     FileTrouble trouble_ = FileTrouble::None;
 };

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,16 +41,14 @@ bool ReplaceBytes(int from, int to)
     return ::ftruncate(to, 0) == 0 && CopyBytes(from, to) >= 0 && ::fsync(to) == 0;
 }
 
-bool ReadAllBytes(int fd, std::size_t maxBytes, std::string& bytes)
+namespace {
+
+// The bytes of fd, from its start, read in pieces.
+bool ReadAllBytes(int fd, std::string& bytes)
 {
     bytes.clear();
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<std::size_t>(st.st_size) <= maxBytes)
-        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
     for (;;) {
         const std::size_t at = bytes.size();
-        if (at > maxBytes)
-            return false;
         bytes.resize(at + kChunkBytes);
         const ssize_t got = ::pread(fd, bytes.data() + at, kChunkBytes, static_cast<off_t>(at));
         if (got < 0 && errno == EINTR) {
@@ -60,6 +59,33 @@ bool ReadAllBytes(int fd, std::size_t maxBytes, std::string& bytes)
             return false;
         bytes.resize(at + static_cast<std::size_t>(got));
         if (got == 0)
-            return bytes.size() <= maxBytes;
+            return true;
     }
+}
+
+}  // namespace
+
+WholeFileView::WholeFileView(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size < 0)
+        return;
+    if (st.st_size > 0) {
+        void* const mapped = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+        if (mapped != MAP_FAILED) {
+            mapped_ = mapped;
+            mappedBytes_ = static_cast<std::size_t>(st.st_size);
+            view_ = std::string_view(static_cast<const char*>(mapped), mappedBytes_);
+            ok_ = true;
+            return;
+        }
+    }
+    ok_ = ReadAllBytes(fd, read_);
+    view_ = read_;
+}
+
+WholeFileView::~WholeFileView()
+{
+    if (mapped_)
+        ::munmap(mapped_, mappedBytes_);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::uint64_t kPage = JournalRecord::kPage;
 constexpr std::size_t kRecord = JournalRecord::kBytes;
+constexpr std::size_t kPiece = 64 * 1024;
 
 bool WriteAllAt(int fd, std::string_view bytes, off_t at)
 {
@@ -29,71 +30,101 @@ bool WriteAllAt(int fd, std::string_view bytes, off_t at)
     return true;
 }
 
-// The committed journal that bytes end with: its new content.
-std::optional<std::string_view> CommittedContent(std::string_view bytes)
+bool Readable(int fd)
 {
-    if (bytes.size() < 2 * kRecord)
-        return std::nullopt;
-    const std::string_view last = bytes.substr(bytes.size() - kRecord);
-    const std::optional<JournalRecord> record = JournalRecord::Decode(last);
-    // Measured from the file's end: a record's sizes, whatever they say,
-    // never reach past it.
-    if (!record || record->start >= bytes.size() || bytes.size() - record->start != 2 * kRecord + record->newSize ||
-        bytes.substr(record->start, kRecord) != last)
-        return std::nullopt;
-    const std::string_view content = bytes.substr(record->start + kRecord, record->newSize);
-    if (CheckOf(content) != record->newCheck)
-        return std::nullopt;
-    return content;
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && (flags & O_ACCMODE) != O_WRONLY;
 }
 
-// The journal begun last in bytes that was not committed: where the old
-// content it kept ends.
-std::optional<std::size_t> UncommittedJournalsOldSize(std::string_view bytes)
+// How many zero bytes the first size bytes of file end in, as many as a
+// journal's first write can tell.
+std::size_t TrailingZeros(int file, std::uint64_t size)
 {
-    if (bytes.size() < kRecord + kPage)
-        return std::nullopt;
-    for (std::uint64_t at = (bytes.size() - kRecord) / kPage * kPage; at >= kPage; at -= kPage) {
-        const std::optional<JournalRecord> record = JournalRecord::Decode(bytes.substr(at, kRecord));
-        if (record && record->start == at)
-            return record->oldSize;
+    char tail[kPage - kRecord];
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof tail));
+    if (!DescriptorBytes(file).ReadAt(size - n, tail, n))
+        return 0;
+    std::size_t zeros = 0;
+    while (zeros < n && tail[n - 1 - zeros] == '\0')
+        ++zeros;
+    return zeros;
+}
+
+// Copies size bytes at from to the file's start, which they lie past.
+bool CopyToStart(int file, std::uint64_t from, std::uint64_t size)
+{
+    const DescriptorBytes bytes(file);
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    for (std::uint64_t done = 0; done < size;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(size - done, kPiece));
+        if (!bytes.ReadAt(from + done, piece.get(), n) ||
+            !WriteAllAt(file, std::string_view(piece.get(), n), static_cast<off_t>(done)))
+            return false;
+        done += n;
     }
-    return std::nullopt;
+    return true;
 }
 
 }  // namespace
+
+bool SettleInPlace(int file, const ContentPlace& place)
+{
+    if (place.found != ContentPlace::Found::Content)
+        return false;
+    // A committed journal's content goes to the start, below the journal,
+    // which gives it meanwhile; what the file holds past it is then cut.
+    if (place.at != 0 && (!CopyToStart(file, place.at, place.size) || ::fsync(file) != 0))
+        return false;
+    return ::ftruncate(file, static_cast<off_t>(place.size)) == 0 && ::fsync(file) == 0;
+}
 
 bool RewriteInPlace(int file, std::string_view content)
 {
     struct stat st {};
     if (::fstat(file, &st) != 0 || st.st_size < 0)
         return false;
-    const auto oldSize = static_cast<std::uint64_t>(st.st_size);
+    auto oldSize = static_cast<std::uint64_t>(st.st_size);
+    std::size_t padding = 0;
+    if (Readable(file)) {
+        // A rewrite cut short before is put in order first: the journal
+        // below then holds one content, not a stack of journals.
+        const ContentPlace place = LocateContent(DescriptorBytes(file), static_cast<std::size_t>(oldSize));
+        if (place.found == ContentPlace::Found::Content && place.unsettled) {
+            if (!SettleInPlace(file, place))
+                return false;
+            oldSize = place.size;
+        }
+        padding = TrailingZeros(file, oldSize);
+    }
     JournalRecord record;
     record.oldSize = oldSize;
-    // Past whatever the file holds, a journal cut short earlier included,
-    // and past the new content, which is written at the start next.
+    // Past whatever the file holds and past the new content, which is
+    // written at the start next.
     record.start = (std::max<std::uint64_t>(oldSize, content.size()) / kPage + 1) * kPage;
     record.newSize = content.size();
     record.newCheck = CheckOf(content);
     const std::string marker = record.Encode();
-    std::string journal;
-    journal.reserve(kRecord + content.size());
-    journal.append(content).append(marker);
     const auto start = static_cast<off_t>(record.start);
+    const auto journalEnd = static_cast<off_t>(record.start + 2 * kRecord + content.size());
 
     // Room for all of it first, where the file system reserves it: a disk
     // that fills then fails the rewrite before anything is written.
-    const off_t room = start + static_cast<off_t>(kRecord + journal.size());
-    if (::fallocate(file, FALLOC_FL_KEEP_SIZE, 0, room) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
+    if (::fallocate(file, FALLOC_FL_KEEP_SIZE, 0, journalEnd) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
         static_cast<void>(::ftruncate(file, static_cast<off_t>(oldSize)));
         return false;
     }
-    // The first record goes to disk alone: written within one page, it is
-    // there whole or the file did not grow, so whatever of the rest a crash
-    // keeps, the old content's end is known.
-    if (!WriteAllAt(file, marker, start) || ::fsync(file) != 0 ||
-        !WriteAllAt(file, journal, start + static_cast<off_t>(kRecord)) || ::fsync(file) != 0) {
+    // The first record goes to disk alone, within one page, so whatever of
+    // the rest a crash keeps, the old content's end is known: by the record,
+    // or, where only the new size reached the disk, by the padding's length.
+    std::string firstWrite = marker;
+    firstWrite.append(padding, '\0');
+    const off_t rest = start + static_cast<off_t>(kRecord);
+    if (!WriteAllAt(file, firstWrite, start) || ::fsync(file) != 0 || !WriteAllAt(file, content, rest) ||
+        !WriteAllAt(file, marker, rest + static_cast<off_t>(content.size())) ||
+        // A short content leaves padding past the journal: the last record
+        // must end the file.
+        (journalEnd < rest + static_cast<off_t>(padding) && ::ftruncate(file, journalEnd) != 0) ||
+        ::fsync(file) != 0) {
         // Nothing committed: the old content alone, as before.
         static_cast<void>(::ftruncate(file, static_cast<off_t>(oldSize)) == 0 && ::fsync(file) == 0);
         return false;
@@ -103,35 +134,4 @@ bool RewriteInPlace(int file, std::string_view content)
     static_cast<void>(WriteAllAt(file, content, 0) && ::fsync(file) == 0 &&
                       ::ftruncate(file, static_cast<off_t>(content.size())) == 0 && ::fsync(file) == 0);
     return true;
-}
-
-FileContentRead ContentOfFile(std::string_view bytes)
-{
-    FileContentRead read{bytes};
-    // Each rewrite's journal lies past the one before, so the last is
-    // settled first: a committed one gives the content, one cut short
-    // gives back what the file held before it, which may end in an earlier
-    // journal in turn.
-    for (;;) {
-        if (const std::optional<std::string_view> content = CommittedContent(read.content)) {
-            read.content = *content;
-            read.unsettled = true;
-            return read;
-        }
-        const std::optional<std::size_t> oldSize = UncommittedJournalsOldSize(read.content);
-        if (!oldSize)
-            return read;
-        read.content = read.content.substr(0, *oldSize);
-        read.unsettled = true;
-    }
-}
-
-std::size_t UnsettledFileBound(std::size_t maxBytes)
-{
-    // Old content, a page at most of room, the journal: two records and the
-    // new content.
-    constexpr std::size_t kMost = static_cast<std::size_t>(-1);
-    if (maxBytes > (kMost - kPage - 2 * kRecord) / 2)
-        return kMost;
-    return 2 * maxBytes + kPage + 2 * kRecord;
 }

@@ -12,23 +12,29 @@
 // other, can read it; it lies under every name the file has.
 //
 // A rewrite first writes, from a page boundary past both contents, a record
-// of where each lies, and flushes it; then the new content and the same
-// record again, and flushes them: the last record commits the new content.
-// Then it writes the new content at the file's start, flushes it, and cuts
-// the file to its length. A reader of a file whose last bytes are a committed
-// record reads its new content; one whose journal is not committed reads the
-// old content, which the first record bounds.
+// of where each lies and as many zero bytes as the old content ends in, and
+// flushes them; then the new content and the same record again, and flushes
+// them: the last record commits the new content. Then it writes the new
+// content at the file's start, flushes it, and cuts the file to its length.
+// A reader (JournaledContent.h) of a file whose last bytes are a committed
+// record reads its new content; one whose journal is not committed reads
+// the old content, which the first record bounds. Where the file's new size
+// reached the disk and the first record did not, the file ends in zero bytes
+// from that page boundary: their number past the record's length tells how
+// many zero bytes the old content ends in.
 //
 // Who settles a journal cut short: a save holds the file's exclusive lock
 // from start to end (AtomicFile.h), so under that lock no rewrite of it is
-// live. A reader who holds it and may write the file writes the content the
-// journal gives back into the file the same way (FileBytes.h); any other
-// reader, and every reader where the file system takes no locks, reads that
-// content and changes nothing. A save needs no settling first: its journal
-// lies past any earlier one, and its last step leaves its own content alone.
+// live. A save that may read the file puts it in order before it journals,
+// so journals never pile up. An open puts it in order only once the content
+// it read loaded whole, and only if it gets the lock at once and the file
+// still gives that content (FileBytes.h); any other reader, and every reader
+// where the file system takes no locks, reads that content and changes
+// nothing.
 #pragma once
 
-#include <cstddef>
+#include "platform/safefile/JournaledContent.h"
+
 #include <string_view>
 
 // Writes content over file (open for writing, and locked exclusively by the
@@ -38,14 +44,8 @@
 // the old content the file's, where it could not be committed.
 bool RewriteInPlace(int file, std::string_view content);
 
-// What a file whose bytes are these holds for its readers: bytes themselves,
-// or, where rewrites of it were cut short, the content their journals give.
-struct FileContentRead {
-    std::string_view content;
-    bool unsettled = false;  // a journal is still in the file
-};
-FileContentRead ContentOfFile(std::string_view bytes);
-
-// The most bytes a file holds whose content, and whose previous content, are
-// at most maxBytes, while a rewrite of it is unsettled.
-std::size_t UnsettledFileBound(std::size_t maxBytes);
+// Makes the content at place (LocateContent of file, open for reading and
+// writing and locked exclusively) the file's only bytes, so that at any
+// point the file gives that content to every reader. False where a step
+// failed: the file still gives it.
+bool SettleInPlace(int file, const ContentPlace& place);

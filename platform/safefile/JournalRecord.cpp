@@ -24,26 +24,49 @@ std::uint64_t Get(std::string_view bytes, std::size_t at)
 
 }  // namespace
 
-std::uint64_t CheckOf(std::string_view bytes)
+// Eight bytes a step, each mixed in by a multiply and a shift: any change to
+// the bytes or their number changes the check but by chance.
+constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+
+PieceCheck::PieceCheck(std::uint64_t size) : check_(kMix ^ size) {}
+
+void PieceCheck::Add(std::string_view piece)
 {
-    // Eight bytes a step, each mixed in by a multiply and a shift: any
-    // change to the bytes or their number changes the check but by chance.
-    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t check = kMix ^ bytes.size();
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, 8);
-        check = (check ^ word) * kMix;
-        check ^= check >> 32;
+    while (pendingBytes_ != 0 && !piece.empty()) {
+        pending_ |= std::uint64_t{static_cast<unsigned char>(piece.front())} << (8 * pendingBytes_);
+        piece.remove_prefix(1);
+        if (++pendingBytes_ == 8) {
+            check_ = (check_ ^ pending_) * kMix;
+            check_ ^= check_ >> 32;
+            pending_ = 0;
+            pendingBytes_ = 0;
+        }
     }
-    std::uint64_t last = 0;
-    if (at < bytes.size())
-        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
-    check = (check ^ last) * kMix;
+    std::size_t at = 0;
+    for (; at + 8 <= piece.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, piece.data() + at, 8);
+        check_ = (check_ ^ word) * kMix;
+        check_ ^= check_ >> 32;
+    }
+    for (; at < piece.size(); ++at)
+        pending_ |= std::uint64_t{static_cast<unsigned char>(piece[at])} << (8 * pendingBytes_++);
+}
+
+std::uint64_t PieceCheck::Value() const
+{
+    // The last word, short or not, is mixed in whether or not it holds bytes.
+    std::uint64_t check = (check_ ^ pending_) * kMix;
     check ^= check >> 29;
     check *= 0xBF58476D1CE4E5B9ULL;
     return check ^ (check >> 32);
+}
+
+std::uint64_t CheckOf(std::string_view bytes)
+{
+    PieceCheck check(bytes.size());
+    check.Add(bytes);
+    return check.Value();
 }
 
 std::string JournalRecord::Encode() const

@@ -22,6 +22,8 @@ struct JournalRecord {
     std::uint64_t newSize = 0;   // the new content's size; it follows the first record
     std::uint64_t newCheck = 0;  // CheckOf the new content
 
+    bool operator==(const JournalRecord&) const = default;
+
     std::string Encode() const;
     // The record at bytes' start, where its marker and its check hold and it
     // describes a journal that can be (its start on a page boundary past
@@ -31,3 +33,18 @@ struct JournalRecord {
 
 // A check of bytes that tells a torn or cut write from a whole one.
 std::uint64_t CheckOf(std::string_view bytes);
+
+// CheckOf bytes that come in pieces, size of them in all, so that a file's
+// content is checked without holding all of it.
+class PieceCheck {
+public:
+    explicit PieceCheck(std::uint64_t size);
+    void Add(std::string_view piece);
+    // CheckOf the pieces added, once they are size bytes.
+    std::uint64_t Value() const;
+
+private:
+    std::uint64_t check_;
+    std::uint64_t pending_ = 0;     // bytes of a word not yet whole
+    std::size_t pendingBytes_ = 0;  // how many
+};

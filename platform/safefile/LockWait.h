@@ -24,7 +24,9 @@ class LockDeadline {
 public:
     static constexpr std::chrono::seconds kBound{5};
 
-    LockDeadline() : end_(std::chrono::steady_clock::now() + kBound) {}
+    LockDeadline() : LockDeadline(kBound) {}
+    // One that gives up after bound instead; none at all at zero.
+    explicit LockDeadline(std::chrono::steady_clock::duration bound) : end_(std::chrono::steady_clock::now() + bound) {}
     bool Passed() const { return std::chrono::steady_clock::now() >= end_; }
 
 private:

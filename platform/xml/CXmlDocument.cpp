@@ -83,6 +83,7 @@ bool CXmlDocument::Load(const std::wstring& path, std::size_t maxBytes)
         impl_->doc.reset();
         return false;
     }
+    bytes.PutInOrder();
     return true;
 }
 

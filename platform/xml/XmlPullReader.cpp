@@ -163,7 +163,7 @@ bool XmlPullReader::ReadFile(const std::wstring& path, std::size_t maxBytes, Xml
         return false;
     std::size_t skip = 0;
     if (ConvertToUtf8(text.bytes_.View(), text.converted_, skip)) {
-        text.bytes_ = {};
+        text.bytes_.DropContent();
         text.view_ = text.converted_;
     } else {
         text.view_ = text.bytes_.View().substr(skip);

@@ -30,6 +30,9 @@ public:
     std::string_view View() const { return view_; }
     // Why ReadFile failed.
     FileTrouble Trouble() const { return bytes_.Trouble(); }
+    // Puts the file in order where a save of it was cut short (FileBytes.h):
+    // once its text was found whole.
+    void PutInOrder() { bytes_.PutInOrder(); }
 
 private:
     friend class XmlPullReader;

@@ -6,6 +6,7 @@
 // short by anything else is told as cut short, and changes nothing.
 #include "app/data/CAppData.h"
 
+#include "platform/safefile/JournalRecord.h"
 #include "platform/xml/XmlPullReader.h"
 #include "platform/xml/XmlText.h"
 #include "tests/support/AccessLists.h"
@@ -93,7 +94,56 @@ std::vector<std::size_t> Cuts(const std::string& whole)
     return cuts;
 }
 
+// bytes, then a rewrite's journal of content, committed.
+std::string WithCommittedJournal(const std::string& bytes, const std::string& content)
+{
+    JournalRecord record;
+    record.oldSize = bytes.size();
+    record.start = (std::max(bytes.size(), content.size()) / JournalRecord::kPage + 1) * JournalRecord::kPage;
+    record.newSize = content.size();
+    record.newCheck = CheckOf(content);
+    std::string file = bytes;
+    file.resize(record.start, '\0');
+    return file + record.Encode() + content + record.Encode();
+}
+
 }  // namespace
+
+// A whole profile followed by a committed journal whose content is no
+// profile, or a profile cut short: the open fails as the content deserves,
+// and the file stays as it was, byte for byte, whoever opens it. The same
+// journal of a whole profile opens, and only then is the file put in order.
+TEST(ProfileJournalTest, AJournalOfNoWholeProfileFailsTheOpenAndChangesNothing)
+{
+    const testsupport::TempFolder folder("kesh_badjournal_");
+    const fs::path profile = folder.Path() / "journaled.pro";
+    const std::string whole = SavedBytes(*ChangedState(), profile);
+    const std::string other = SavedBytes(*ChangedState(4), folder.Path() / "other.pro");
+    struct Case {
+        const char* name;
+        std::string content;
+        ProfileStatus status;
+    };
+    const Case cases[] = {
+        {"text", "not a profile", ProfileStatus::Unreadable},
+        {"nothing", "", ProfileStatus::Unreadable},
+        {"a profile cut short", other.substr(0, other.size() / 2), ProfileStatus::CutShort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = WithCommittedJournal(whole, c.content);
+        WriteBytes(profile, bytes);
+        auto d = ChangedState(7);
+        EXPECT_EQ(Load(profile, *d), c.status);
+        EXPECT_TRUE(SameProfile(*d, *ChangedState(7)));
+        EXPECT_EQ(ReadBytes(profile), bytes);
+    }
+    WriteBytes(profile, WithCommittedJournal(whole, other));
+    CAppData d;
+    EXPECT_EQ(Load(profile, d), ProfileStatus::Done);
+    EXPECT_TRUE(SameProfile(d, *ChangedState(4)));
+    EXPECT_EQ(ReadBytes(profile), other);
+}
 
 // Every cut of a profile is a beginning of one, told as cut short; a file
 // broken otherwise, or holding no document, is unreadable. Neither changes

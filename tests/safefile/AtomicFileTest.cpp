@@ -60,10 +60,16 @@ protected:
         return SaveFileAtomically(p.string(), {bytes});
     }
     // The content the program reads from p, or "(unread)".
+    // What a reader gets; one who may write the file then puts it in order,
+    // as an open that loaded it does.
     static std::string ContentOf(const fs::path& p)
     {
         FileBytes bytes;
-        return bytes.Read(p.string(), std::size_t{1} << 20) ? std::string(bytes.View()) : "(unread)";
+        if (!bytes.Read(p.string(), std::size_t{1} << 20))
+            return "(unread)";
+        const std::string content(bytes.View());
+        bytes.PutInOrder();
+        return content;
     }
     static struct stat StatOf(const fs::path& p)
     {

@@ -3,6 +3,7 @@
 // the new one, never a mix, and a journal is known only by its records.
 #include "platform/safefile/FileBytes.h"
 #include "platform/safefile/InPlaceRewrite.h"
+#include "platform/safefile/JournaledContent.h"
 #include "platform/safefile/JournalRecord.h"
 
 #include "tests/support/SystemCallFilter.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -60,6 +62,42 @@ std::string Read(const fs::path& p)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// What bytes read as; "unreadable" where they cannot be.
+std::string Reads(const std::string& bytes)
+{
+    const std::optional<FileContentRead> read = ContentOfFile(bytes);
+    return read ? std::string(read->content) : std::string("unreadable");
+}
+
+bool Unsettled(const std::string& bytes)
+{
+    const std::optional<FileContentRead> read = ContentOfFile(bytes);
+    return read && read->unsettled;
+}
+
+// text in UTF-16LE or UTF-32LE, with its byte-order mark: it ends in zero
+// bytes.
+std::string Wide(const std::string& text, std::size_t unit)
+{
+    std::string wide = unit == 2 ? std::string("\xFF\xFE") : std::string("\xFF\xFE\0\0", 4);
+    for (const char c : text) {
+        wide += c;
+        wide.append(unit - 1, '\0');
+    }
+    return wide;
+}
+
+// A rewrite of file, as a user who may write it and read it or not,
+// killed at the n-th of calls.
+std::optional<bool> RewriteKilledAt(const fs::path& file, int access, const std::string& content, int n,
+                                    const std::vector<long>& calls)
+{
+    return testsupport::KillAtCall(n, calls, [&] {
+        const int fd = ::open(file.c_str(), access | O_CLOEXEC);
+        RewriteInPlace(fd, content);
+    });
 }
 
 struct Contents {
@@ -127,10 +165,10 @@ TEST(InPlaceRewriteTest, EveryCutReadsAsTheOldContentOrTheNew)
         const std::string journaled = Journaled(c.old, c.content);
         const std::size_t start = journaled.size() - c.content.size() - 2 * JournalRecord::kBytes;
         const std::size_t rest = start + JournalRecord::kBytes;
-        const auto reads = [](const std::string& bytes) { return std::string(ContentOfFile(bytes).content); };
-        EXPECT_FALSE(ContentOfFile(c.old).unsettled);
+        const auto reads = Reads;
+        EXPECT_FALSE(Unsettled(c.old));
         EXPECT_EQ(reads(c.old), c.old);
-        EXPECT_TRUE(ContentOfFile(journaled).unsettled);
+        EXPECT_TRUE(Unsettled(journaled));
         EXPECT_EQ(reads(journaled), c.content);
 
         for (std::size_t cut = rest; cut < journaled.size(); cut += Step(cut, rest, journaled.size()))
@@ -185,20 +223,182 @@ TEST(InPlaceRewriteTest, OnlyAWholeRecordMakesAJournal)
     lookalikes.push_back(std::string(200 - JournalRecord::kBytes, 'x') + wrapping.Encode());
     lookalikes.push_back(otherContent);
     for (std::size_t i = 0; i < lookalikes.size(); ++i) {
-        const FileContentRead read = ContentOfFile(lookalikes[i]);
         // The last only fails its commit: its first record still bounds the old content.
         if (i + 1 == lookalikes.size()) {
-            EXPECT_EQ(read.content, old) << i;
+            EXPECT_EQ(Reads(lookalikes[i]), old) << i;
         } else {
-            EXPECT_FALSE(read.unsettled) << i;
-            EXPECT_EQ(read.content, lookalikes[i]) << i;
+            EXPECT_FALSE(Unsettled(lookalikes[i])) << i;
+            EXPECT_EQ(Reads(lookalikes[i]), lookalikes[i]) << i;
         }
     }
 }
 
-// A reader who may not write the file, and one whose writing fails (here at
-// a bound on the size of files it may write), read the content the journal
-// gives and leave the file as it is; one who may write puts it in order.
+// A rewrite's first write whose new size reached the disk while its page
+// did not, given back as zero bytes: the file grown from a page boundary by
+// a record's length and its padding, all zero. It reads as what the file
+// held before, exactly, a committed journal's content included, and a
+// reader who may write the file puts just that back. A whole file in UTF-16
+// or UTF-32, which ends in zero bytes, is nothing of the kind.
+TEST(InPlaceRewriteTest, AFirstWriteLostToAPowerCutReadsAsWhatTheFileHeldBefore)
+{
+    const testsupport::TempFolder folder("kesh_lostpage_");
+    const fs::path file = folder.Path() / "profile.pro";
+    const std::string old = Text(5000, 'o');
+    const std::string saved = Text(7000, 's');
+    struct Case {
+        const char* name;
+        std::string before;  // the file as the rewrite finds it
+        int access;          // the writer's: one who may not read writes no padding
+        std::string content;
+        std::string holds;   // what before holds for its readers
+    };
+    const Case cases[] = {
+        {"plain", old, O_RDWR, Text(300, 'n'), old},
+        {"plain, the new content pages longer", Text(300, 'o'), O_RDWR, Text(20000, 'n'), Text(300, 'o')},
+        {"UTF-16LE", Wide(old, 2), O_RDWR, Text(300, 'n'), Wide(old, 2)},
+        {"UTF-32LE", Wide(old, 4), O_RDWR, Text(300, 'n'), Wide(old, 4)},
+        {"a committed journal", Journaled(old, saved), O_WRONLY, Text(300, 'n'), saved},
+        {"a journal cut short", Journaled(old, saved).substr(0, 9000), O_WRONLY, Text(300, 'n'), old},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before == c.holds) {
+            EXPECT_FALSE(Unsettled(c.before));
+            EXPECT_EQ(Reads(c.before), c.before);
+        }
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.before;
+        const std::optional<bool> killed = RewriteKilledAt(file, c.access, c.content, 2, {SYS_pwrite64});
+        ASSERT_TRUE(killed && *killed);
+        std::string grown = Read(file);
+        const std::size_t start = (grown.size() - JournalRecord::kBytes) / JournalRecord::kPage * JournalRecord::kPage;
+        ASSERT_GT(start, c.before.size());
+        const std::optional<JournalRecord> first = JournalRecord::Decode(std::string_view(grown).substr(start));
+        ASSERT_TRUE(first && first->start == start) << "the first write is a record at a page boundary";
+        EXPECT_EQ(grown.find_first_not_of('\0', start + JournalRecord::kBytes), std::string::npos);
+        EXPECT_EQ(Reads(grown), c.holds);
+
+        std::fill(grown.begin() + static_cast<std::ptrdiff_t>(start), grown.end(), '\0');
+        EXPECT_EQ(Reads(grown), c.holds);
+        EXPECT_TRUE(Unsettled(grown));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << grown;
+        FileBytes bytes;
+        ASSERT_TRUE(bytes.Read(file.string(), 30000));
+        EXPECT_EQ(bytes.View(), c.holds);
+        bytes.PutInOrder();
+        EXPECT_EQ(Read(file), c.holds);
+    }
+}
+
+// A reader reads a file's records and its content, each byte once or twice
+// at most, however its records nest: here commit records of journals that
+// begin halfway down, each over a first record just below it, and a stack
+// of journals each of whose commit fails its check.
+TEST(InPlaceRewriteTest, AFileCostsItsSizeToReadHoweverItsRecordsNest)
+{
+    class CountedBytes final : public ByteSource {
+    public:
+        explicit CountedBytes(std::string_view bytes) : bytes_(bytes) {}
+        std::uint64_t Size() const override { return bytes_.Size(); }
+        bool ReadAt(std::uint64_t at, char* into, std::size_t size) const override
+        {
+            read += size;
+            return bytes_.ReadAt(at, into, size);
+        }
+        mutable std::uint64_t read = 0;
+
+    private:
+        MemoryBytes bytes_;
+    };
+    constexpr std::uint64_t kPage = JournalRecord::kPage;
+    constexpr std::uint64_t kRecord = JournalRecord::kBytes;
+    constexpr std::uint64_t kSize = 256 * kPage;
+    const auto put = [](std::string& bytes, std::uint64_t at, const JournalRecord& record) {
+        bytes.replace(at, kRecord, record.Encode());
+    };
+
+    // At each of a run of ends two pages apart: a commit record whose
+    // journal begins halfway down, and a page below it a first record
+    // bounding the old content at the next end.
+    std::string overFirstRecords(kSize, 'x');
+    for (std::uint64_t end = kSize; end > kSize - 120 * kPage; end -= 2 * kPage) {
+        JournalRecord half;
+        half.start = (end / 2 / kPage + 1) * kPage;
+        half.newSize = end - half.start - 2 * kRecord;
+        half.newCheck = 1;
+        put(overFirstRecords, half.start, half);
+        put(overFirstRecords, end - kRecord, half);
+        JournalRecord below;
+        below.start = end - kPage;
+        below.oldSize = end - 2 * kPage;
+        put(overFirstRecords, below.start, below);
+    }
+    // Journals each of which begins halfway up what is left and fails its
+    // check, over the one below.
+    std::string halves(kSize, 'y');
+    for (std::uint64_t end = kSize; end > 4 * kPage;) {
+        JournalRecord half;
+        half.start = end / 2 / kPage * kPage;
+        half.oldSize = half.start - kPage;
+        half.newSize = end - half.start - 2 * kRecord;
+        half.newCheck = 1;
+        put(halves, half.start, half);
+        put(halves, end - kRecord, half);
+        end = half.oldSize;
+    }
+    for (const std::string* bytes : {&overFirstRecords, &halves}) {
+        const CountedBytes counted(*bytes);
+        const ContentPlace place = LocateContent(counted, bytes->size());
+        EXPECT_LE(counted.read, 2 * bytes->size());
+        EXPECT_NE(place.found, ContentPlace::Found::TooLarge);
+    }
+}
+
+// Saves cut short once committed, one after another with no open between,
+// by a user who may read the profile and by one who may not: every read
+// gives the last one's content within a bound of that content's size, and
+// the file holds one journal at most where the saver may read it.
+TEST(InPlaceRewriteTest, SavesCutShortOneAfterAnotherLeaveTheLastContentReadable)
+{
+    const testsupport::TempFolder folder("kesh_stacked_");
+    const fs::path file = folder.Path() / "profile.pro";
+    constexpr std::size_t kBound = 10000;
+    for (const int access : {O_RDWR, O_WRONLY}) {
+        SCOPED_TRACE(access == O_RDWR ? "may read" : "may not read");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << Text(9000, 'o');
+        for (const char saved : {'a', 'b', 'c'}) {
+            SCOPED_TRACE(saved);
+            const std::string before = Read(file);
+            const std::string content = Text(9500, saved);
+            // Killed where the file first reads as the new content: once
+            // the rewrite committed, before it cut the file.
+            for (int n = 1;; ++n) {
+                ASSERT_LT(n, 8) << "the rewrite never committed";
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << before;
+                const std::optional<bool> killed = RewriteKilledAt(file, access, content, n, {SYS_ftruncate});
+                ASSERT_TRUE(killed && *killed);
+                if (Reads(Read(file)) == content)
+                    break;
+            }
+            EXPECT_TRUE(Unsettled(Read(file)));
+            if (access == O_RDWR) {
+                EXPECT_LE(Read(file).size(), 2 * kBound + JournalRecord::kPage + 2 * JournalRecord::kBytes);
+            }
+            FileBytes bytes;
+            ASSERT_TRUE(bytes.Read(file.string(), kBound));
+            EXPECT_EQ(bytes.View(), content);
+        }
+        FileBytes bytes;
+        ASSERT_TRUE(bytes.Read(file.string(), kBound));
+        bytes.PutInOrder();
+        EXPECT_EQ(Read(file), Text(9500, 'c'));
+    }
+}
+
+// A reader who may not write the file, one whose writing fails (here at a
+// bound on the size of files it may write), and one whom another reader's
+// lock keeps from the file, read the content the journal gives and leave the
+// file giving it; one who may write puts it in order, where its content was
+// found whole, without waiting for any lock.
 TEST(InPlaceRewriteTest, AReaderReadsTheJournalsContentWhetherOrNotItMayPutTheFileInOrder)
 {
     const testsupport::TempFolder folder("kesh_settle_");
@@ -211,19 +411,27 @@ TEST(InPlaceRewriteTest, AReaderReadsTheJournalsContentWhetherOrNotItMayPutTheFi
         FileBytes bytes;
         EXPECT_TRUE(bytes.Read(file.string(), 10000));
         EXPECT_EQ(bytes.View(), content);
+        bytes.PutInOrder();
     };
     struct Case {
         const char* name;
         mode_t mode;
         bool bounded;
+        bool lockedByAnother;
         bool settled;
     };
-    for (const Case& c : {Case{"read only", 0444, false, false}, Case{"writing fails", 0644, true, false},
-                          Case{"writable", 0644, false, true}}) {
+    for (const Case& c : {Case{"read only", 0444, false, false, false}, Case{"writing fails", 0644, true, false, false},
+                          Case{"another reader holds its lock", 0644, false, true, false},
+                          Case{"writable", 0644, false, false, true}}) {
         SCOPED_TRACE(c.name);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << journaled;
         ASSERT_TRUE(testsupport::GiveToUnprivilegedUser(file.string()) || ::geteuid() != 0);
         ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        if (c.lockedByAnother) {
+            ASSERT_EQ(::flock(other, LOCK_SH), 0);
+        }
         EXPECT_TRUE(testsupport::RunAsUnprivilegedUser([&] {
             if (c.bounded) {
                 const rlimit bound{1000, 1000};
@@ -232,6 +440,18 @@ TEST(InPlaceRewriteTest, AReaderReadsTheJournalsContentWhetherOrNotItMayPutTheFi
             }
             readsContent();
         }));
-        EXPECT_EQ(Read(file), c.settled ? content : journaled);
+        ::close(other);
+        if (c.settled) {
+            EXPECT_EQ(Read(file), content);
+        } else {
+            EXPECT_EQ(Reads(Read(file)), content);
+            EXPECT_TRUE(Unsettled(Read(file)));
+        }
+        if (!c.bounded && c.mode == 0644 && !c.settled) {
+            EXPECT_EQ(Read(file), journaled);
+            // The lock let go: the next open puts the file in order.
+            EXPECT_TRUE(testsupport::RunAsUnprivilegedUser(readsContent));
+            EXPECT_EQ(Read(file), content);
+        }
     }
 }
