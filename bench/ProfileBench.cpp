@@ -5,6 +5,7 @@
 #include "app/data/DeviceOperations.h"
 
 #include "platform/safefile/AtomicFile.h"
+#include "platform/safefile/JournalRecord.h"
 #include "platform/xml/XmlPullReader.h"
 #include "platform/xml/XmlText.h"
 
@@ -85,6 +86,49 @@ void BM_LoadProfile(benchmark::State& state)
     std::filesystem::remove(BenchPath());
 }
 
+// The same save by a user for whom the profile must stay the same file (here
+// one with a second name; a member of its group saving another's profile is
+// the same): written into the file itself, through its journal.
+void BM_SaveProfileInPlace(benchmark::State& state)
+{
+    const auto d = FullState();
+    const std::wstring path = Utf8ToWide(BenchPath());
+    d->SaveProfile(path);
+    const std::string link = BenchPath() + ".link";
+    std::filesystem::create_hard_link(BenchPath(), link);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d->SaveProfile(path));
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(BenchPath()));
+    std::filesystem::remove(link);
+    std::filesystem::remove(BenchPath());
+}
+
+// An open of a file of the full profile's size made of nothing but journals
+// nested one in another, each of whose commit fails its check: the reader
+// checks each byte once, so it costs no more than a plain load.
+void BM_LoadNestedJournals(benchmark::State& state)
+{
+    std::filesystem::remove(BenchPath());
+    FullState()->SaveProfile(Utf8ToWide(BenchPath()));
+    std::string bytes(std::filesystem::file_size(BenchPath()) / JournalRecord::kPage * JournalRecord::kPage, 'x');
+    for (std::uint64_t end = bytes.size(); end > 4 * JournalRecord::kPage;) {
+        JournalRecord half;
+        half.start = end / 2 / JournalRecord::kPage * JournalRecord::kPage;
+        half.oldSize = half.start - JournalRecord::kPage;
+        half.newSize = end - half.start - 2 * JournalRecord::kBytes;
+        half.newCheck = 1;
+        bytes.replace(half.start, JournalRecord::kBytes, half.Encode());
+        bytes.replace(end - JournalRecord::kBytes, JournalRecord::kBytes, half.Encode());
+        end = half.oldSize;
+    }
+    std::ofstream(BenchPath(), std::ios::binary | std::ios::trunc) << bytes;
+    auto d = std::make_unique<CAppData>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d->LoadProfile(Utf8ToWide(BenchPath())));
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    std::filesystem::remove(BenchPath());
+}
+
 std::string SavedBytes()
 {
     FullState()->SaveProfile(Utf8ToWide(BenchPath()));
@@ -148,8 +192,10 @@ void BM_BuildKeyWrite(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProfileInPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadNestedJournals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildKeyWrite)->Unit(benchmark::kMillisecond);
 
