@@ -227,8 +227,15 @@ void X11Session::StartKeyboardProcess()
                              {}, folder_ + "/kbsim.log");
     const auto deadline = Clock::now() + 10s;
     while (!std::filesystem::exists(socketPath_)) {
-        if (Clock::now() > deadline)
+        int status = 0;
+        const bool ended = waitpid(keyboardProcess_, &status, WNOHANG) == keyboardProcess_;
+        if (ended)
+            keyboardProcess_ = -1;
+        if (ended || Clock::now() > deadline) {
+            // The session is not made, so its destructor would not end it.
+            EndChild(keyboardProcess_);
             throw std::runtime_error("kesh-kbsim did not listen: " + ReadFile(folder_ + "/kbsim.log"));
+        }
         std::this_thread::sleep_for(kPollInterval);
     }
 }
