@@ -199,6 +199,7 @@ if(KESH_GUI)
             X11SessionScreen.cpp
         LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts kesh_triggerlayouts kesh_triggerrules kesh_backlightlayouts
              kesh_firmwarelayouts kesh_tracklayouts kesh_trackrules kesh_mainrules X11::X11 X11::Xtst)
-    target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>")
-    add_dependencies(test_x11 kesh-vuzuvuvudor)
+    target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>"
+                                                KESH_KBSIM_PATH="$<TARGET_FILE:kesh-kbsim>")
+    add_dependencies(test_x11 kesh-vuzuvuvudor kesh-kbsim)
 endif()

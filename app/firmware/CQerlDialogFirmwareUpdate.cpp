@@ -6,11 +6,11 @@
 #include "app/firmware/rules/FirmwarePrefix.h"
 #include "app/firmware/rules/FirmwareTexts.h"
 #include "app/firmware/rules/FirmwareTransfer.h"
+#include "app/progress/FailedExchange.h"
 #include "app/skin/SkinArt.h"
 #include "app/skin/rules/SkinHitTest.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/CFileDialog.h"
-#include "platform/gui/DeviceChangeWatcher.h"
 
 #include <algorithm>
 #include <system_error>
@@ -114,9 +114,7 @@ void CQerlDialogFirmwareUpdate::ShowVersion(bool parse)
 {
     wchar_t reply[64] = {};
     if (!ReadVersion(reply)) {
-        // A keyboard that has gone is told once, by the notice that it has left.
-        if (!(app_.Device.OpenDeviceGone() && DeviceChangeWatcher::NoticeNow()))
-            MessageBox(VersionReadFailedText(app_.Language), L"", MB_OK | MB_ICONEXCLAMATION);
+        TellFailedExchange(*this, app_, VersionReadFailedText(app_.Language), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const std::wstring text = VersionText(reply);

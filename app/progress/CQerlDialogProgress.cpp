@@ -1,5 +1,6 @@
 #include "app/progress/CQerlDialogProgress.h"
 
+#include "app/progress/FailedExchange.h"
 #include "app/progress/ProgressItems.h"
 
 #include "app/data/CAppData.h"
@@ -7,7 +8,6 @@
 #include "app/skin/SkinArt.h"
 #include "app/skin/rules/SkinPaint.h"
 #include "platform/gui/CDC.h"
-#include "platform/gui/DeviceChangeWatcher.h"
 
 #include <algorithm>
 #include <chrono>
@@ -225,11 +225,8 @@ LRESULT CQerlDialogProgress::OnTransferDone(WPARAM outcome, LPARAM)
     Transferring = 0;
     const bool ok = outcome == kTransferSucceeded && job_->Succeeded();
     job_->ApplyTo(app_);
-    // A keyboard that has gone is told once, by the notice that it has
-    // left, which ends the program: the retry this message advises could
-    // not come.
-    if (!ok && !(app_.Device.OpenDeviceGone() && DeviceChangeWatcher::NoticeNow()))
-        MessageBox(FailureText(Operation, app_.Language), L"", MB_OK | MB_ICONWARNING);
+    if (!ok)
+        TellFailedExchange(*this, app_, FailureText(Operation, app_.Language), MB_OK | MB_ICONWARNING);
     EndDialog(ok ? IDOK : kOperationFailed);
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "app/track/QerlDialogTrack.h"
 
+#include "app/progress/FailedExchange.h"
 #include "app/skin/SkinArt.h"
 #include "app/skin/layouts/ItemScaling.h"
 #include "app/track/TrackIds.h"
 #include "app/track/rules/TrackClicks.h"
 #include "app/track/rules/TrackGauge.h"
+#include "app/track/rules/TrackTexts.h"
 #include "platform/gui/CDC.h"
 
 #include <cstdint>
@@ -47,6 +49,10 @@ void QerlDialogTrack::OnTimer(UINT_PTR id)
     // The read is bounded: a keyboard that stops answering fails it, and the
     // page ends instead of holding the window.
     if (!app_.Device.ReadKeyTrack(answer, app_.TrackedKey)) {
+        // Stopped before the failure is told: no poll may come while its
+        // message waits for an answer.
+        KillTimer(trackids::kPollTimer);
+        TellFailedExchange(*this, app_, TravelReadFailedText(app_.Language), MB_OK | MB_ICONWARNING);
         OnCancel();
         return;
     }

@@ -2,7 +2,8 @@
 // marked and a gauge that shows how far that key is pressed, asked of the
 // keyboard every 100 ms. A click on a key tracks that one instead, for the
 // rest of the run (CAppData::TrackedKey); the close box ends the page, and
-// so does a keyboard that stops answering. Typed keys never reach it.
+// so does a keyboard that stops answering, once the failure is told as every
+// window tells it. Typed keys never reach it.
 #pragma once
 
 #include "app/data/CAppData.h"
@@ -31,8 +32,8 @@ public:
     void OnLButtonUp(UINT flags, POINT point) override;
     // One poll of the tracked key's travel.
     void OnTimer(UINT_PTR id) override;
-    // The close box, a failed poll and the window's own close: the timer
-    // stops, then the page ends with IDCANCEL.
+    // The close box, a failed poll (once it is told) and the window's own
+    // close: the timer stops, then the page ends with IDCANCEL.
     void OnCancel() override;
 
 protected:

@@ -8,6 +8,10 @@
 #include "app/mainwindow/CQerlDlg.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/layouts/MainLayouts.h"
+#include "app/track/QerlDialogTrack.h"
+#include "app/track/rules/TrackTexts.h"
+#include "app/trigger/QerlDialogTrigger.h"
+#include "app/trigger/TriggerIds.h"
 #include "platform/gui/DeviceChangeWatcher.h"
 #include "platform/gui/GuiPlatform.h"
 #include "platform/gui/ScriptedServices.h"
@@ -380,6 +384,62 @@ TEST_F(MainWindowTray, AKeyboardLeavingDuringAReadOrWriteIsToldOnceAndQuits)
         EXPECT_EQ(result, -1);
         EXPECT_EQ(services.Count(kDisconnected), 1);
         EXPECT_EQ(services.messageBoxes.size(), 2u); // the read question and the notice
+        keyboard.ClearFaults();
+    }
+}
+
+// The key travel page's poll fails under it: a keyboard that has gone
+// (killed outright, its interface still listed) is told once, by the
+// keyboard's message, and the program ends; one still there but silent gets
+// the page's own message, the page ends and the program stays.
+TEST_F(MainWindowTray, AKeyTravelPollThatFailsIsToldOnceAsEveryWindowTellsIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(sim::SimKeyboard&)> fail;
+        bool gone;
+    };
+    const Case cases[] = {
+        {"killed", [](sim::SimKeyboard& k) { k.Disconnect(); }, true},
+        {"silent", [](sim::SimKeyboard& k) { k.SetSilent(true); }, false},
+    };
+    const std::wstring ownMessage = trackrules::TravelReadFailedText("en-US");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartOver();
+        NewWindow("en-US");
+        // Each step opens the next modal window, inside which the following
+        // step's timer fires.
+        QTimer openPage, fail;
+        bool pageEnded = false;
+        QObject::connect(&openPage, &QTimer::timeout, [&] {
+            auto* trigger = dynamic_cast<QerlDialogTrigger*>(CDialog::ActiveModal());
+            if (!trigger)
+                return;
+            openPage.stop();
+            fail.start(5);
+            testsupport::ClickItem(*trigger, triggerids::kTrackButton);
+            pageEnded = true;
+            if (!c.gone)
+                trigger->EndDialog(IDCANCEL);
+        });
+        QObject::connect(&fail, &QTimer::timeout, [&] {
+            if (!dynamic_cast<QerlDialogTrack*>(CDialog::ActiveModal()))
+                return;
+            fail.stop();
+            c.fail(keyboard);
+        });
+        const INT_PTR result = Run([&] {
+            openPage.start(5);
+            Click(kRapidTriggerButton);
+            if (!c.gone)
+                window->EndDialog(IDOK);
+        });
+        EXPECT_TRUE(pageEnded);
+        EXPECT_EQ(result, c.gone ? -1 : IDOK);
+        EXPECT_EQ(services.Count(kDisconnected), c.gone ? 1 : 0);
+        EXPECT_EQ(services.Count(ownMessage), c.gone ? 0 : 1);
+        EXPECT_EQ(services.messageBoxes.size(), 2u); // the read question and the one message
         keyboard.ClearFaults();
     }
 }

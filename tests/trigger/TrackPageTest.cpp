@@ -1,16 +1,19 @@
 // The key travel tracking page driven through its handlers against a
 // simulated keyboard on the fake clock: the tracked key's mark, polling and
 // the gauge's threshold, another key's echo, key choice, the ends of the
-// page (close box, silent or unplugged keyboard), typed keys, the Track
-// button of the rapid trigger page, and the picture of every family.
+// page (close box, silent or unplugged keyboard, told once), typed keys, the
+// Track button of the rapid trigger page, and the picture of every family.
 #include "app/data/CAppData.h"
 #include "app/data/DeviceModels.h"
 #include "app/data/FactoryDefaults.h"
 #include "app/track/QerlDialogTrack.h"
 #include "app/track/TrackIds.h"
 #include "app/track/rules/TrackGauge.h"
+#include "app/track/rules/TrackTexts.h"
 #include "app/mainwindow/CQerlApp.h"
 #include "app/trigger/QerlDialogTrigger.h"
+#include "platform/gui/FakeClock.h"
+#include "platform/gui/ScriptedServices.h"
 #include "resources/BundleArt.h"
 #include "resources/ResourceIds.h"
 #include "resources/TrackArt.h"
@@ -30,6 +33,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,21 +160,50 @@ TEST_F(TrackPage, WithoutTheTrackedKeyTheCloseBoxIsMarked)
     EXPECT_EQ(app.TrackedKey, 39);
 }
 
-// A keyboard that stops answering, or is gone, ends the page once; the
-// timer stops with it, so nothing asks the keyboard again.
-TEST_F(TrackPage, AKeyboardThatFailsEndsThePageOnceAndStopsThePolling)
+namespace {
+
+// Records how many timers run while each message is up.
+class TimerWatchingServices : public ScriptedServices {
+public:
+    explicit TimerWatchingServices(FakeClock& clock) : clock_(clock) {}
+    using ScriptedServices::Show;
+    int Show(CWnd* owner, const std::wstring& text, const std::wstring& caption, UINT type) override
+    {
+        timersDuringMessages.push_back(clock_.RunningTimers());
+        return ScriptedServices::Show(owner, text, caption, type);
+    }
+    std::vector<std::size_t> timersDuringMessages;
+
+private:
+    FakeClock& clock_;
+};
+
+} // namespace
+
+// A keyboard that stops answering, or is gone with no watch to tell it,
+// ends the page once, after the page's own message in the current language;
+// the timer stops before it, so nothing asks the keyboard again.
+TEST_F(TrackPage, AKeyboardThatFailsIsToldOnceEndsThePageAndStopsThePolling)
 {
-    for (const bool unplugged : {false, true}) {
-        SCOPED_TRACE(unplugged ? "unplugged" : "silent");
+    struct Case {
+        const char* what;
+        bool unplugged;
+        const char* language;
+    };
+    const Case cases[] = {{"silent", false, "en-US"}, {"unplugged", true, "zh-CN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Connect(1);
+        app.Language = c.language;
         app.TrackedKey = 30;
+        TimerWatchingServices messages(clock);
         QerlDialogTrack page(app);
         int pollsBeforeFailure = 0;
         QTimer::singleShot(0, [&] {
             Poll();
             ASSERT_TRUE(keyboard->Settle());
             pollsBeforeFailure = PollRequests(*keyboard);
-            if (unplugged)
+            if (c.unplugged)
                 keyboard->Disconnect();
             else
                 keyboard->SetSilent(true);
@@ -181,7 +214,11 @@ TEST_F(TrackPage, AKeyboardThatFailsEndsThePageOnceAndStopsThePolling)
         clock.Advance(1000);
         ASSERT_TRUE(keyboard->Settle());
         EXPECT_EQ(pollsBeforeFailure, 1);
-        EXPECT_EQ(PollRequests(*keyboard), unplugged ? 1 : 2);
+        EXPECT_EQ(PollRequests(*keyboard), c.unplugged ? 1 : 2);
+        ASSERT_EQ(messages.messageBoxes.size(), 1u);
+        EXPECT_EQ(messages.messageBoxes[0].text, trackrules::TravelReadFailedText(c.language));
+        EXPECT_EQ(messages.messageBoxes[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+        EXPECT_EQ(messages.timersDuringMessages, std::vector<std::size_t>{0});
         keyboard.reset();
         app.Device.__closeDev();
     }

@@ -2,14 +2,16 @@
 // manager and without, in both languages: the window manager's close of
 // the main window asks what the exit item asks, and a question closed there
 // keeps the program; a keyboard that leaves during a read, a write or a
-// firmware transfer gives one message, then the program ends; once the
-// keyboard's message is answered nothing that was open stays or acts; and
-// that message takes the keys while a key capture runs beneath it.
+// firmware transfer, or dies under the key travel page, gives one message,
+// then the program ends; once the keyboard's message is answered nothing
+// that was open stays or acts; and that message takes the keys while a key
+// capture runs beneath it.
 #include "app/backlight/BacklightIds.h"
 #include "app/firmware/FirmwareIds.h"
 #include "app/keyassign/KeyMapIds.h"
 #include "app/mainwindow/MainWindowIds.h"
 #include "app/skin/KeyItem.h"
+#include "app/trigger/TriggerIds.h"
 #include "tests/support/TempFolder.h"
 #include "tests/x11/X11Session.h"
 
@@ -51,11 +53,15 @@ protected:
     Window main;
 
     // The program on a keyboard of model, its read question declined, in
-    // the language of the test.
-    X11Session& Start(const std::string& model = "Tullo", const std::string& version = "")
+    // the language of the test; keyboardProcess: a keyboard that can be
+    // killed outright.
+    X11Session& Start(const std::string& model = "Tullo", const std::string& version = "",
+                      bool keyboardProcess = false)
     {
-        program = std::make_unique<X11Session>(
-            x11test::SessionOptions{.model = model, .variant = 1, .windowManager = GetParam().windowManager});
+        program = std::make_unique<X11Session>(x11test::SessionOptions{.model = model,
+                                                                       .variant = 1,
+                                                                       .windowManager = GetParam().windowManager,
+                                                                       .keyboardProcess = keyboardProcess});
         if (!version.empty())
             program->Keyboard().SetVersion(version);
         main = program->StartAndDeclineRead();
@@ -315,6 +321,28 @@ TEST_P(ClosingX11Both, TheKeyboardsMessageTakesTheKeysFromACapture)
         const Window message = Unplug();
         AnswerAndExpectTheEnd(message, [&] { session.Chord(answer.keys); });
     }
+}
+
+// The keyboard's process killed while the key travel page polls it: its
+// socket stays, as the node of a keyboard that hangs does, so only the
+// page's failed poll shows that it has gone. The one message is the
+// keyboard's, then the program ends.
+TEST_P(ClosingX11Both, AKeyboardDyingUnderTheKeyTravelPageGivesOneMessageAndTheProgramEnds)
+{
+    X11Session& session = Start("Tullo", "", true);
+    auto before = session.Windows();
+    session.ClickItem(main, session.MainItemRect(mainids::kRapidTriggerButton));
+    const Window trigger = session.WaitForNewWindow("rapid trigger page", before);
+    before = session.Windows();
+    session.ClickItem(trigger, session.TriggerItemRect(triggerids::kTrackButton));
+    session.WaitForNewWindow("key travel tracking page", before);
+
+    before = session.Windows();
+    EXPECT_TRUE(std::filesystem::exists(session.KillKeyboard())) << "the killed keyboard's socket stays";
+    const Window message = WaitForMessage("the keyboard's message", before);
+    EXPECT_FALSE(ShowsAnIcon(message)) << "the page's own failure (it has an icon), not the keyboard's message";
+    ExpectNoSecondMessage(message);
+    AnswerAndExpectTheEnd(message, [&] { session.Tap(XK_Return); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClosingX11Both, ::testing::Values(Desktop{false, false}, Desktop{true, true}),

@@ -157,9 +157,14 @@ X11Session::X11Session(SessionOptions options) : options_(std::move(options))
     std::filesystem::create_directory(folder_ + "/runtime");
     std::filesystem::permissions(folder_ + "/runtime", std::filesystem::perms::owner_all);
 
-    keyboard_ = std::make_unique<sim::SimKeyboard>(sim::KeyboardIdentity(*pid));
-    if (!keyboard_->Start(folder_ + "/sim"))
-        throw std::runtime_error("the simulated keyboard cannot listen in " + folder_);
+    socketPath_ = folder_ + "/sim/" + sim::KeyboardIdentity(*pid).SocketName();
+    if (options_.keyboardProcess) {
+        StartKeyboardProcess();
+    } else {
+        keyboard_ = std::make_unique<sim::SimKeyboard>(sim::KeyboardIdentity(*pid));
+        if (!keyboard_->Start(folder_ + "/sim"))
+            throw std::runtime_error("the simulated keyboard cannot listen in " + folder_);
+    }
     if (options_.programUser)
         GiveToProgramUser();
     StartDisplay();
@@ -179,6 +184,7 @@ X11Session::~X11Session()
     EndChild(xvfb_);
     if (keyboard_)
         keyboard_->Stop();
+    EndChild(keyboardProcess_);
     // KESH_X11_KEEP=1 keeps the program's output and Xvfb's log for a look.
     std::error_code ignored;
     if (const char* keep = std::getenv("KESH_X11_KEEP"); keep && *keep)
@@ -203,8 +209,45 @@ void X11Session::GiveToProgramUser()
     // Qt takes only a runtime folder of the user's own; the program lists
     // the keyboard's folder and connects to its socket, which needs write
     // access; each whatever root's umask made of them.
-    for (const std::string& path : {folder_ + "/runtime", folder_ + "/sim", keyboard_->SocketPath()})
+    for (const std::string& path : {folder_ + "/runtime", folder_ + "/sim", socketPath_})
         give(path, user.uid, user.gid);
+}
+
+sim::SimKeyboard& X11Session::Keyboard()
+{
+    if (!keyboard_)
+        throw std::runtime_error("the keyboard plays in a process of its own");
+    return *keyboard_;
+}
+
+void X11Session::StartKeyboardProcess()
+{
+    keyboardProcess_ = Spawn({KESH_KBSIM_PATH, "--model", options_.model, "--variant",
+                              std::to_string(options_.variant), "--dir", folder_ + "/sim"},
+                             {}, folder_ + "/kbsim.log");
+    const auto deadline = Clock::now() + 10s;
+    while (!std::filesystem::exists(socketPath_)) {
+        int status = 0;
+        const bool ended = waitpid(keyboardProcess_, &status, WNOHANG) == keyboardProcess_;
+        if (ended)
+            keyboardProcess_ = -1;
+        if (ended || Clock::now() > deadline) {
+            // The session is not made, so its destructor would not end it.
+            EndChild(keyboardProcess_);
+            throw std::runtime_error("kesh-kbsim did not listen: " + ReadFile(folder_ + "/kbsim.log"));
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+std::string X11Session::KillKeyboard()
+{
+    if (keyboardProcess_ <= 0)
+        throw std::runtime_error("the keyboard plays in no process of its own");
+    kill(keyboardProcess_, SIGKILL);
+    waitpid(keyboardProcess_, nullptr, 0);
+    keyboardProcess_ = -1;
+    return socketPath_;
 }
 
 void X11Session::StartDisplay()

@@ -23,7 +23,8 @@
 // with WaitFor*/WaitUntil, which poll until a deadline and then fail with the
 // windows on screen and the program's output. The keyboard is the simulator
 // library kesh-kbsim is built from, served from this process, so its memory
-// can be read while the program runs.
+// can be read while the program runs; or, for a keyboard to be killed
+// outright, kesh-kbsim itself in a process of its own.
 #pragma once
 
 #include "sim/SimKeyboard.h"
@@ -68,6 +69,10 @@ struct SessionOptions {
     std::optional<testsupport::UserIds> programUser = std::nullopt;
     // NAME=value entries for the program's environment alone.
     std::vector<std::string> programEnvironment = {};
+    // The keyboard is played by a kesh-kbsim process of its own instead of
+    // this one, so that it can be killed outright (KillKeyboard); Keyboard()
+    // is not there then.
+    bool keyboardProcess = false;
 };
 
 class X11Session {
@@ -90,7 +95,10 @@ public:
     // there is chosen by typing its name alone.
     const std::string& Home() const { return folder_; }
 
-    sim::SimKeyboard& Keyboard() { return *keyboard_; }
+    sim::SimKeyboard& Keyboard();
+    // Ends the keyboard's own process with SIGKILL: its socket stays, as the
+    // node of a keyboard that hangs stays. Its path.
+    std::string KillKeyboard();
     // Stops the window manager or lets it go on: a busy one, that reads the
     // program's requests late.
     void PauseWindowManager(bool paused);
@@ -232,6 +240,7 @@ private:
     // dialog, with the name's completion list shown.
     Window TypeIntoFileDialog(const std::function<void()>& openDialog, const std::string& path);
     void GiveToProgramUser();
+    void StartKeyboardProcess();
     void StartDisplay();
     void StartWindowManager();
     void Flush();
@@ -244,6 +253,8 @@ private:
     pid_t xvfb_ = -1;
     pid_t windowManager_ = -1;
     pid_t program_ = -1;
+    pid_t keyboardProcess_ = -1;
+    std::string socketPath_;
     void* x_ = nullptr; // Display*
     std::unique_ptr<sim::SimKeyboard> keyboard_;
     unsigned spareKeyCode_ = 0;
