@@ -289,6 +289,67 @@ TEST(InPlaceRewriteTest, AFirstWriteLostToAPowerCutReadsAsWhatTheFileHeldBefore)
     }
 }
 
+// A file a save cut short, put in order by an open that loaded it or by a
+// save that may read it, either killed at any of its calls: every read
+// gives what the file held or, once the save committed, the new content,
+// and the next open leaves exactly that.
+TEST(InPlaceRewriteTest, PuttingAFileInOrderKilledAnywhereKeepsItsContent)
+{
+    const testsupport::TempFolder folder("kesh_settlekill_");
+    const fs::path file = folder.Path() / "profile.pro";
+    const std::string old = Text(5000, 'o');
+    const std::string saved = Text(7000, 's');
+    const std::string newer = Text(3000, 'n');
+    std::string lostOverCommitted = Journaled(old, saved);
+    lostOverCommitted.resize((lostOverCommitted.size() / JournalRecord::kPage + 1) * JournalRecord::kPage +
+                                 JournalRecord::kBytes,
+                             '\0');
+    struct State {
+        const char* name;
+        std::string bytes;
+        std::string holds;
+    };
+    const State states[] = {
+        {"committed", Journaled(old, saved), saved},
+        {"cut short", Journaled(old, saved).substr(0, 9000), old},
+        {"a first write lost over a committed journal", lostOverCommitted, saved},
+    };
+    const auto open = [&] {
+        FileBytes bytes;
+        if (bytes.Read(file.string(), 20000))
+            bytes.PutInOrder();
+    };
+    const auto save = [&] {
+        const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+        RewriteInPlace(fd, newer);
+    };
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name);
+        EXPECT_EQ(Reads(state.bytes), state.holds);
+        for (const bool saving : {false, true}) {
+            SCOPED_TRACE(saving ? "a save" : "an open");
+            std::optional<bool> killed = true;
+            int n = 1;
+            for (; killed && *killed; ++n) {
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << state.bytes;
+                killed = testsupport::KillAtCall(n, {SYS_pwrite64, SYS_fsync, SYS_fdatasync, SYS_ftruncate}, [&] {
+                    if (saving)
+                        save();
+                    else
+                        open();
+                });
+                ASSERT_TRUE(killed) << "killed at call " << n;
+                const std::string read = Reads(Read(file));
+                ASSERT_TRUE(read == state.holds || (saving && read == newer)) << "killed at call " << n;
+                open();
+                ASSERT_EQ(Read(file), read) << "killed at call " << n;
+            }
+            EXPECT_GT(n, 3);
+            EXPECT_EQ(Read(file), saving ? newer : state.holds);
+        }
+    }
+}
+
 // A reader reads a file's records and its content, each byte once or twice
 // at most, however its records nest: here commit records of journals that
 // begin halfway down, each over a first record just below it, and a stack
