@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -143,6 +145,29 @@ TEST(ProfileJournalTest, AJournalOfNoWholeProfileFailsTheOpenAndChangesNothing)
     EXPECT_EQ(Load(profile, d), ProfileStatus::Done);
     EXPECT_TRUE(SameProfile(d, *ChangedState(4)));
     EXPECT_EQ(ReadBytes(profile), other);
+}
+
+// A profile that still holds a committed journal while another program
+// holds its lock to read it: the owner's open gets the journal's profile at
+// once and leaves the file to a later open, which puts it in order.
+TEST(ProfileJournalTest, AReadersLockLeavesTheOwnersOpenOfAJournalWhole)
+{
+    const testsupport::TempFolder folder("kesh_readerlock_");
+    const fs::path profile = folder.Path() / "journaled.pro";
+    const std::string old = SavedBytes(CAppData(), profile);
+    const std::string saved = SavedBytes(*ChangedState(2), profile);
+    const std::string bytes = WithCommittedJournal(old, saved);
+    WriteBytes(profile, bytes);
+    const int reader = ::open(profile.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+    CAppData d;
+    EXPECT_EQ(Load(profile, d), ProfileStatus::Done);
+    EXPECT_TRUE(SameProfile(d, *ChangedState(2)));
+    EXPECT_EQ(ReadBytes(profile), bytes);
+    ::close(reader);
+    EXPECT_EQ(Load(profile, d), ProfileStatus::Done);
+    EXPECT_EQ(ReadBytes(profile), saved);
 }
 
 // Every cut of a profile is a beginning of one, told as cut short; a file
