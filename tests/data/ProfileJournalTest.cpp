@@ -6,11 +6,11 @@
 // short by anything else is told as cut short, and changes nothing.
 #include "app/data/CAppData.h"
 
-#include "platform/safefile/JournalRecord.h"
 #include "platform/xml/XmlPullReader.h"
 #include "platform/xml/XmlText.h"
 #include "tests/support/AccessLists.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/JournaledBytes.h"
 #include "tests/support/SystemCallFilter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UnprivilegedChild.h"
@@ -96,19 +96,6 @@ std::vector<std::size_t> Cuts(const std::string& whole)
     return cuts;
 }
 
-// bytes, then a rewrite's journal of content, committed.
-std::string WithCommittedJournal(const std::string& bytes, const std::string& content)
-{
-    JournalRecord record;
-    record.oldSize = bytes.size();
-    record.start = (std::max(bytes.size(), content.size()) / JournalRecord::kPage + 1) * JournalRecord::kPage;
-    record.newSize = content.size();
-    record.newCheck = CheckOf(content);
-    std::string file = bytes;
-    file.resize(record.start, '\0');
-    return file + record.Encode() + content + record.Encode();
-}
-
 }  // namespace
 
 // A whole profile followed by a committed journal whose content is no
@@ -133,14 +120,14 @@ TEST(ProfileJournalTest, AJournalOfNoWholeProfileFailsTheOpenAndChangesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string bytes = WithCommittedJournal(whole, c.content);
+        const std::string bytes = testsupport::Journaled(whole, c.content);
         WriteBytes(profile, bytes);
         auto d = ChangedState(7);
         EXPECT_EQ(Load(profile, *d), c.status);
         EXPECT_TRUE(SameProfile(*d, *ChangedState(7)));
         EXPECT_EQ(ReadBytes(profile), bytes);
     }
-    WriteBytes(profile, WithCommittedJournal(whole, other));
+    WriteBytes(profile, testsupport::Journaled(whole, other));
     CAppData d;
     EXPECT_EQ(Load(profile, d), ProfileStatus::Done);
     EXPECT_TRUE(SameProfile(d, *ChangedState(4)));
@@ -156,7 +143,7 @@ TEST(ProfileJournalTest, AReadersLockLeavesTheOwnersOpenOfAJournalWhole)
     const fs::path profile = folder.Path() / "journaled.pro";
     const std::string old = SavedBytes(CAppData(), profile);
     const std::string saved = SavedBytes(*ChangedState(2), profile);
-    const std::string bytes = WithCommittedJournal(old, saved);
+    const std::string bytes = testsupport::Journaled(old, saved);
     WriteBytes(profile, bytes);
     const int reader = ::open(profile.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(reader, 0);

@@ -6,6 +6,7 @@
 #include "platform/safefile/JournaledContent.h"
 #include "platform/safefile/JournalRecord.h"
 
+#include "tests/support/JournaledBytes.h"
 #include "tests/support/SystemCallFilter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UnprivilegedChild.h"
@@ -41,20 +42,7 @@ std::string Text(std::size_t size, char letter)
     return text;
 }
 
-// The file a rewrite leaves once its journal is written and flushed, and
-// nothing more: the old content, then from a page past both contents the
-// record, the new content and the record again.
-std::string Journaled(const std::string& old, const std::string& content)
-{
-    JournalRecord record;
-    record.oldSize = old.size();
-    record.start = (std::max(old.size(), content.size()) / JournalRecord::kPage + 1) * JournalRecord::kPage;
-    record.newSize = content.size();
-    record.newCheck = CheckOf(content);
-    std::string file = old;
-    file.resize(record.start, '\0');
-    return file + record.Encode() + content + record.Encode();
-}
+using testsupport::Journaled;
 
 std::string Read(const fs::path& p)
 {
