@@ -103,10 +103,10 @@ if(KESH_GUI)
             DrawTest.cpp
             EditTest.cpp
             GuiTestEnvironment.cpp
-            KeepWordsWholeTest.cpp
             KeyTranslationTest.cpp
             KeyboardHookTest.cpp
             LockWaitHoldTest.cpp
+            MessageBoxTest.cpp
             ModalTest.cpp
             MouseDeliveryTest.cpp
             ProgramFilesTest.cpp
@@ -114,8 +114,7 @@ if(KESH_GUI)
             ServicesTest.cpp
             TimerTest.cpp
             WindowMoveTest.cpp
-        # The program's own messages, whose lines KeepWordsWholeTest breaks.
-        LIBS kesh_gui kesh_mainrules kesh_firmwarerules)
+        LIBS kesh_gui)
     kesh_add_test_folder(app
         SOURCES
             AppTestEnvironment.cpp

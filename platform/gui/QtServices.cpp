@@ -3,7 +3,6 @@
 #include "platform/gui/CWnd.h"
 #include "platform/gui/ColorConvert.h"
 #include "platform/gui/DefaultLocaleFileList.h"
-#include "platform/gui/KeepWordsWhole.h"
 #include "platform/gui/KeyboardHookHost.h"
 #include "platform/gui/ProgramIcon.h"
 
@@ -90,7 +89,7 @@ int QtServices::Show(CWnd* owner, const std::wstring& text, const std::wstring& 
     box.setWindowTitle(caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdWString(caption));
     // Plain text: a path or name in a message never reads as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(KeepWordsWhole(QString::fromStdWString(text)));
+    box.setText(QString::fromStdWString(text));
     switch (type & 0xF0) {
     case MB_ICONQUESTION:
         box.setIcon(QMessageBox::Question);
