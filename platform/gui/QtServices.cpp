@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -43,22 +44,30 @@ public:
 };
 
 // A box the window manager closes (its close button, Alt+F4, a task bar)
-// was not answered, though Qt takes it as a press of its escape button.
+// was not answered, though Qt takes it as a press of its escape button; nor
+// was one left with Esc, the key that backs out: Esc and the close agree.
 class ClosableMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
-    bool ClosedByWindowManager() const { return closedByWindowManager_; }
+    bool Unanswered() const { return unanswered_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override
     {
         QMessageBox::closeEvent(event);
         if (event->spontaneous() && event->isAccepted())
-            closedByWindowManager_ = true;
+            unanswered_ = true;
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QMessageBox::keyPressEvent(event);
+        // Esc ends the box through its escape button, as the close does.
+        if (event->matches(QKeySequence::Cancel) && !isVisible())
+            unanswered_ = true;
     }
 
 private:
-    bool closedByWindowManager_ = false;
+    bool unanswered_ = false;
 };
 
 // The window a box stands over: the one on top of the program's modal
@@ -118,8 +127,8 @@ int QtServices::Show(CWnd* owner, const std::wstring& text, const std::wstring& 
         break;
     }
     const int clicked = box.exec();
-    // Closed rather than answered: neither Yes nor No.
-    if (box.ClosedByWindowManager() && (type & 0x0F) == MB_YESNO)
+    // Closed or left with Esc rather than answered: neither Yes nor No.
+    if (box.Unanswered() && (type & 0x0F) == MB_YESNO)
         return IDCANCEL;
     switch (clicked) {
     case QMessageBox::Yes:
