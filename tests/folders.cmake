@@ -113,8 +113,10 @@ if(KESH_GUI)
             QtTranslationsTest.cpp
             ServicesTest.cpp
             TimerTest.cpp
+            WholeRunsTest.cpp
             WindowMoveTest.cpp
-        LIBS kesh_gui)
+        # The program's own messages, laid out as its boxes lay them out.
+        LIBS kesh_gui kesh_mainrules kesh_firmwarerules)
     kesh_add_test_folder(app
         SOURCES
             AppTestEnvironment.cpp
@@ -183,6 +185,7 @@ if(KESH_GUI)
             KeyAssignX11Test.cpp
             KeyScrollBarX11Test.cpp
             MainX11Test.cpp
+            MessageTextX11Test.cpp
             MultiSelectX11Test.cpp
             ProfileInUseX11Test.cpp
             QtLocaleX11Test.cpp
@@ -196,6 +199,7 @@ if(KESH_GUI)
             X11SessionInput.cpp
             X11SessionItems.cpp
             X11SessionScreen.cpp
+            X11SessionSelection.cpp
         LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts kesh_triggerlayouts kesh_triggerrules kesh_backlightlayouts
              kesh_firmwarelayouts kesh_tracklayouts kesh_trackrules kesh_mainrules X11::X11 X11::Xtst)
     target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>")

@@ -4,6 +4,7 @@
 #include "platform/gui/ColorConvert.h"
 #include "platform/gui/DefaultLocaleFileList.h"
 #include "platform/gui/KeyboardHookHost.h"
+#include "platform/gui/MessageBoxText.h"
 #include "platform/gui/ProgramIcon.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QToolTip>
 
@@ -57,6 +59,12 @@ protected:
         QMessageBox::closeEvent(event);
         if (event->spontaneous() && event->isAccepted())
             unanswered_ = true;
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        if (!event->spontaneous())
+            ShowTextAsItIs(*this);
+        QMessageBox::showEvent(event);
     }
     void keyPressEvent(QKeyEvent* event) override
     {

@@ -1,19 +1,31 @@
 // The program's message boxes on Qt: Esc backs out of a question as the
-// window manager's close does; the text shows as it was given.
+// window manager's close does; the text shows as it was given, plain, can be
+// selected with the mouse and copied as it reads, and its box breaks no path
+// inside.
+#include "app/mainwindow/rules/MainMessages.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/QtServices.h"
+#include "platform/gui/WholeRuns.h"
 #include "tests/gui/GuiTestEnvironment.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,7 +111,97 @@ TEST_F(MessageBoxes, TheTextReachesQtAsItIs)
             shown = TextLabel(box).text();
             box.accept();
         });
-        EXPECT_EQ(shown, QString::fromStdWString(text));
+        EXPECT_EQ(shown.toStdString(), QString::fromStdWString(text).toStdString());
+    }
+}
+
+// A mouse button event on the label, at point in its coordinates.
+void Mouse(QLabel& label, QEvent::Type type, QPoint point)
+{
+    QMouseEvent event(type, QPointF(point), QPointF(label.mapToGlobal(point)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&label, &event);
+}
+
+// The text the label's selection puts on the clipboard: the mouse drags
+// from the label's last corner to its first, then Ctrl+C copies.
+QString CopiedWithTheMouse(QLabel& label)
+{
+    QGuiApplication::clipboard()->clear();
+    const QPoint end(label.width() - 1, label.height() - 1);
+    Mouse(label, QEvent::MouseButtonPress, end);
+    Mouse(label, QEvent::MouseMove, QPoint(label.width() / 2, label.height() / 2));
+    Mouse(label, QEvent::MouseMove, QPoint(0, 0));
+    Mouse(label, QEvent::MouseButtonRelease, QPoint(0, 0));
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    QCoreApplication::sendEvent(&label, &copy);
+    return QGuiApplication::clipboard()->text();
+}
+
+// Messages in both languages, with a path that holds Chinese, one with a
+// space and a quote, and one as the build folder gives it.
+std::vector<std::wstring> MessagesWithPaths()
+{
+    std::vector<std::wstring> texts;
+    for (const char* language : {"zh-CN", "en-US"}) {
+        for (const wchar_t* rule : {L"/home/用户/下载/键盘程序/bin/70-kesh-keyboard.rules",
+                                    L"/opt/my kesh's/bin/70-kesh-keyboard.rules",
+                                    L"/work/kesh/build-test/bin/70-kesh-keyboard.rules"})
+            texts.push_back(mainrules::PermissionText(language, rule));
+        texts.push_back(mainrules::MessageText(mainrules::MainMessage::MacMode, language));
+    }
+    return texts;
+}
+
+// What the mouse selects and Ctrl+C copies is the text exactly as given:
+// no character added, none left out, lines as they were.
+TEST_F(MessageBoxes, TheTextIsSelectedWithTheMouseAndCopiedAsItReads)
+{
+    for (const std::wstring& text : MessagesWithPaths()) {
+        SCOPED_TRACE(QString::fromStdWString(text).toStdString());
+        QString copied;
+        Qt::TextInteractionFlags flags;
+        ShowAndThen(text, MB_OK | MB_ICONERROR, [&](QMessageBox& box) {
+            QLabel& label = TextLabel(box);
+            flags = label.textInteractionFlags();
+            copied = CopiedWithTheMouse(label);
+            box.accept();
+        });
+        EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+        EXPECT_EQ(copied.toStdString(), QString::fromStdWString(text).toStdString());
+    }
+}
+
+// The box is as wide as it takes for no path or command word to break
+// inside (Qt's own width breaks the permission message's), and no wider
+// than the screen.
+TEST_F(MessageBoxes, NoPathOrWordBreaksInsideWhereTheBoxCanHoldIt)
+{
+    for (const std::wstring& text : MessagesWithPaths()) {
+        SCOPED_TRACE(QString::fromStdWString(text).toStdString());
+        std::vector<std::string> broken;
+        int boxWidth = 0;
+        ShowAndThen(text, MB_OK | MB_ICONERROR, [&](QMessageBox& box) {
+            QLabel& label = TextLabel(box);
+            // The label's own layout, as it is drawn.
+            const QTextDocument* document = label.findChild<QTextDocument*>();
+            ASSERT_NE(document, nullptr);
+            EXPECT_EQ(document->textWidth(), label.contentsRect().width());
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                const QTextLayout* layout = block.layout();
+                for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                    const qsizetype end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+                    for (const TextRun& run : WholeRuns(block.text())) {
+                        if (run.start < end && end < run.end)
+                            broken.push_back(block.text().mid(run.start, run.end - run.start).toStdString());
+                    }
+                }
+            }
+            boxWidth = box.frameGeometry().width();
+            box.accept();
+        });
+        EXPECT_EQ(broken, std::vector<std::string>{});
+        EXPECT_LE(boxWidth, QGuiApplication::primaryScreen()->availableGeometry().width());
     }
 }
 
