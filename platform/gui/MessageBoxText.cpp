@@ -2,6 +2,8 @@
 
 #include "platform/gui/WholeRuns.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -37,4 +39,18 @@ void ShowTextAsItIs(QMessageBox& box)
     // Qt then sizes the box around a label that wide.
     if (kept > width)
         label->setMinimumWidth(kept);
+}
+
+OwnedBoxesShowTextAsItIs::OwnedBoxesShowTextAsItIs(QWidget* owner) : owner_(owner)
+{
+    qApp->installEventFilter(this);
+}
+
+bool OwnedBoxesShowTextAsItIs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched); box && box->parentWidget() == owner_)
+            ShowTextAsItIs(*box);
+    }
+    return false;
 }

@@ -43,6 +43,10 @@ public:
         }
         QFileDialog::done(result);
     }
+
+private:
+    // Its questions name a file as it is, never read as markup.
+    OwnedBoxesShowTextAsItIs boxes_{this};
 };
 
 // A box the window manager closes (its close button, Alt+F4, a task bar)

@@ -1,7 +1,7 @@
 // The program's message boxes on Qt: Esc backs out of a question as the
 // window manager's close does; the text shows as it was given, plain, can be
 // selected with the mouse and copied as it reads, and its box breaks no path
-// inside.
+// inside. Qt's own questions of the file dialog show a file's name as it is.
 #include "app/mainwindow/rules/MainMessages.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/QtServices.h"
@@ -10,11 +10,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -203,6 +207,54 @@ TEST_F(MessageBoxes, NoPathOrWordBreaksInsideWhereTheBoxCanHoldIt)
         EXPECT_EQ(broken, std::vector<std::string>{});
         EXPECT_LE(boxWidth, QGuiApplication::primaryScreen()->availableGeometry().width());
     }
+}
+
+// Qt's replace question of Save As and its notice of a file not found in
+// Open name the file as it is, not read as markup, in text that can be
+// selected; Esc on the question replaces nothing and keeps the dialog.
+TEST_F(MessageBoxes, TheFileDialogsQuestionsNameAFileAsItIs)
+{
+    QTemporaryDir folder;
+    const QString existing = QStringLiteral("<i>italic<i> &amp; x.pro");
+    const QString missing = QStringLiteral("<b>bold<b> &lt; y.pro");
+    QFile file(QDir(folder.path()).filePath(existing));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "Save As" : "Open");
+        const QString name = save ? existing : missing;
+        QString shown;
+        QString text;
+        Qt::TextInteractionFlags flags;
+        bool dialogStayed = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(QDir(folder.path()).filePath(name));
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                QLabel& label = TextLabel(*box);
+                text = label.text();
+                shown = label.findChild<QTextDocument*>()->toPlainText();
+                flags = label.textInteractionFlags();
+                Press(*box, Qt::Key_Escape);
+            });
+            static_cast<QDialog*>(dialog)->accept();
+            dialogStayed = dialog->isVisible();
+            dialog->reject();
+        });
+        EXPECT_FALSE(qt.Choose(FileDialogRequest{.save = save, .defaultExtension = L"pro", .fileName = {},
+                                                 .filter = L"pro(*.pro)|*.pro||"})
+                         .has_value());
+        EXPECT_TRUE(text.contains(name)) << text.toStdString();
+        EXPECT_EQ(shown.toStdString(), text.toStdString()) << "shown as it is, no markup read";
+        EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+        EXPECT_TRUE(dialogStayed);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old");
 }
 
 } // namespace

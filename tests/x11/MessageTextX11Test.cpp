@@ -1,7 +1,9 @@
 // A message's text as a user copies it with real input: the permission
 // message, which gives a command to run, selected with the mouse and copied
 // with Ctrl+C on screens of 800×600, 1600×1000 and 2560×1440, with a window
-// manager and without, is the text exactly as the program words it.
+// manager and without, is the text exactly as the program words it; Qt's
+// questions of the file dialog name a file as it is, never as markup.
+#include "app/mainwindow/MainWindowIds.h"
 #include "app/mainwindow/rules/MainMessages.h"
 #include "platform/xml/XmlText.h"
 #include "tests/support/SystemUsers.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,7 @@ namespace {
 
 using x11test::Window;
 using x11test::X11Session;
+using namespace std::chrono_literals;
 
 bool Ink(unsigned rgb) { return std::max({rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF}) < 0x60; }
 
@@ -101,6 +106,66 @@ TEST(MessageTextX11, ThePermissionMessageIsCopiedAsItReadsOnEveryScreen)
 
         session.Tap(XK_Return);
         session.WaitUntil("the program to end", [&] { return !session.ProgramRunning(); });
+    }
+}
+
+// Qt's question whether to replace a file in Save As, under a window
+// manager, and its notice of a file not found in Open, without one: each
+// names the file exactly as it is, markup and all, and Esc leaves the
+// question with nothing replaced and the file dialog still open.
+TEST(MessageTextX11, TheFileDialogsQuestionsNameAFileAsItIs)
+{
+    struct Case {
+        const char* what;
+        bool windowManager;
+        int button;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"Save As over a file that is there", true, mainids::kSaveButton, "<i>italic<i> &amp; x.pro"},
+        {"Open of a file that is not there", false, mainids::kOpenButton, "<b>bold<b> &lt; y.pro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        X11Session session({.windowManager = c.windowManager});
+        const Window main = session.StartAndDeclineRead();
+        const std::string existing = session.Home() + "/" + cases[0].name;
+        std::ofstream(existing) << "old";
+
+        auto before = session.Windows();
+        session.ClickItem(main, session.MainItemRect(c.button));
+        const Window files = session.WaitForNewWindow("the file dialog", before);
+        session.WaitForFocus("the file dialog", files);
+        session.Type(c.name);
+        // The question bears the file dialog's title; the name's completion
+        // list, which a Return may only close, the program's.
+        Window question;
+        for (int attempt = 0;; ++attempt) {
+            session.Tap(XK_Return);
+            try {
+                question = session.WaitForWindow(
+                    "the file dialog's question",
+                    [&](const Window& w) { return w.id != files.id && w.name == files.name; }, 3s);
+                break;
+            } catch (const std::runtime_error&) {
+                if (attempt == 2)
+                    throw;
+            }
+        }
+        session.WaitForFocus("the question", question);
+        session.WaitUntil("the question drawn", [&] { return session.ShowsTextOnAFace(question); });
+        SelectTheTextWithTheMouse(session, question);
+        session.WaitUntil("the mouse's selection", [&] { return !session.SelectionText("PRIMARY").empty(); });
+        const std::string selected = session.SelectionText("PRIMARY");
+        EXPECT_NE(selected.find(c.name), std::string::npos) << selected;
+
+        session.Tap(XK_Escape);
+        session.WaitForWindowGone("the question", question);
+        EXPECT_NE(session.Current(files).id, 0u) << "the file dialog stays";
+        session.DoAndWaitForWindowGone("the file dialog", files, [&] { session.Tap(XK_Escape); });
+        std::ifstream in(existing);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(content, "old");
     }
 }
 
