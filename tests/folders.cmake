@@ -103,18 +103,19 @@ if(KESH_GUI)
             DrawTest.cpp
             EditTest.cpp
             GuiTestEnvironment.cpp
-            KeepWordsWholeTest.cpp
             KeyTranslationTest.cpp
             KeyboardHookTest.cpp
             LockWaitHoldTest.cpp
+            MessageBoxTest.cpp
             ModalTest.cpp
             MouseDeliveryTest.cpp
             ProgramFilesTest.cpp
             QtTranslationsTest.cpp
             ServicesTest.cpp
             TimerTest.cpp
+            WholeRunsTest.cpp
             WindowMoveTest.cpp
-        # The program's own messages, whose lines KeepWordsWholeTest breaks.
+        # The program's own messages, laid out as its boxes lay them out.
         LIBS kesh_gui kesh_mainrules kesh_firmwarerules)
     kesh_add_test_folder(app
         SOURCES
@@ -184,6 +185,7 @@ if(KESH_GUI)
             KeyAssignX11Test.cpp
             KeyScrollBarX11Test.cpp
             MainX11Test.cpp
+            MessageTextX11Test.cpp
             MultiSelectX11Test.cpp
             ProfileInUseX11Test.cpp
             QtLocaleX11Test.cpp
@@ -197,6 +199,7 @@ if(KESH_GUI)
             X11SessionInput.cpp
             X11SessionItems.cpp
             X11SessionScreen.cpp
+            X11SessionSelection.cpp
         LIBS kesh_sim kesh_keyassignrules kesh_mainlayouts kesh_triggerlayouts kesh_triggerrules kesh_backlightlayouts
              kesh_firmwarelayouts kesh_tracklayouts kesh_trackrules kesh_mainrules X11::X11 X11::Xtst)
     target_compile_definitions(test_x11 PRIVATE KESH_PROGRAM_PATH="$<TARGET_FILE:kesh-vuzuvuvudor>"

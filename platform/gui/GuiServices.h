@@ -15,7 +15,8 @@ class IMessageBox {
 public:
     virtual ~IMessageBox() = default;
     // Returns IDOK, IDCANCEL, IDYES or IDNO; IDCANCEL also for a Yes/No box
-    // closed through the window manager rather than answered. An empty
+    // closed through the window manager or left with Esc rather than
+    // answered. An empty
     // caption shows the application's name.
     virtual int Show(CWnd* owner, const std::wstring& text, const std::wstring& caption, UINT type) = 0;
 };

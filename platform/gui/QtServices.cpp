@@ -3,8 +3,8 @@
 #include "platform/gui/CWnd.h"
 #include "platform/gui/ColorConvert.h"
 #include "platform/gui/DefaultLocaleFileList.h"
-#include "platform/gui/KeepWordsWhole.h"
 #include "platform/gui/KeyboardHookHost.h"
+#include "platform/gui/MessageBoxText.h"
 #include "platform/gui/ProgramIcon.h"
 
 #include <QApplication>
@@ -12,9 +12,11 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QToolTip>
 
@@ -41,25 +43,43 @@ public:
         }
         QFileDialog::done(result);
     }
+
+private:
+    // Its questions name a file as it is, never read as markup.
+    OwnedBoxesShowTextAsItIs boxes_{this};
 };
 
 // A box the window manager closes (its close button, Alt+F4, a task bar)
-// was not answered, though Qt takes it as a press of its escape button.
+// was not answered, though Qt takes it as a press of its escape button; nor
+// was one left with Esc, the key that backs out: Esc and the close agree.
 class ClosableMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
-    bool ClosedByWindowManager() const { return closedByWindowManager_; }
+    bool Unanswered() const { return unanswered_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override
     {
         QMessageBox::closeEvent(event);
         if (event->spontaneous() && event->isAccepted())
-            closedByWindowManager_ = true;
+            unanswered_ = true;
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        if (!event->spontaneous())
+            ShowTextAsItIs(*this);
+        QMessageBox::showEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QMessageBox::keyPressEvent(event);
+        // Esc ends the box through its escape button, as the close does.
+        if (event->matches(QKeySequence::Cancel) && !isVisible())
+            unanswered_ = true;
     }
 
 private:
-    bool closedByWindowManager_ = false;
+    bool unanswered_ = false;
 };
 
 // The window a box stands over: the one on top of the program's modal
@@ -90,7 +110,7 @@ int QtServices::Show(CWnd* owner, const std::wstring& text, const std::wstring& 
     box.setWindowTitle(caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdWString(caption));
     // Plain text: a path or name in a message never reads as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(KeepWordsWhole(QString::fromStdWString(text)));
+    box.setText(QString::fromStdWString(text));
     switch (type & 0xF0) {
     case MB_ICONQUESTION:
         box.setIcon(QMessageBox::Question);
@@ -119,8 +139,8 @@ int QtServices::Show(CWnd* owner, const std::wstring& text, const std::wstring& 
         break;
     }
     const int clicked = box.exec();
-    // Closed rather than answered: neither Yes nor No.
-    if (box.ClosedByWindowManager() && (type & 0x0F) == MB_YESNO)
+    // Closed or left with Esc rather than answered: neither Yes nor No.
+    if (box.Unanswered() && (type & 0x0F) == MB_YESNO)
         return IDCANCEL;
     switch (clicked) {
     case QMessageBox::Yes:

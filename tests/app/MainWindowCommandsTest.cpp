@@ -362,7 +362,8 @@ TEST_F(MainCommands, ExitAsksAndClosesOnlyWhenNothingIsLost)
         {0, {IDYES}, false, true, 1, true, false}, // cancelled file dialog: exit goes on
         {0, {IDYES}, true, true, 1, true, true},
         {0, {IDYES}, true, false, 2, false, false}, // the failure notice, the window stays
-        // A question closed through the window manager: the window stays, nothing saved.
+        // A question closed through the window manager or left with Esc: the
+        // window stays, nothing saved.
         {1, {IDCANCEL}, true, true, 1, false, false},
         {1, {IDYES, IDCANCEL}, true, true, 2, false, false},
         {0, {IDCANCEL}, true, true, 1, false, false},
@@ -422,6 +423,24 @@ TEST_F(MainCommands, TheFirstPaintPostsTheReadQuestionAndPaintsGoOnWhileItRuns)
     apptest::ProcessPending();
     EXPECT_GT(window.paints, 2);
     EXPECT_EQ(services.messageBoxes.size(), 1u) << "asked once";
+}
+
+// Only Yes reads: No, and a question closed or left with Esc, leave the
+// factory defaults shown.
+TEST_F(MainCommands, TheReadQuestionReadsOnlyOnYes)
+{
+    SetUpWindow(1);
+    window.UseMainArt();
+    window.show();
+    for (const int answer : {IDYES, IDNO, IDCANCEL}) {
+        SCOPED_TRACE(answer);
+        window.operations.clear();
+        services.messageBoxAnswers = {answer};
+        app.FirstPaint = 1;
+        window.Render();
+        apptest::ProcessPending();
+        EXPECT_EQ(window.operations, answer == IDYES ? std::vector<int>{OP_READ_ALL} : std::vector<int>{});
+    }
 }
 
 } // namespace

@@ -293,9 +293,9 @@ TEST(MainMessages, ThePermissionMessageNamesTheInstalledRuleAndAQuotedCopyToInst
         SCOPED_TRACE(language);
         const std::wstring text = PermissionText(language, L"/opt/my kesh's/bin/70-kesh-keyboard.rules");
         EXPECT_NE(text.find(L"/etc/udev/rules.d/70-kesh-keyboard.rules"), std::wstring::npos);
-        // One word for the shell however the folder is spelt.
-        EXPECT_NE(text.find(L"sudo cp '/opt/my kesh'\\''s/bin/70-kesh-keyboard.rules' /etc/udev/rules.d/ && "
-                            L"sudo udevadm control --reload && sudo udevadm trigger"),
+        // One word for the shell however the folder is spelt, on a line of its own.
+        EXPECT_NE(text.find(L"\nsudo cp '/opt/my kesh'\\''s/bin/70-kesh-keyboard.rules' /etc/udev/rules.d/ && "
+                            L"sudo udevadm control --reload && sudo udevadm trigger\n"),
                   std::wstring::npos);
         EXPECT_EQ(text.find(L"cp udev/"), std::wstring::npos) << "a path that works only from the source folder";
     }

@@ -288,6 +288,8 @@ TEST_F(TriggerPage, OkAsksOnlyWhileSetValuesAreNotOnTheKeyboard)
         {"en-US", true, false, IDYES, {OP_WRITE_TRIGGERS}, L"Kesh Vuzuvuvudor Software"},
         {"zh-CN", true, false, IDNO, {}, L"Kesh编程软件"},
         {"de-DE", false, true, IDNO, {}, L"Kesh Vuzuvuvudor Software"},
+        // Closed or left with Esc: as No, the values stay in the program.
+        {"en-US", true, false, IDCANCEL, {}, L"Kesh Vuzuvuvudor Software"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

@@ -1,11 +1,11 @@
 // How the program ends, as a user meets it with real input, with a window
 // manager and without, in both languages: the window manager's close of
 // the main window asks what the exit item asks, and a question closed there
-// keeps the program; a keyboard that leaves during a read, a write or a
-// firmware transfer, or dies under the key travel page, gives one message,
-// then the program ends; once the keyboard's message is answered nothing
-// that was open stays or acts; and that message takes the keys while a key
-// capture runs beneath it.
+// or left with Esc keeps the program; a keyboard that leaves during a read,
+// a write or a firmware transfer, or dies under the key travel page, gives
+// one message, then the program ends; once the keyboard's message is
+// answered nothing that was open stays or acts; and that message takes the
+// keys while a key capture runs beneath it.
 #include "app/backlight/BacklightIds.h"
 #include "app/firmware/FirmwareIds.h"
 #include "app/keyassign/KeyMapIds.h"
@@ -129,8 +129,9 @@ protected:
 class ClosingX11Everywhere : public ClosingX11 {};
 
 // An edit, then the window manager's close (Alt+F4 under openbox, a task
-// bar's close without one): the exit item's questions come, and a question
-// closed through the window manager keeps the program and the edit.
+// bar's close without one) or the exit item: the exit's questions come, and
+// a question closed through the window manager, or left with Esc, keeps the
+// program and the edit.
 TEST_P(ClosingX11Everywhere, TheWindowManagersCloseAsksAsExitDoesAndAClosedQuestionKeepsTheProgram)
 {
     X11Session& session = Start();
@@ -150,29 +151,46 @@ TEST_P(ClosingX11Everywhere, TheWindowManagersCloseAsksAsExitDoesAndAClosedQuest
         }
         return WaitForMessage(what, shown);
     };
+    const auto exitItem = [&](const std::string& what) {
+        return session.ClickItemUntilAWindowComes(main, session.MainItemRect(mainids::kExitButton), what);
+    };
+    // Yes to the question whether to leave: the question whether to save.
+    const auto leave = [&](const Window& question) {
+        session.WaitForFocus("the question whether to leave", question);
+        const auto shown = session.Windows();
+        session.Tap(XK_Return);
+        const Window save = WaitForMessage("the question whether to save", shown);
+        session.WaitForFocus("the question whether to save", save);
+        return save;
+    };
+    const auto backOut = [&](const Window& question, const std::function<void()>& how) {
+        how();
+        session.WaitForWindowGone("the question left unanswered", question);
+        EXPECT_TRUE(session.ProgramRunning());
+    };
 
-    const Window leave = closeMain("the question whether to leave unwritten keys");
+    const Window first = closeMain("the question whether to leave unwritten keys");
     EXPECT_TRUE(session.ProgramRunning());
-    session.CloseThroughWindowManager(leave);
-    session.WaitForWindowGone("the closed question", leave);
+    backOut(first, [&] { session.CloseThroughWindowManager(first); });
 
-    // Asked again: yes, leave; then the question whether to save, closed.
-    const Window leaveAgain = closeMain("the question whether to leave, again");
-    session.WaitForFocus("the question", leaveAgain);
-    before = session.Windows();
-    session.Tap(XK_Return);
-    const Window save = WaitForMessage("the question whether to save", before);
-    session.CloseThroughWindowManager(save);
-    session.WaitForWindowGone("the closed question", save);
+    // The exit item, Yes to leaving, then Esc on the question whether to save.
+    const Window save = leave(exitItem("the exit item's question whether to leave"));
+    backOut(save, [&] { session.Tap(XK_Escape); });
 
-    // The program stayed with its edit: its close asks both again, and No
+    // Asked again: it is the edit's question, so the edit is still there;
+    // the question whether to save, closed.
+    const Window closed = leave(closeMain("the question whether to leave, again"));
+    backOut(closed, [&] { session.CloseThroughWindowManager(closed); });
+
+    // Esc on the question whether to leave, too.
+    const Window escaped = closeMain("the question whether to leave, once more");
+    session.WaitForFocus("the question whether to leave", escaped);
+    backOut(escaped, [&] { session.Tap(XK_Escape); });
+
+    // The program stayed with its edit: the exit asks both again, and No
     // to saving ends it.
-    const Window last = closeMain("the question whether to leave, once more");
-    session.WaitForFocus("the question", last);
-    before = session.Windows();
-    session.Tap(XK_Return);
-    const Window lastSave = WaitForMessage("the question whether to save, once more", before);
-    AnswerAndExpectTheEnd(lastSave, [&] { session.Tap(XK_Escape); });
+    const Window last = leave(exitItem("the exit item's question whether to leave, at last"));
+    AnswerAndExpectTheEnd(last, [&] { session.Tap(XK_n); });
 }
 
 // Read everything with the keyboard unplugged while the read waits for a

@@ -205,8 +205,8 @@ bool KeyboardTakesAnotherHost(X11Session& session)
     return keyboard.Connections() > taken;
 }
 
-// The exit item's question answered, the window goes: by then the keyboard
-// is free, and the program ends.
+// The exit item's question answered No (its key N), the window goes: by
+// then the keyboard is free, and the program ends.
 TEST(MainX11, TheKeyboardIsFreeOnceTheMainWindowHasGone)
 {
     X11Session session;
@@ -215,7 +215,7 @@ TEST(MainX11, TheKeyboardIsFreeOnceTheMainWindowHasGone)
     session.ClickItem(main, session.MainItemRect(mainids::kExitButton));
     const Window question = session.WaitForNewWindow("the exit question", before);
     session.WaitForFocus("the exit question", question);
-    session.DoAndWaitForWindowGone("main window", main, [&] { session.Tap(XK_Escape); });
+    session.DoAndWaitForWindowGone("main window", main, [&] { session.Tap(XK_n); });
     EXPECT_TRUE(KeyboardTakesAnotherHost(session)) << session.Describe();
     session.WaitUntil("the program to end", [&] { return !session.ProgramRunning(); });
 }

@@ -336,7 +336,8 @@ Window X11Session::StartAndDeclineRead()
     const std::vector<Window> before = Windows();
     StartProgram();
     const Window main = WaitForWindow("main window", [](const Window& w) { return w.width > 600; });
-    // The first paint asks whether to read the keyboard; Esc answers No.
+    // The first paint asks whether to read the keyboard; Esc backs out of
+    // it, and nothing is read.
     const Window question = WaitForNewWindow("read question", {main});
     WaitForFocus("read question", question);
     Tap(XK_Escape);

@@ -183,6 +183,9 @@ public:
     // Press, move by (dx, dy) and release at once, in one go as a
     // high-rate mouse twitching in a click sends them.
     void Twitch(const Window& window, int x, int y, int dx, int dy);
+    // Press at from, move in steps to to and release there, as a hand
+    // selects text (window coordinates; to may lie outside the window).
+    void Drag(const Window& window, POINT from, POINT to);
 
     // Keys by X11 key symbol (XK_Return, XK_F13, XF86XK_Mail ...): a symbol
     // the keymap lacks is given a spare key code first.
@@ -207,6 +210,10 @@ public:
     // Clicks item of opener, which opens the colour dialog, and chooses hex
     // ("c86400") by typing the colour's HTML form.
     void ChooseColourByTyping(const Window& opener, const RECT& item, const std::string& hex);
+
+    // The text a paste takes from the selection named "PRIMARY" (what the
+    // mouse selected) or "CLIPBOARD" (what was copied); empty when none.
+    std::string SelectionText(const std::string& selection);
 
     // The window's WM_NAME as the window manager reads it, and whether the
     // window carries an icon for it (_NET_WM_ICON or the WM_HINTS icon).

@@ -91,6 +91,16 @@ void X11Session::Twitch(const Window& window, int x, int y, int dx, int dy)
     Flush();
 }
 
+void X11Session::Drag(const Window& window, POINT from, POINT to)
+{
+    MoveTo(window, from.x, from.y);
+    ButtonDown();
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step)
+        MoveTo(window, from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps);
+    ButtonUp();
+}
+
 unsigned X11Session::KeyCodeOf(unsigned long keySym)
 {
     Display* x = AsDisplay(x_);

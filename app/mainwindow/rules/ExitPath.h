@@ -11,7 +11,8 @@
 namespace mainrules {
 
 // How a question of the exit was answered: Closed when its box was closed
-// through the window manager, which keeps the program as it is.
+// through the window manager or left with Esc, which keeps the program as it
+// is.
 enum class ExitAnswer { Yes, No, Closed };
 
 struct ExitServices {
@@ -33,7 +34,7 @@ enum class ExitOutcome {
 // Asks whether to leave unwritten changes (only when modified), then whether
 // to save a profile. A cancelled file dialog saves nothing and the exit goes
 // on; a save that fails is reported and the window stays, so nothing is lost.
-// A question closed rather than answered keeps the window.
+// A question closed or left with Esc rather than answered keeps the window.
 ExitOutcome RunExitQuestions(bool modified, const std::string& language, const ExitServices& services);
 
 } // namespace mainrules

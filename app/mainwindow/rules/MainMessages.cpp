@@ -85,12 +85,13 @@ std::wstring PermissionText(const std::string& language, const std::wstring& rul
     const std::wstring installed = std::wstring(kUdevRuleFolder) + L"/" + kUdevRuleName;
     const std::wstring command = L"sudo cp " + ShellQuoted(ruleCopy) + L" " + kUdevRuleFolder +
                                  L"/ && sudo udevadm control --reload && sudo udevadm trigger";
+    // The command on a line of its own: a triple click selects it alone.
     if (Chinese(language))
-        return L"没有打开键盘的权限：未安装udev规则 " + installed + L"。请在终端执行：" + command +
-               L"，然后重新插入键盘并重新打开编程软件";
+        return L"没有打开键盘的权限：未安装udev规则 " + installed + L"\n请在终端执行：\n" + command +
+               L"\n然后重新插入键盘并重新打开编程软件";
     return L"No permission to open the keyboard: the udev rule " + installed +
-           L" is not installed. Install it in a terminal with: " + command +
-           L", then plug the keyboard in again and reopen the programming software.";
+           L" is not installed. Install it in a terminal with:\n" + command +
+           L"\nThen plug the keyboard in again and reopen the programming software.";
 }
 
 std::wstring MessageText(MainMessage message, const std::string& language)

@@ -42,8 +42,8 @@ std::wstring MessageText(MainMessage message, const std::string& language);
 inline constexpr wchar_t kUdevRuleName[] = L"70-kesh-keyboard.rules";
 inline constexpr wchar_t kUdevRuleFolder[] = L"/etc/udev/rules.d";
 
-// The NoPermission message: where the rule belongs and the shell line that
-// copies ruleCopy there, the path quoted as one word.
+// The NoPermission message: where the rule belongs and, on a line of its
+// own, the shell line that copies ruleCopy there, the path quoted as one word.
 std::wstring PermissionText(const std::string& language, const std::wstring& ruleCopy);
 
 // The caption the first-paint question carries in the current language.
