@@ -37,7 +37,7 @@ private:
     std::optional<JournalRecord> LastBegun(std::uint64_t end);
     bool Committed(const JournalRecord& first, std::uint64_t end);
     std::optional<std::uint64_t> BeforeLostRecord(std::uint64_t end, const std::optional<JournalRecord>& begun);
-    std::optional<bool> AllZero(std::uint64_t from, std::uint64_t to);
+    bool AllZero(std::uint64_t from, std::uint64_t to);
     std::optional<std::uint64_t> EndOfLastNonZero(std::uint64_t before);
 
     const ByteSource& file_;
@@ -84,13 +84,15 @@ bool JournalWalk::Committed(const JournalRecord& first, std::uint64_t end)
     return last && *last == first;
 }
 
-std::optional<bool> JournalWalk::AllZero(std::uint64_t from, std::uint64_t to)
+bool JournalWalk::AllZero(std::uint64_t from, std::uint64_t to)
 {
     char bytes[kPiece];
     while (from < to) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(to - from, kPiece));
-        if (!file_.ReadAt(from, bytes, n))
-            return std::nullopt;
+        if (!file_.ReadAt(from, bytes, n)) {
+            failed_ = true;
+            return false;
+        }
         if (std::any_of(bytes, bytes + n, [](char c) { return c != '\0'; }))
             return false;
         from += n;
@@ -135,12 +137,7 @@ std::optional<std::uint64_t> JournalWalk::BeforeLostRecord(std::uint64_t end, co
     // The journal begun last reaches here: these are its own bytes, lost.
     if (begun && (end <= begun->start + kPage || end <= begun->start + 2 * kRecord + begun->newSize))
         return std::nullopt;
-    const std::optional<bool> zero = AllZero(start, end);
-    if (!zero) {
-        failed_ = true;
-        return std::nullopt;
-    }
-    if (!*zero)
+    if (!AllZero(start, end))
         return std::nullopt;
     const std::optional<std::uint64_t> lastNonZero = EndOfLastNonZero(start);
     if (!lastNonZero)
