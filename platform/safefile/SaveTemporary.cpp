@@ -175,8 +175,17 @@ bool SaveTemporary::RenameOver(const std::string& path)
     // Renamed while still open, so still locked: no save clearing leftovers
     // takes it for one.
     const bool renamed = (!name_.empty() || TakeTemporaryName()) && std::rename(name_.c_str(), path.c_str()) == 0;
-    if (renamed)
+    if (renamed) {
         name_.clear();
+        // The new name reaches the disk with the folder: flushed too, a save
+        // reported done outlives a power cut. A folder this user may not read
+        // is left to the file system.
+        const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            static_cast<void>(::fsync(folder));
+            ::close(folder);
+        }
+    }
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     return renamed && closed;

@@ -30,8 +30,9 @@ public:
     // Gives the file the name path too; false, with errno EEXIST, where that
     // name is taken. A temporary name it had is given up.
     bool LinkAs(const std::string& path);
-    // Renames the file over path, then closes it; false, with the file gone,
-    // when a step fails.
+    // Renames the file over path, flushes the folder so the new name outlives
+    // a power cut, then closes it; false, with the file gone, when a step
+    // fails.
     bool RenameOver(const std::string& path);
 
 private:

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -497,6 +498,24 @@ TEST_F(AtomicFileTest, AProfileOfTheGroupSavesInPlaceInAnyFolderAndLeavesNothing
         EXPECT_TRUE(saveAsMember("saved again", {}));
         EXPECT_EQ(ReadBytes(profile), "saved again");
     }
+}
+
+// A save that replaces the file flushes its folder once the new name is in
+// it, so that a save reported done outlives a power cut: killed at the first
+// flush after the rename, the file already holds the new bytes.
+TEST_F(AtomicFileTest, AReplacingSaveFlushesTheFolderAfterItsRename)
+{
+    const fs::path profile = dir_ / "profile.pro";
+    bool flushedAfter = false;
+    std::optional<bool> killed = true;
+    for (int n = 1; killed && *killed && !flushedAfter; ++n) {
+        WriteBytes(profile, "old", 0644);
+        killed = testsupport::KillAtCall(n, {SYS_rename, SYS_renameat, SYS_renameat2, SYS_fsync, SYS_fdatasync},
+                                         [&] { Save(profile, "new"); });
+        ASSERT_TRUE(killed);
+        flushedAfter = *killed && ReadBytes(profile) == "new";
+    }
+    EXPECT_TRUE(flushedAfter);
 }
 
 // After a save, what the saves of this user that are gone left behind is
